@@ -1,0 +1,2 @@
+// Placeholder until the first game subsystem lands.
+namespace game { void LinkAnchor() {} }

@@ -1,0 +1,2 @@
+// Placeholder until the first platform stand-in lands.
+namespace platform { void LinkAnchor() {} }
