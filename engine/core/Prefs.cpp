@@ -98,7 +98,9 @@ Values Decode(const std::string& text) {
     auto doc = nlohmann::json::parse(text);
     if (!doc.is_object()) throw std::runtime_error("not an object");
     const auto& version = doc.at("version");
-    if (!version.is_number_integer() || version.get<std::int64_t>() != kFormatVersion) throw std::runtime_error("unknown version");
+    if (!version.is_number_integer() || version.get<std::int64_t>() != kFormatVersion) {
+        throw std::runtime_error("unknown version");
+    }
     const auto& entries = doc.at("values");
     if (!entries.is_object()) throw std::runtime_error("values is not an object");
     Values values;
@@ -107,12 +109,13 @@ Values Decode(const std::string& text) {
         const auto& raw = entry.at("value");
         if (type == "int") {
             if (!raw.is_number_integer()) throw std::runtime_error("bad int for " + key);
-            auto wide = raw.get<std::int64_t>();
-            if ((raw.is_number_unsigned() && raw.get<std::uint64_t>() > std::numeric_limits<int>::max()) ||
-                wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
-                throw std::runtime_error("int out of range for " + key);
-            }
-            values.emplace(key, static_cast<int>(wide));
+            using Limits = std::numeric_limits<int>;
+            const bool fits = raw.is_number_unsigned()
+                                  ? raw.get<std::uint64_t>() <= std::uint64_t{Limits::max()}
+                                  : raw.get<std::int64_t>() >= Limits::min() &&
+                                        raw.get<std::int64_t>() <= Limits::max();
+            if (!fits) throw std::runtime_error("int out of range for " + key);
+            values.emplace(key, raw.get<int>());
         } else if (type == "float") {
             auto f = ParseFloat(raw.get<std::string>());
             if (!f) throw std::runtime_error("bad float for " + key);
