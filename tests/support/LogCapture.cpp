@@ -1,0 +1,18 @@
+#include "tests/support/LogCapture.h"
+
+namespace testing_support {
+
+LogCapture::LogCapture()
+    : id_(engine::Debug::AddListener([this](const engine::LogEntry& e) { entries_.push_back(e); })) {}
+
+LogCapture::~LogCapture() { engine::Debug::RemoveListener(id_); }
+
+std::vector<engine::LogEntry> LogCapture::AtLevel(engine::LogLevel level) const {
+    std::vector<engine::LogEntry> out;
+    for (const auto& e : entries_) {
+        if (e.level == level) out.push_back(e);
+    }
+    return out;
+}
+
+}  // namespace testing_support
