@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "tests/support/EngineFixture.h"
@@ -259,4 +260,17 @@ TEST(TypeName, FullAndSimpleNames) {
     EXPECT_EQ(engine::FullTypeName<Tavrek::Utility::FileSystem>(), "Tavrek.Utility.FileSystem");
     EXPECT_EQ(engine::SimpleTypeName<Tavrek::Utility::FileSystem>(), "FileSystem");
     EXPECT_EQ(engine::SceneManager::NameFromPath("Assets/Scenes/My.Title.unity"), "My.Title");
+}
+
+class EngineSettings : public EngineFixture {};
+
+TEST_F(EngineSettings, StoreIsFlushedByTheFrameLoopAndFoundAfterARestart) {
+    BootEmpty();
+    engine::Prefs::SetInt("FinishChapter1Once", 1);
+    engine::Prefs::SetString("SelectedLanguage", "English");
+    RunFor(1.5);
+    EXPECT_FALSE(engine::Prefs::IsDirty());
+    Restart();
+    EXPECT_EQ(engine::Prefs::GetInt("FinishChapter1Once"), 1);
+    EXPECT_EQ(engine::Prefs::GetString("SelectedLanguage"), "English");
 }

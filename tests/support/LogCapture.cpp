@@ -15,4 +15,17 @@ std::vector<engine::LogEntry> LogCapture::AtLevel(engine::LogLevel level) const 
     return out;
 }
 
+bool LogCapture::Contains(engine::LogLevel level, const std::string& text) const {
+    for (const auto& e : entries_)
+        if (e.level == level && e.message.find(text) != std::string::npos) return true;
+    return false;
+}
+
+int LogCapture::Count(const std::string& text) const {
+    int n = 0;
+    for (const auto& e : entries_)
+        if (e.message.find(text) != std::string::npos) ++n;
+    return n;
+}
+
 }  // namespace testing_support
