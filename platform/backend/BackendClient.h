@@ -51,7 +51,7 @@ struct BackendResponse {
 struct BackendClientOptions {
     std::filesystem::path databasePath{};  // default: backend/backend.db in the data folder
     std::filesystem::path contentPath{};   // default: the application's content folder
-    std::function<UtcTime()> clock{};      // the wall clock the server follows; default the system clock
+    UtcClock clock{};                      // the wall clock the server follows; default the system clock
 };
 
 class BackendClient {

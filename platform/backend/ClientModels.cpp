@@ -1,18 +1,6 @@
 #include "platform/backend/ClientModels.h"
 
-#include <fmt/format.h>
-
 namespace platform::backend {
-
-std::string FormatUtcTime(UtcTime time) {
-    using namespace std::chrono;
-    auto day = floor<days>(time);
-    year_month_day ymd{day};
-    hh_mm_ss hms{time - day};
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", static_cast<int>(ymd.year()),
-                       static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), hms.hours().count(),
-                       hms.minutes().count(), hms.seconds().count(), hms.subseconds().count());
-}
 
 std::string_view PermissionName(UserDataPermission permission) {
     return permission == UserDataPermission::Public ? "Public" : "Private";

@@ -10,9 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/UtcClock.h"
+
 namespace platform::backend {
 
-using UtcTime = std::chrono::sys_time<std::chrono::milliseconds>;
+using platform::UtcTime;
 // JSON that keeps members in document order (script arguments and results, event bodies).
 using Json = nlohmann::ordered_json;
 // A map that keeps insertion order (title data and drop tables come back in request order).
@@ -219,7 +221,7 @@ struct GetRandomResultTablesResult {
 };
 
 // JSON forms of the records, members in declaration order (for logs and the inspector).
-std::string FormatUtcTime(UtcTime time);  // "2024-05-01T12:00:00.000Z"
+using platform::FormatUtcTime;
 std::string_view PermissionName(UserDataPermission permission);
 void to_json(Json& j, const LoginResult& v);
 void to_json(Json& j, const GetTimeResult& v);

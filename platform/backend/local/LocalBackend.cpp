@@ -8,7 +8,7 @@
 #include "platform/backend/local/BackendFailure.h"
 #include "platform/backend/local/CloudScriptContext.h"
 #include "platform/backend/local/PlayerInventory.h"
-#include "platform/backend/local/RandomId.h"
+#include "platform/RandomId.h"
 #include "platform/backend/local/SqliteDatabase.h"
 
 namespace platform::backend {
@@ -161,9 +161,7 @@ auto LocalBackend::Transact(F&& body) -> decltype(body()) {
 }
 
 UtcTime LocalBackend::ServerNow() const {
-    UtcTime wall = options_.clock ? options_.clock()
-                                  : std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
-    return wall + skew_;
+    return (options_.clock ? options_.clock() : SystemUtcNow()) + skew_;
 }
 
 int64_t LocalBackend::PlayerRow(const std::string& playFabId) {

@@ -24,7 +24,7 @@ class SqliteDatabase;
 struct LocalBackendOptions {
     std::filesystem::path databasePath{};
     std::filesystem::path contentPath{};
-    std::function<UtcTime()> clock;   // the wall clock the server time follows; default the system clock
+    UtcClock clock;                   // the wall clock the server time follows; default the system clock
     int64_t maxChange = 1'000'000;    // largest single change of a balance or an item count
 };
 

@@ -7,7 +7,7 @@
 
 #include "platform/backend/local/BackendFailure.h"
 #include "platform/backend/local/LocalContent.h"
-#include "platform/backend/local/RandomId.h"
+#include "platform/RandomId.h"
 #include "platform/backend/local/SqliteDatabase.h"
 
 namespace platform::backend {

@@ -2,9 +2,9 @@
 #include <cstddef>
 #include <string>
 
-namespace platform::backend {
+namespace platform {
 
 // Upper-case hexadecimal text of the given length from a random source seeded per process.
 std::string RandomHexId(size_t digits);
 
-}  // namespace platform::backend
+}  // namespace platform

@@ -1,8 +1,8 @@
-#include "platform/backend/local/RandomId.h"
+#include "platform/RandomId.h"
 
 #include <random>
 
-namespace platform::backend {
+namespace platform {
 
 std::string RandomHexId(size_t digits) {
     static thread_local std::mt19937_64 engine{std::random_device{}()};
@@ -12,4 +12,4 @@ std::string RandomHexId(size_t digits) {
     return id;
 }
 
-}  // namespace platform::backend
+}  // namespace platform
