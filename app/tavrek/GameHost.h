@@ -1,0 +1,31 @@
+#pragma once
+// Hosts the game: creates the engine, registers the scenes, runs the frame loop and relaunches
+// the game when it asks to.
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+
+struct HostOptions {
+    std::string dataPath;
+    bool headless = true;
+    bool fast = false;        // virtual clock as fast as possible
+    bool offline = false;
+    long frames = -1;         // stop after this many frames (-1: no bound)
+    double seconds = -1;      // stop after this much game time (-1: no bound)
+    double frameTime = 1.0 / 60.0;
+};
+
+class GameHost {
+public:
+    explicit GameHost(HostOptions options);
+    ~GameHost();
+    // Runs until the game quits or a bound is reached; returns the process exit code.
+    int Run();
+
+private:
+    void Boot();
+    void ShutDown();
+    HostOptions options_;
+    std::unique_ptr<engine::Engine> engine_;
+};

@@ -1,0 +1,456 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+namespace {
+Engine* current = nullptr;
+
+void Call(Component& c, const char* what, void (Component::*fn)()) {
+    Guard(what, [&] { (c.*fn)(); });
+}
+}  // namespace
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+    if (current) throw std::logic_error("only one engine may run at a time");
+    current = this;
+    Time::Reset();
+    Application::Configure(config_.app);
+    std::error_code ec;
+    if (!config_.app.dataPath.empty()) std::filesystem::create_directories(config_.app.dataPath, ec);
+    if (!config_.app.cachePath.empty()) std::filesystem::create_directories(config_.app.cachePath, ec);
+    if (config_.logToFile && !config_.app.dataPath.empty())
+        Debug::SetLogFile((std::filesystem::path(config_.app.dataPath) / "tavrek.log").string());
+    active_ = std::make_unique<Scene>("Untitled", "", -2);
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", "", -1);
+}
+
+Engine::~Engine() {
+    TearDown();
+    Debug::SetLogFile("");
+    current = nullptr;
+}
+
+Engine* Engine::Current() { return current; }
+Engine& Engine::Get() {
+    if (!current) throw std::logic_error("no engine is running");
+    return *current;
+}
+
+void Engine::TearDown() {
+    if (tornDown_) return;
+    tornDown_ = true;
+    loads_.clear();
+    UnloadScene(*active_);
+    UnloadScene(*persistent_);
+    RoutineScheduler::Clear();
+    DestroyPendingTasks();
+    MainThread::Clear();
+    systems_.clear();
+}
+
+std::vector<Scene*> Engine::loadedScenes() { return {active_.get(), persistent_.get()}; }
+
+// ---- frame loop -------------------------------------------------------------
+
+void Engine::Start(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList.size())) {
+        Debug::LogError("Engine start: no scene at build index " + std::to_string(buildIndex));
+        return;
+    }
+    LoadNow(SceneManager::NameFromPath(buildList[static_cast<size_t>(buildIndex)]));
+}
+
+void Engine::Step() { Step(config_.fixedDeltaTime); }
+
+void Engine::Step(double unscaledDelta) {
+    if (tornDown_) return;
+    Time::Advance(unscaledDelta);
+    RunScenePhase();
+    RunStarts();
+    RunSystems(FramePhase::BeforeUpdate);
+    RunUpdates(false);
+    MainThread::RunDue();
+    RoutineScheduler::RunFrameWaits();
+    RunUpdates(true);
+    RunSystems(FramePhase::AfterLateUpdate);
+    RoutineScheduler::RunEndOfFrameWaits();
+    RunDestroys();
+    RunSystems(FramePhase::FrameEnd);
+    CompactRegistry();
+}
+
+void Engine::RunScenePhase() {
+    auto loads = std::move(loads_);
+    loads_.clear();
+    std::vector<PendingLoad> keep;
+    for (auto& l : loads) {
+        if (!l.op) {
+            LoadNow(l.name);
+            continue;
+        }
+        if (l.framesLeft > 0) {
+            --l.framesLeft;
+            l.op->SetProgress(0.9f * static_cast<float>(l.frames - l.framesLeft) / static_cast<float>(l.frames + 1));
+        }
+        if (l.framesLeft > 0 || !l.op->allowSceneActivation) {
+            if (l.framesLeft == 0) l.op->SetProgress(0.9f);
+            keep.push_back(std::move(l));
+            continue;
+        }
+        LoadNow(l.name);
+        l.op->Complete();
+    }
+    loads_.insert(loads_.begin(), std::make_move_iterator(keep.begin()), std::make_move_iterator(keep.end()));
+}
+
+void Engine::RunStarts() {
+    auto pending = std::move(pendingStarts_);
+    pendingStarts_.clear();
+    for (auto& ref : pending) {
+        Component* c = ref.get();
+        if (!c || c->started_ || !c->onEnableCalled_ || c->destroying_) continue;
+        c->started_ = true;
+        Call(*c, "Start", &Component::Start);
+    }
+}
+
+void Engine::RunUpdates(bool late) {
+    size_t n = registry_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = registry_[i];
+        if (!c || !c->started_ || !c->onEnableCalled_) continue;
+        if (late)
+            Call(*c, "LateUpdate", &Component::LateUpdate);
+        else
+            Call(*c, "Update", &Component::Update);
+    }
+}
+
+void Engine::RunSystems(FramePhase phase) {
+    auto snapshot = systems_;
+    for (auto& s : snapshot)
+        if (s.phase == phase) Guard("engine system", s.fn);
+}
+
+int Engine::AddSystem(FramePhase phase, std::function<void()> fn) {
+    systems_.push_back({nextSystem_, phase, std::move(fn)});
+    return nextSystem_++;
+}
+
+void Engine::RemoveSystem(int id) {
+    std::erase_if(systems_, [id](const System& s) { return s.id == id; });
+}
+
+void Engine::ForEachLive(const std::function<void(Component&)>& fn) {
+    size_t n = registry_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = registry_[i]; c && c->onEnableCalled_) fn(*c);
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    ForEachLive([&](Component& c) { Guard("OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
+}
+
+void Engine::SetApplicationFocused(bool focused) {
+    ForEachLive([&](Component& c) { Guard("OnApplicationFocus", [&] { c.OnApplicationFocus(focused); }); });
+}
+
+void Engine::SendLowMemory() {
+    Guard("lowMemory", [] { Application::lowMemory().Invoke(); });
+    ForEachLive([&](Component& c) { Call(c, "OnLowMemory", &Component::OnLowMemory); });
+}
+
+void Engine::Quit() {
+    if (quit_) return;
+    quit_ = true;
+    ForEachLive([&](Component& c) { Call(c, "OnApplicationQuit", &Component::OnApplicationQuit); });
+    TearDown();
+}
+
+// ---- lifecycle ---------------------------------------------------------------
+
+void Engine::BeginBuild() { ++buildDepth_; }
+
+void Engine::EndBuild() {
+    if (--buildDepth_ > 0) return;
+    buildDepth_ = 0;
+    auto pending = std::move(pendingCreation_);
+    pendingCreation_.clear();
+    for (auto& ref : pending) {
+        Component* c = ref.get();
+        if (!c || c->destroying_) continue;
+        if (c->gameObject().activeInHierarchy()) ActivateComponent(*c);
+    }
+}
+
+void Engine::OnComponentAttached(Component& c) {
+    c.registrySlot_ = registry_.size();
+    registry_.push_back(&c);
+    if (building()) {
+        pendingCreation_.emplace_back(&c);
+        return;
+    }
+    if (c.gameObject().activeInHierarchy()) ActivateComponent(c);
+}
+
+void Engine::ActivateComponent(Component& c) {
+    if (c.destroying_ || tornDown_) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        Call(c, "Awake", &Component::Awake);
+        if (c.destroying_ || !c.gameObject().activeInHierarchy()) return;
+    }
+    if (c.enabled_ && !c.onEnableCalled_) {
+        c.onEnableCalled_ = true;
+        Call(c, "OnEnable", &Component::OnEnable);
+        if (!c.started_) pendingStarts_.emplace_back(&c);
+    }
+}
+
+void Engine::DeactivateComponent(Component& c) {
+    if (!c.onEnableCalled_) return;
+    c.onEnableCalled_ = false;
+    Call(c, "OnDisable", &Component::OnDisable);
+}
+
+void Engine::OnActiveChanged(GameObject& go, bool wasActiveInHierarchy) {
+    bool nowActive = go.activeInHierarchy();
+    if (nowActive == wasActiveInHierarchy) return;
+    // Objects whose own flag is off keep their state: only the subtree that follows the change.
+    std::vector<GameObject*> affected;
+    go.VisitTree([&](const GameObject& o) {
+        if (&o != &go && !o.activeSelf()) return false;
+        affected.push_back(const_cast<GameObject*>(&o));
+        return true;
+    });
+    std::vector<Ref<Component>> comps;
+    for (auto* o : affected)
+        for (auto& c : o->components_)
+            if (c.get() != o->components_[0].get()) comps.emplace_back(c.get());
+    for (auto& ref : comps) {
+        Component* c = ref.get();
+        if (!c) continue;
+        if (nowActive) {
+            bool pendingCreation = std::any_of(pendingCreation_.begin(), pendingCreation_.end(),
+                                               [c](auto& p) { return p.get() == c; });
+            if (pendingCreation || !c->gameObject().activeInHierarchy()) continue;
+            ActivateComponent(*c);
+        } else {
+            RoutineScheduler::StopAllOf(c);
+            DeactivateComponent(*c);
+        }
+    }
+}
+
+void Engine::OnComponentEnabledChanged(Component& c) {
+    if (!c.awoken_ || c.destroying_ || !c.gameObject().activeInHierarchy()) return;
+    if (c.enabled_)
+        ActivateComponent(c);
+    else
+        DeactivateComponent(c);
+}
+
+void Engine::ScheduleDestroy(Object& obj, float delaySeconds) {
+    if (auto* go = dynamic_cast<GameObject*>(&obj)) {
+        if (go->destroying_) return;
+    } else if (auto* c = dynamic_cast<Component*>(&obj)) {
+        if (c->destroying_) return;
+        if (dynamic_cast<Transform*>(c) && c == &c->gameObject().transform()) {
+            Debug::LogError("Destroying the transform of '" + c->name() + "' is not permitted");
+            return;
+        }
+    }
+    destroys_.push_back({obj.life(), Time::timeAsDouble() + std::max(0.f, delaySeconds)});
+}
+
+void Engine::RunDestroys() {
+    for (int rounds = 0; rounds < 64 && !destroys_.empty(); ++rounds) {
+        std::vector<PendingDestroy> due;
+        double now = Time::timeAsDouble();
+        for (auto it = destroys_.begin(); it != destroys_.end();) {
+            if (it->due <= now + 1e-9) {
+                due.push_back(std::move(*it));
+                it = destroys_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (due.empty()) break;
+        for (auto& d : due) {
+            Object* obj = d.target->object;
+            if (!obj) continue;
+            if (auto* go = dynamic_cast<GameObject*>(obj))
+                DestroyNow(*go);
+            else if (auto* c = dynamic_cast<Component*>(obj))
+                DestroyNow(*c);
+        }
+    }
+}
+
+void Engine::DestroyNow(Component& c) {
+    if (c.destroying_) return;
+    c.destroying_ = true;
+    RoutineScheduler::StopAllOf(&c);
+    DeactivateComponent(c);
+    if (c.awoken_) Call(c, "OnDestroy", &Component::OnDestroy);
+    GameObject& go = c.gameObject();
+    auto& list = go.components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void Engine::DestroyNow(GameObject& go) {
+    if (go.destroying_) return;
+    std::vector<GameObject*> tree;
+    go.VisitTree([&](const GameObject& o) {
+        tree.push_back(const_cast<GameObject*>(&o));
+        return true;
+    });
+    for (auto* o : tree) o->destroying_ = true;
+    std::vector<Component*> comps;
+    for (auto* o : tree)
+        for (auto& c : o->components_)
+            if (c.get() != o->components_[0].get()) comps.push_back(c.get());
+    for (auto* c : comps) {
+        c->destroying_ = true;
+        RoutineScheduler::StopAllOf(c);
+        DeactivateComponent(*c);
+    }
+    for (auto* c : comps)
+        if (c->awoken_) Call(*c, "OnDestroy", &Component::OnDestroy);
+    auto owned = go.DetachFromParent();
+    owned.reset();
+}
+
+void Engine::Unregister(Component& c) {
+    if (c.registrySlot_ < registry_.size() && registry_[c.registrySlot_] == &c) {
+        registry_[c.registrySlot_] = nullptr;
+        ++tombstones_;
+    }
+    c.registrySlot_ = static_cast<size_t>(-1);
+}
+
+void Engine::CompactRegistry() {
+    if (tombstones_ < 64 || tombstones_ * 2 < registry_.size()) return;
+    std::erase(registry_, nullptr);
+    for (size_t i = 0; i < registry_.size(); ++i) registry_[i]->registrySlot_ = i;
+    tombstones_ = 0;
+}
+
+// ---- scenes -------------------------------------------------------------------
+
+void Engine::QueueLoad(const std::string& name, std::shared_ptr<AsyncOperation> op) {
+    PendingLoad l;
+    l.name = name;
+    l.op = std::move(op);
+    l.frames = l.framesLeft = l.op ? std::max(asyncLoadFrames, 0) : 0;
+    loads_.push_back(std::move(l));
+}
+
+void Engine::UnloadScene(Scene& scene) {
+    scene.loaded_ = false;
+    // Callbacks first, for the whole scene, then the objects go.
+    std::vector<Ref<GameObject>> roots;
+    for (auto& r : scene.roots_) roots.emplace_back(r.get());
+    for (auto& r : roots)
+        if (auto* go = r.get()) DestroyNow(*go);
+    scene.roots_.clear();
+}
+
+void Engine::LoadNow(const std::string& name) {
+    auto it = std::find_if(builders.begin(), builders.end(), [&](auto& b) { return b.first == name; });
+    int index = SceneManager::BuildIndexByName(name);
+    if (it == builders.end() && index < 0) {
+        Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
+        return;
+    }
+    std::string path = index >= 0 ? buildList[static_cast<size_t>(index)] : name;
+    auto old = std::move(active_);
+    Guard("sceneUnloaded", [&] { sceneUnloaded.Invoke(*old); });
+    UnloadScene(*old);
+    old.reset();
+    active_ = std::make_unique<Scene>(name, path, index);
+    BeginBuild();
+    if (it != builders.end()) {
+        auto builder = it->second;
+        Guard("scene build " + name, [&] { builder(*active_); });
+    }
+    EndBuild();
+    Scene& loaded = *active_;
+    Guard("sceneLoaded", [&] { sceneLoaded.Invoke(loaded); });
+}
+
+// ---- free functions -----------------------------------------------------------
+
+GameObject& CreateGameObject(const std::string& name) { return Engine::Get().activeScene().CreateObject(name); }
+
+void Destroy(Object* obj, float delaySeconds) {
+    if (!obj) return;
+    if (auto* e = Engine::Current()) e->ScheduleDestroy(*obj, delaySeconds);
+}
+
+void DestroyImmediate(Object* obj) {
+    auto* e = Engine::Current();
+    if (!obj || !e) return;
+    if (auto* go = dynamic_cast<GameObject*>(obj))
+        e->DestroyNow(*go);
+    else if (auto* c = dynamic_cast<Component*>(obj))
+        e->DestroyNow(*c);
+}
+
+void DontDestroyOnLoad(GameObject& go) {
+    if (go.parent()) {
+        Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        return;
+    }
+    auto& e = Engine::Get();
+    Scene* from = go.scene();
+    if (!from || from == &e.persistentScene()) return;
+    auto owned = from->TakeRoot(&go);
+    if (owned) e.persistentScene().AddRoot(std::move(owned));
+}
+
+GameObject& Instantiate(const Prefab& prefab, GameObject* parent) {
+    auto& e = Engine::Get();
+    e.BeginBuild();
+    GameObject& go = parent ? parent->CreateChild(prefab.name + "(Clone)") : e.activeScene().CreateObject(prefab.name + "(Clone)");
+    if (prefab.build) Guard("Instantiate " + prefab.name, [&] { prefab.build(go); });
+    e.EndBuild();
+    return go;
+}
+
+bool IsAlive(const Object* obj) { return obj && obj->life()->alive(); }
+
+void VisitLoadedObjects(const std::function<bool(GameObject&)>& visit, bool includeInactive) {
+    auto* e = Engine::Current();
+    if (!e) return;
+    for (Scene* s : e->loadedScenes()) {
+        for (size_t i = 0; i < s->rootObjects().size(); ++i) {
+            bool stop = false;
+            s->rootObjects()[i]->VisitTree([&](const GameObject& go) {
+                if (stop) return false;
+                if (go.isDestroying()) return false;
+                if (!includeInactive && !go.activeSelf()) return false;
+                if (!visit(const_cast<GameObject&>(go))) {
+                    stop = true;
+                    return false;
+                }
+                return true;
+            });
+            if (stop) return;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/core/Guard.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+std::string DescribeException(std::exception_ptr error) {
+    if (!error) return "no exception";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+#pragma once
+// Frame-stepped routines (C++20 coroutines) owned by a component.
+//
+//   engine::Routine IERetry() {
+//       co_await engine::WaitForSeconds(0.5f);
+//       ...
+//   }
+//   StartRoutine(IERetry());
+//
+// The first step runs inside StartRoutine. A routine stops when stopped by handle, when its
+// component is destroyed, or when its game object is deactivated.
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class Component;
+class Routine;
+class AsyncOperation;
+template <class T>
+class Task;
+
+namespace detail {
+struct RoutineState;
+}
+
+// What a suspended routine waits for.
+enum class RoutineWait { None, Frame, EndOfFrame, Child };
+
+struct NextFrame {};
+struct WaitForEndOfFrame {};
+struct WaitForSeconds {
+    explicit WaitForSeconds(float s) : seconds(s) {}
+    float seconds;
+};
+struct WaitForSecondsRealtime {
+    explicit WaitForSecondsRealtime(float s) : seconds(s) {}
+    float seconds;
+};
+struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    std::function<bool()> predicate;
+};
+struct WaitWhile {
+    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
+    std::function<bool()> predicate;
+};
+
+// A started routine; empty when the routine has ended or never started.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    explicit RoutineHandle(std::weak_ptr<detail::RoutineState> s) : state_(std::move(s)) {}
+    bool running() const;
+    explicit operator bool() const { return running(); }
+    bool operator==(const RoutineHandle& o) const { return state_.lock() == o.state_.lock(); }
+    std::shared_ptr<detail::RoutineState> state() const { return state_.lock(); }
+
+private:
+    std::weak_ptr<detail::RoutineState> state_;
+};
+
+class Routine {
+public:
+    struct promise_type {
+        detail::RoutineState* state = nullptr;
+        std::exception_ptr error;
+
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+
+        struct Awaiter {
+            promise_type* promise;
+            RoutineWait kind;
+            std::function<bool()> ready;
+            std::shared_ptr<detail::RoutineState> child;
+            bool await_ready() const noexcept { return false; }
+            void await_suspend(std::coroutine_handle<promise_type>) noexcept;
+            void await_resume() const noexcept {}
+        };
+        Awaiter await_transform(NextFrame);
+        Awaiter await_transform(std::nullptr_t) { return await_transform(NextFrame{}); }
+        Awaiter await_transform(WaitForEndOfFrame);
+        Awaiter await_transform(WaitForSeconds w);
+        Awaiter await_transform(WaitForSecondsRealtime w);
+        Awaiter await_transform(WaitUntil w);
+        Awaiter await_transform(WaitWhile w);
+        Awaiter await_transform(AsyncOperation& op);
+        Awaiter await_transform(const std::shared_ptr<AsyncOperation>& op);
+        Awaiter await_transform(RoutineHandle h);
+        // A nested routine is started on the same component and awaited.
+        Awaiter await_transform(Routine&& nested);
+        template <class T>
+        Awaiter await_transform(const Task<T>& task) {
+            auto copy = task;
+            return Awaiter{this, RoutineWait::Frame, [copy] { return copy.IsCompleted(); }, nullptr};
+        }
+    };
+
+    using Handle = std::coroutine_handle<promise_type>;
+    Routine() = default;
+    explicit Routine(Handle h) : handle_(h) {}
+    Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = {}; }
+    Routine& operator=(Routine&& o) noexcept;
+    Routine(const Routine&) = delete;
+    ~Routine();
+    Handle Release() {
+        auto h = handle_;
+        handle_ = {};
+        return h;
+    }
+
+private:
+    Handle handle_;
+};
+
+namespace detail {
+
+struct RoutineState {
+    uint64_t order = 0;
+    Component* owner = nullptr;
+    Routine::Handle handle;
+    RoutineWait wait = RoutineWait::None;
+    std::function<bool()> ready;
+    int waitFrame = 0;
+    bool running = false;
+    bool stopped = false;
+    bool done = false;
+    RoutineState* waiter = nullptr;  // a routine waiting for this one to end
+};
+
+}  // namespace detail
+
+// The scheduler behind Component::StartRoutine; driven by the frame loop.
+class RoutineScheduler {
+public:
+    static RoutineHandle Start(Component* owner, Routine routine);
+    static void Stop(const RoutineHandle& handle);
+    static void StopAllOf(const Component* owner);
+    // Resumes routines whose wait is over: RoutineWait::Frame waits, or end-of-frame waits.
+    static void RunFrameWaits();
+    static void RunEndOfFrameWaits();
+    static void Clear();
+    static size_t Count();
+};
+
+}  // namespace engine

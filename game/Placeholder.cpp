@@ -1,2 +1,0 @@
-// Placeholder until the first game subsystem lands.
-namespace game { void LinkAnchor() {} }

@@ -1,0 +1,22 @@
+#include "game/scenes/GameScenes.h"
+
+#include "engine/core/Engine.h"
+
+namespace game {
+
+void RegisterGameScenes() {
+    engine::SceneManager::SetBuildList({
+        "Assets/Scenes/TitleScene.unity",
+        "Assets/Scenes/QVExampleBookshelf.unity",
+        "Assets/Scenes/QVExampleChapter.unity",
+        "Assets/Scenes/AIChatScene.unity",
+        "Assets/Scenes/BattleScene.unity",
+    });
+    engine::SceneManager::Register("TitleScene", [](engine::Scene& s) { s.CreateObject("TitleCanvas"); });
+    engine::SceneManager::Register("QVExampleBookshelf", [](engine::Scene& s) { s.CreateObject("MainCanvas"); });
+    engine::SceneManager::Register("QVExampleChapter", [](engine::Scene& s) { s.CreateObject("StoryCanvas"); });
+    engine::SceneManager::Register("AIChatScene", [](engine::Scene& s) { s.CreateObject("ChatCanvas"); });
+    engine::SceneManager::Register("BattleScene", [](engine::Scene& s) { s.CreateObject("BattleCanvas"); });
+}
+
+}  // namespace game
