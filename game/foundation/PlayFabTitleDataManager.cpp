@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "game/foundation/TitleDataText.h"
 
 PlayFabTitleDataManager* PlayFabTitleDataManager::instance = nullptr;
@@ -59,6 +61,23 @@ T* AtPosition(std::vector<T>& list, int position, std::string_view what) {
 }
 
 }  // namespace
+
+void PlayFabTitleDataManager::Awake() {
+    if (instance != nullptr && instance != this) {
+        engine::Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    engine::GameObject* parent = gameObject().parent();
+    bool parentPersists = parent != nullptr && parent->scene() != nullptr && parent->scene()->buildIndex() == -1;
+    if (!parentPersists) engine::DontDestroyOnLoad(*gameObject().root());
+}
+
+void PlayFabTitleDataManager::Start() { EmptyLists(); }
+
+void PlayFabTitleDataManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
 
 int PlayFabTitleDataManager::NumOfLanguages() { return numOfLanguagesSource ? numOfLanguagesSource() : 24; }
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "game/foundation/BattleStagesScriptableObject.h"
 #include "game/foundation/CardInfoScriptableObject.h"
 #include "game/foundation/CardLevelScriptableObject.h"
@@ -27,7 +28,9 @@
 #include "game/foundation/StoryStagesScriptableObject.h"
 #include "game/foundation/TitleDataTable.h"
 
-class PlayFabTitleDataManager {
+// A persistent manager: the first instance is kept and survives scene loads, later copies
+// destroy their object.
+class PlayFabTitleDataManager : public engine::Component {
 public:
     // The sixteen keys in the order they are requested.
     static constexpr std::array<std::string_view, 16> kTitleDataKeys{
@@ -145,6 +148,12 @@ public:
     std::string FillValueToRequirement(const std::string& _effectDesc, int _value);
     std::string FillStatusValue(const std::string& _effectDesc, float _value);
     std::string FillSKillValueToDesc(const std::string& _effectDesc, int _value, int _turn);
+
+protected:
+    void Awake() override;
+    // Empties the record lists before any fetch is processed.
+    void Start() override;
+    void OnDestroy() override;
 
 private:
     // Empties the fifteen record lists in table order.

@@ -230,3 +230,40 @@ TEST_F(TitleDataManager, OverrideTextsReplaceWholeTables) {
 
 }  // namespace
 }  // namespace titledata_test
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class TitleDataManagerComponent : public EngineFixture {};
+
+TEST_F(TitleDataManagerComponent, FirstInstanceSurvivesSceneLoadsAndStartEmptiesTheLists) {
+    PlayFabTitleDataManager* first = nullptr;
+    PlayFabTitleDataManager* copy = nullptr;
+    Boot({{"Title",
+           [&](engine::Scene& s) {
+               auto& root = s.CreateObject("Managers");
+               auto& holder = s.CreateObject("TitleData");
+               holder.SetParent(&root);
+               first = &holder.AddComponent<PlayFabTitleDataManager>();
+               first->currencySO->currencyDataList.push_back({"stale", "XX", {}});
+               copy = &s.CreateObject("Copy").AddComponent<PlayFabTitleDataManager>();
+           }},
+          {"Next", [](engine::Scene&) {}}});
+    engine::Ref<PlayFabTitleDataManager> copyRef(copy);
+    RunFrames(2);
+    EXPECT_FALSE(copyRef);
+    EXPECT_EQ(PlayFabTitleDataManager::instance, first);
+    EXPECT_TRUE(first->currencySO->currencyDataList.empty());
+    EXPECT_EQ(first->gameObject().root()->scene()->buildIndex(), -1);
+
+    engine::SceneManager::LoadScene(1);
+    RunFrames(2);
+    EXPECT_EQ(PlayFabTitleDataManager::instance, first);
+    ShutDown();
+    EXPECT_EQ(PlayFabTitleDataManager::instance, nullptr);
+}
+
+}  // namespace
