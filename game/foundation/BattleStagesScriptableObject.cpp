@@ -66,7 +66,8 @@ BattleStagesScriptableObject::BattleStagesData BattleStagesScriptableObject::Bat
     data.difficultyName = row.Localised("Difficulty Name");
     data.energyRequired = row.Integer("Energy Required");
     data.unlockRequirement = row.Text("Unlock Requirement");
-    data.firstClearReward = RewardSpec::ReadFixedList(row, "First Clear Reward", row.EmbeddedArray("First Clear Reward"));
+    data.firstClearReward =
+        RewardSpec::ReadFixedList(row, "First Clear Reward", row.EmbeddedArray("First Clear Reward"));
     // Star rewards may be the empty text; a missing column still fails.
     for (auto [column, list] : {std::pair{"1 Star Rating Reward", &data.oneStarRatingReward},
                                 std::pair{"2 Star Rating Reward", &data.twoStarRatingReward},

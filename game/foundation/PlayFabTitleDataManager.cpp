@@ -183,16 +183,17 @@ bool PlayFabTitleDataManager::LoadTable(std::string_view key, const std::string&
     }
 }
 
+template <class Record>
+bool PlayFabTitleDataManager::LoadRecords(std::string_view key, const std::string& value, std::vector<Record>& list) {
+    return LoadTable(key, value, [&list](const TitleDataTable::Row& row) { list.push_back(Record::FromRow(row)); });
+}
+
 bool PlayFabTitleDataManager::LoadBattleStagesData(const std::string& _titleDataValue) {
-    return LoadTable("BattleStagesData", _titleDataValue, [this](const TitleDataTable::Row& row) {
-        battleStagesSO->battleStagesDataList.push_back(BattleStagesScriptableObject::BattleStagesData::FromRow(row));
-    });
+    return LoadRecords("BattleStagesData", _titleDataValue, battleStagesSO->battleStagesDataList);
 }
 
 bool PlayFabTitleDataManager::LoadCardLevelData(const std::string& _titleDataValue) {
-    return LoadTable("CardLevelData", _titleDataValue, [this](const TitleDataTable::Row& row) {
-        cardLevelSO->cardLevelList.push_back(CardLevelScriptableObject::CardLevel::FromRow(row));
-    });
+    return LoadRecords("CardLevelData", _titleDataValue, cardLevelSO->cardLevelList);
 }
 
 bool PlayFabTitleDataManager::LoadCardInfoData(const std::string& _titleDataValue) {
@@ -206,54 +207,36 @@ bool PlayFabTitleDataManager::LoadCardInfoData(const std::string& _titleDataValu
 }
 
 bool PlayFabTitleDataManager::LoadCardSkillData(const std::string& _titleDataValue) {
-    return LoadTable("CardSkillData", _titleDataValue, [this](const TitleDataTable::Row& row) {
-        cardSkillSO->skillDataList.push_back(CardSkillScriptableObject::SkillData::FromRow(row));
-    });
+    return LoadRecords("CardSkillData", _titleDataValue, cardSkillSO->skillDataList);
 }
 
 bool PlayFabTitleDataManager::LoadCharacterStatusData(const std::string& _titleDataValue) {
-    return LoadTable("CharacterStatusData", _titleDataValue, [this](const TitleDataTable::Row& row) {
-        characterStatusSO->characterStatuseList.push_back(
-            CharacterStatusScriptableObject::CharacterStatusData::FromRow(row));
-    });
+    return LoadRecords("CharacterStatusData", _titleDataValue, characterStatusSO->characterStatuseList);
 }
 
 bool PlayFabTitleDataManager::LoadCurrencyData(const std::string& _titleDataValue) {
-    return LoadTable("CurrencyData", _titleDataValue, [this](const TitleDataTable::Row& row) {
-        currencySO->currencyDataList.push_back(CurrencyScriptableObject::CurrencyData::FromRow(row));
-    });
+    return LoadRecords("CurrencyData", _titleDataValue, currencySO->currencyDataList);
 }
 
 bool PlayFabTitleDataManager::LoadItemData(const std::string& _titleDataValue) {
-    return LoadTable("ItemData", _titleDataValue, [this](const TitleDataTable::Row& row) {
-        itemSO->itemDataList.push_back(ItemScriptableObject::ItemData::FromRow(row));
-    });
+    return LoadRecords("ItemData", _titleDataValue, itemSO->itemDataList);
 }
 
 bool PlayFabTitleDataManager::LoadMonsterInfoData(const std::string& _titleDataValue) {
-    return LoadTable("MonsterData", _titleDataValue, [this](const TitleDataTable::Row& row) {
-        monsterInfoSO->monsterDataList.push_back(MonsterInfoScriptableObject::MonsterData::FromRow(row));
-    });
+    return LoadRecords("MonsterData", _titleDataValue, monsterInfoSO->monsterDataList);
 }
 
 bool PlayFabTitleDataManager::LoadMonthDailyRewardData(const std::string& _titleDataValue) {
-    return LoadTable("MonthDailyRewardData", _titleDataValue, [this](const TitleDataTable::Row& row) {
-        monthDailyRewardSO->monthDailyRewardDataList.push_back(
-            MonthDailyRewardScriptableObject::MonthDailyRewardData::FromRow(row));
-    });
+    return LoadRecords("MonthDailyRewardData", _titleDataValue, monthDailyRewardSO->monthDailyRewardDataList);
 }
 
 bool PlayFabTitleDataManager::LoadStarRatingRequirementsData(const std::string& _titleDataValue) {
-    return LoadTable("StarRatingRequirementsData", _titleDataValue, [this](const TitleDataTable::Row& row) {
-        starRatingRequirementsSO->starRatingRequirementsDataList.push_back(
-            StarRatingRequirementsScriptableObject::StarRatingRequirementsData::FromRow(row));
-    });
+    return LoadRecords("StarRatingRequirementsData", _titleDataValue,
+                       starRatingRequirementsSO->starRatingRequirementsDataList);
 }
 
 bool PlayFabTitleDataManager::LoadStoryStagesData(const std::string& _titleDataValue) {
-    return LoadTable("StoryStagesData", _titleDataValue, [this](const TitleDataTable::Row& row) {
-        storyStagesSO->storyStagesDataList.push_back(StoryStagesScriptableObject::StoryStagesData::FromRow(row));
-    });
+    return LoadRecords("StoryStagesData", _titleDataValue, storyStagesSO->storyStagesDataList);
 }
 
 bool PlayFabTitleDataManager::LoadStageMapArrangementData(const std::string& _titleDataValue) {
@@ -283,9 +266,7 @@ bool PlayFabTitleDataManager::LoadStageMapNameData(const std::string& _titleData
 }
 
 bool PlayFabTitleDataManager::LoadRatingMilestoneData(const std::string& _titleDataValue) {
-    return LoadTable("RatingMilestoneData", _titleDataValue, [this](const TitleDataTable::Row& row) {
-        ratingMilestoneSO->ratingMilestoneList.push_back(RatingMilestoneScriptableObject::RatingMilestone::FromRow(row));
-    });
+    return LoadRecords("RatingMilestoneData", _titleDataValue, ratingMilestoneSO->ratingMilestoneList);
 }
 
 bool PlayFabTitleDataManager::LoadMessageData(const std::string& _titleDataValue) {
@@ -303,13 +284,12 @@ bool PlayFabTitleDataManager::LoadMessageData(const std::string& _titleDataValue
 }
 
 bool PlayFabTitleDataManager::LoadEventSideStoriesList(const std::string& _titleDataValue) {
-    return LoadTable("EventSideStoriesList", _titleDataValue, [this](const TitleDataTable::Row& row) {
-        eventSideStoriesListSO->storyList.push_back(EventSideStoriesListScriptableObject::Story::FromRow(row));
-    });
+    return LoadRecords("EventSideStoriesList", _titleDataValue, eventSideStoriesListSO->storyList);
 }
 
 BattleStagesScriptableObject::BattleStagesData* PlayFabTitleDataManager::ReadBattleStagesData(const std::string& _id) {
-    return FindFirst(battleStagesSO->battleStagesDataList, _id, &BattleStagesScriptableObject::BattleStagesData::stageID);
+    return FindFirst(battleStagesSO->battleStagesDataList, _id,
+                     &BattleStagesScriptableObject::BattleStagesData::stageID);
 }
 
 CardInfoScriptableObject::CardData* PlayFabTitleDataManager::ReadCardData(const std::string& _cardID) {
@@ -368,7 +348,8 @@ MessageDataScriptableObject::MessageData* PlayFabTitleDataManager::ReadMessageDa
 
 EventSideStoriesListScriptableObject::Story* PlayFabTitleDataManager::ReadEventSideStoriesListData(
     const std::string& _gameBookID) {
-    return FindFirst(eventSideStoriesListSO->storyList, _gameBookID, &EventSideStoriesListScriptableObject::Story::gameBookID);
+    return FindFirst(eventSideStoriesListSO->storyList, _gameBookID,
+                     &EventSideStoriesListScriptableObject::Story::gameBookID);
 }
 
 RatingMilestoneScriptableObject::RatingMilestone* PlayFabTitleDataManager::ReadRatingMilestoneData(int _milestone) {

@@ -161,5 +161,8 @@ private:
     // Parses `value` as the table `key`, handing each row to `readRow`; false (logged) on failure.
     bool LoadTable(std::string_view key, const std::string& value,
                    const std::function<void(const TitleDataTable::Row&)>& readRow);
+    // LoadTable appending Record::FromRow of each row to `list`.
+    template <class Record>
+    bool LoadRecords(std::string_view key, const std::string& value, std::vector<Record>& list);
     static int NumOfLanguages();
 };

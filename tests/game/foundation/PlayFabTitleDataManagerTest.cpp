@@ -20,7 +20,9 @@ Json Level(int level, float each, float bonus) {
 // Levels 1 to 30, each adding 0.25, with a bonus of 0.5 at levels 10 and 20.
 std::string LevelTable() {
     Json rows = Json::array();
-    for (int level = 1; level <= 30; ++level) rows.push_back(Level(level, 0.25f, level % 10 == 0 && level < 30 ? 0.5f : 0));
+    for (int level = 1; level <= 30; ++level) {
+        rows.push_back(Level(level, 0.25f, level == 10 || level == 20 ? 0.5f : 0));
+    }
     return rows.dump();
 }
 

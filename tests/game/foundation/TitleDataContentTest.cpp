@@ -124,7 +124,8 @@ TEST_F(TitleDataContent, StagesRewardsAndMapReferToExistingRows) {
         ExpectRewards(stage.twoStarRatingReward, id);
         ExpectRewards(stage.threeStarRatingReward, id);
         ExpectRewards(stage.repeatReward, id);
-        for (const auto* requirement : {&stage.clearRequirement, &stage.twoRatingRequirement, &stage.threeRatingRequirement}) {
+        for (const auto* requirement :
+             {&stage.clearRequirement, &stage.twoRatingRequirement, &stage.threeRatingRequirement}) {
             EXPECT_NE(m.ReadStarRatingRequirementsData(requirement->requirementID), nullptr) << id;
         }
         EXPECT_FALSE(stage.enemies.empty()) << id;

@@ -118,8 +118,9 @@ TEST_F(TitleDataParsers, BattleStages) {
             {"repeat reward missing", {{"Repeat Reward", std::nullopt}}, "Repeat Reward", {}},
             {"negative repeat amount", {{"Repeat Reward", R"(["currency_coins/-5"])"}}, "Repeat Reward", {}},
             {"bad integer", {{"Energy Required", "six"}}, "Energy Required", {}},
-            {"daily bonus column spelled right", {{"Daily First Clear Bonus Multiply (Repeat Reward * ?)", std::nullopt},
-                                                  {"Daily First Clear Bonus Multiply (Repeat Reward * ?) ", "2"}},
+            {"daily bonus column not named exactly",
+             {{"Daily First Clear Bonus Multiply (Repeat Reward * ?)", std::nullopt},
+              {"Daily First Clear Bonus Multiply (Repeat Reward * ?) ", "2"}},
              "Daily First Clear Bonus Multiply (Repeat Reward * ?)", {}},
             {"empty requirement", {{"2 Star Rating Requirement", ""}}, "",
              [&](M& m) {
@@ -129,7 +130,8 @@ TEST_F(TitleDataParsers, BattleStages) {
             {"requirement value not a number", {{"1 Star Rating Requirement", "starrating_003/x"}},
              "1 Star Rating Requirement", {}},
             {"requirement missing", {{"3 Star Rating Requirement", std::nullopt}}, "3 Star Rating Requirement", {}},
-            {"first Wave property wins", {{"Enemies", R"([{"Note":"boss","Wave2":["monster_001/1"],"Wave1":["x/1"]}])"}},
+            {"first Wave property wins",
+             {{"Enemies", R"([{"Note":"boss","Wave2":["monster_001/1"],"Wave1":["x/1"]}])"}},
              "",
              [&](M& m) {
                  ASSERT_EQ(stage(m).enemies.size(), 1u);
@@ -375,7 +377,9 @@ TEST_F(TitleDataParsers, CurrenciesItemsSignInRulesAndSideStories) {
              }},
         });
     Run(&M::LoadEventSideStoriesList, "EventSideStoriesList",
-        {{"Game Book ID", "EventSideStory_001"}, {"Server Book ID", "srv_001_en"}, {"Server Book ID (1)", "srv_001_pt"}},
+        {{"Game Book ID", "EventSideStory_001"},
+         {"Server Book ID", "srv_001_en"},
+         {"Server Book ID (1)", "srv_001_pt"}},
         {
             {"every column", {}, "",
              [](M& m) {
@@ -421,7 +425,8 @@ TEST_F(TitleDataParsers, StoryStagesAndMilestones) {
              "First Clear Reward", {}},
             {"chapter missing", {{"Old Chapter ID", std::nullopt}}, "Old Chapter ID", {}},
         });
-    Run(&M::LoadRatingMilestoneData, "RatingMilestoneData", {{"Star Required", 3}, {"Reward", R"(["currency_diamonds/50"])"}},
+    Run(&M::LoadRatingMilestoneData, "RatingMilestoneData",
+        {{"Star Required", 3}, {"Reward", R"(["currency_diamonds/50"])"}},
         {
             {"every column", {}, "",
              [](M& m) {
@@ -497,7 +502,8 @@ TEST_F(TitleDataParsers, MailContainsItsOwnFailures) {
     };
     const std::vector<MailCase> cases = {
         {"every column", {}, "diamonds:20 energy:3 coins:1000 ", ""},
-        {"rewards as the array itself", {{"RewardData(List String)", Json::parse(R"([{"shards":5}])")}}, "shards:5 ", ""},
+        {"rewards as the array itself", {{"RewardData(List String)", Json::parse(R"([{"shards":5}])")}}, "shards:5 ",
+         ""},
         {"bad amount keeps the rewards before it",
          {{"RewardData(List String)", R"([{"diamonds":20,"energy":3},{"coins":"many"}])"}}, "diamonds:20 energy:3 ",
          "Error parsing reward data: "},
