@@ -34,25 +34,22 @@ TEST(Format, CompositeItems) {
 
 TEST(Format, BadItemsStayAsWrittenWithOneWarningPerFormat) {
     const struct {
-        std::function<std::string()> format;
+        const char* format;
         const char* expected;
     } cases[] = {
-        {[] { return Format("a {1} b", 5); }, "a {1} b"},
-        {[] { return Format("a {0:D2} b", 1.5); }, "a {0:D2} b"},
-        {[] { return Format("{x} {0}", 1); }, "{x} 1"},
-        {[] { return Format("{ {0}", 1); }, "{ 1"},
-        {[] { return Format("{0} {1", 1); }, "1 {1"},
-        {[] { return Format("{0} }", 1); }, "1 }"},
-        {[] { return Format("{0:{}", 1); }, "{0:{}"},
-        {[] { return Format("{0,}", 1); }, "{0,}"},
+        {"a {2} b", "a {2} b"},   {"a {1:D2} b", "a {1:D2} b"}, {"{x} {0}", "{x} 1"}, {"{ {0}", "{ 1"},
+        {"{0} {1", "1 {1"},       {"{0} }", "1 }"},             {"{0:{}", "{0:{}"},   {"{0,}", "{0,}"},
     };
+    // Warnings are remembered for the whole process: a fresh tail keeps each format new.
+    static int run = 0;
+    const std::string tail = " #" + std::to_string(++run);
     std::vector<engine::LogEntry> warnings;
     const int id = engine::Debug::AddListener([&](const engine::LogEntry& e) {
         if (e.level == engine::LogLevel::Warning) warnings.push_back(e);
     });
-    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].format(), cases[i].expected) << "case " << i;
+    for (const auto& c : cases) EXPECT_EQ(Format(c.format + tail, 1, 1.5), c.expected + tail) << c.format;
     const size_t afterFirstPass = warnings.size();
-    for (const auto& c : cases) c.format();
+    for (const auto& c : cases) Format(c.format + tail, 1, 1.5);
     engine::Debug::RemoveListener(id);
     EXPECT_EQ(afterFirstPass, std::size(cases));
     EXPECT_EQ(warnings.size(), afterFirstPass) << "a second use of the same format warns again";
