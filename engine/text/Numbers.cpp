@@ -20,6 +20,14 @@ std::string_view TrimWhite(std::string_view s) {
     return s;
 }
 
+// Removes a leading sign; true when it was a minus.
+bool TakeSign(std::string_view& s) {
+    if (s.empty() || (s.front() != '+' && s.front() != '-')) return false;
+    const bool negative = s.front() == '-';
+    s.remove_prefix(1);
+    return negative;
+}
+
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
@@ -31,11 +39,7 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 template <class T>
 bool ParseReal(std::string_view text, T& result) {
     std::string_view s = TrimWhite(text);
-    bool negative = false;
-    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-        negative = s.front() == '-';
-        s.remove_prefix(1);
-    }
+    const bool negative = TakeSign(s);
     if (EqualsIgnoreCase(s, "infinity") || s == "\u221E") {
         result = negative ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity();
         return true;
@@ -102,11 +106,7 @@ bool ParseReal(std::string_view text, T& result) {
 
 bool TryParseInt(std::string_view text, int& result) {
     std::string_view s = TrimWhite(text);
-    bool negative = false;
-    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-        negative = s.front() == '-';
-        s.remove_prefix(1);
-    }
+    const bool negative = TakeSign(s);
     if (s.empty()) return false;
     long long value = 0;
     const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
