@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/core/WallClock.h"
 #include "engine/text/FormatException.h"
 
@@ -139,7 +141,7 @@ std::string OffsetText(TimeSpan offset, int count) {
     const int64_t minutes = (negative ? -offset.Ticks() : offset.Ticks()) / TimeSpan::TicksPerMinute;
     std::string out = negative ? "-" : "+";
     out += Pad(minutes / 60, count >= 2 ? 2 : 1);
-    if (count >= 3) out += ":" + Pad(minutes % 60, 2);
+    if (count >= 3) out += fmt::format(":{:02}", minutes % 60);
     return out;
 }
 
@@ -580,7 +582,7 @@ std::string DateTime::ToString(std::string_view format) const {
 }
 
 bool DateTime::TryParseExact(std::string_view s, std::string_view format, DateTime& result) {
-    if (format.size() == 1 && StandardPattern(format[0]) == nullptr) return false;
+    if (format.empty() || (format.size() == 1 && StandardPattern(format[0]) == nullptr)) return false;
     return ParseWith(s, PatternOf(format), result);
 }
 

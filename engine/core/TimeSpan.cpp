@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/text/FormatException.h"
 
 namespace engine {
@@ -151,16 +153,15 @@ std::string TimeSpan::ToString(std::string_view format) const {
 
     std::string out = ticks_ < 0 ? "-" : "";
     if (kind == 'g') {
-        if (days != 0) out += std::to_string(days) + ":";
-        out += std::to_string(hours) + ":" + Pad(minutes, 2) + ":" + Pad(seconds, 2);
-        if (fraction != 0) out += "." + Fraction(fraction, 7, true);
+        if (days != 0) out += fmt::format("{}:", days);
+        out += fmt::format("{}:{:02}:{:02}", hours, minutes, seconds);
+        if (fraction != 0) out += fmt::format(".{}", Fraction(fraction, 7, true));
     } else if (kind == 'G') {
-        out += std::to_string(days) + ":" + Pad(hours, 2) + ":" + Pad(minutes, 2) + ":" + Pad(seconds, 2) + "." +
-               Fraction(fraction, 7, false);
+        out += fmt::format("{}:{:02}:{:02}:{:02}.{:07}", days, hours, minutes, seconds, fraction);
     } else {
-        if (days != 0) out += std::to_string(days) + ".";
-        out += Pad(hours, 2) + ":" + Pad(minutes, 2) + ":" + Pad(seconds, 2);
-        if (fraction != 0) out += "." + Fraction(fraction, 7, false);
+        if (days != 0) out += fmt::format("{}.", days);
+        out += fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);
+        if (fraction != 0) out += fmt::format(".{:07}", fraction);
     }
     return out;
 }

@@ -406,7 +406,7 @@ std::string Custom(Number n, std::string_view f) {
                 break;
         }
     }
-    if (n.negative && firstSection && n.scale == 0 && !out.empty()) out.insert(0, "-");
+    if (n.negative && firstSection && n.scale == 0 && !out.empty()) out.insert(out.begin(), '-');
     return out;
 }
 
@@ -456,7 +456,8 @@ std::string detail::FormatInteger(uint64_t magnitude, bool negative, uint64_t bi
     if ((upper == 'G' && spec.precision < 1) || upper == 'D') {
         const auto width = static_cast<size_t>(std::max(spec.precision, 0));
         if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
-        return negative ? "-" + digits : digits;
+        if (negative) digits.insert(digits.begin(), '-');
+        return digits;
     }
     if (upper == 'X') {
         const char* hex = spec.letter == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";

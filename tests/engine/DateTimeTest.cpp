@@ -184,10 +184,18 @@ TEST_F(DateTimeTest, ParseExactEdges) {
         const char* text;
         const char* format;
     } bad[] = {
-        {"3/1/2025", "MM/dd/yyyy"},           {"02/30/2025", "MM/dd/yyyy"},    {"13/01/2025", "MM/dd/yyyy"},
-        {"03/01/2025 24:00:00", "MM/dd/yyyy HH:mm:ss"}, {"03/01/2025 ", "MM/dd/yyyy"}, {"2025030", "yyyyMMdd"},
-        {"Fri, 01 Mar 2025 06:05:09 GMT", "r"}, {"13:00:00 AM", "h:mm:ss tt"}, {"", "MM/dd/yyyy"},
-        {"03/01/2025", "Q"},                   {"2025-03-01 14:05:09 +15:00", "yyyy-MM-dd HH:mm:ss zzz"},
+        {"3/1/2025", "MM/dd/yyyy"},
+        {"02/30/2025", "MM/dd/yyyy"},
+        {"13/01/2025", "MM/dd/yyyy"},
+        {"03/01/2025 24:00:00", "MM/dd/yyyy HH:mm:ss"},
+        {"03/01/2025 ", "MM/dd/yyyy"},
+        {"2025030", "yyyyMMdd"},
+        {"Fri, 01 Mar 2025 06:05:09 GMT", "r"},
+        {"13:00:00 AM", "h:mm:ss tt"},
+        {"", "MM/dd/yyyy"},
+        {"03/01/2025", "Q"},
+        {"03/01/2025 14:05:09", ""},
+        {"2025-03-01 14:05:09 +15:00", "yyyy-MM-dd HH:mm:ss zzz"},
     };
     for (const auto& c : bad) {
         DateTime parsed;
