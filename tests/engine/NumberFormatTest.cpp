@@ -86,6 +86,10 @@ TEST(NumberFormat, FormatStrings) {
         {[] { return FormatNumber(59.9, "00"); }, "60"},
         {[] { return FormatNumber(1207.5f, "0.00"); }, "1207.50"},
         {[] { return FormatNumber(-0.5, "0.0"); }, "-0.5"},
+        // a negative value that rounds to zero keeps its sign
+        {[] { return FormatNumber(-0.1, "0"); }, "-0"},
+        {[] { return FormatNumber(-0.0305441935, "F1"); }, "-0.0"},
+        {[] { return FormatNumber(-0.01, "0.#;-0.#"); }, "-0"},
         {[] { return FormatNumber(0.256, "0.0%"); }, "25.6%"},
         {[] { return FormatNumber(std::nan(""), "0.00"); }, "NaN"},
     };
