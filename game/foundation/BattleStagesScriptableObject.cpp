@@ -1,7 +1,7 @@
 #include "game/foundation/BattleStagesScriptableObject.h"
 
 #include "game/foundation/RewardSpec.h"
-#include "game/foundation/TitleDataText.h"
+#include "engine/text/Strings.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ using Row = TitleDataTable::Row;
 
 // The first two "/" fields of `text`; false when it has no "/".
 bool SplitIdAndNumber(const std::string& text, std::string& id, std::string& number) {
-    auto fields = TitleDataText::Split(text, '/');
+    auto fields = engine::Split(text, '/');
     if (fields.size() < 2) return false;
     id = std::move(fields[0]);
     number = std::move(fields[1]);

@@ -1,6 +1,6 @@
 #include "game/foundation/CardInfoScriptableObject.h"
 
-#include "game/foundation/TitleDataText.h"
+#include "engine/text/Strings.h"
 
 CardInfoScriptableObject::CardData CardInfoScriptableObject::CardData::FromRow(const TitleDataTable::Row& row) {
     CardData data;
@@ -10,7 +10,7 @@ CardInfoScriptableObject::CardData CardInfoScriptableObject::CardData::FromRow(c
     data.cardName = row.Text("CardName");
     auto names = row.NullableText("CharacterName");
     if (!names) row.Fail("CharacterName", "is missing");
-    data.characterName = TitleDataText::Split(*names, '/');
+    data.characterName = engine::Split(*names, '/');
     data.cardDesc = row.Localised("CardDesc");
     data.elementType = row.Enumeration<CardType::ElementType>("ElementType");
     data.characterClass = row.Enumeration<CardType::CharacterClass>("CharacterClass");

@@ -1,6 +1,6 @@
 #include "game/foundation/CardSkillScriptableObject.h"
 
-#include "game/foundation/TitleDataText.h"
+#include "engine/text/Strings.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ CardSkillScriptableObject::SkillAction ReadAction(const Row& row, const Json& el
     } else {
         data.statusID = entries[3];
     }
-    auto bonus = TitleDataText::Split(entries[4], '/');
+    auto bonus = engine::Split(entries[4], '/');
     if (bonus.size() < 2) row.Fail("SkillAction", where + " bonus \"" + entries[4] + "\" has no value");
     data.attributeBonusType = EntryEnum<BattleValueType::AttributeBonus>(row, bonus[0], where + " bonus");
     auto percent = TitleDataTable::ParsePercent(bonus[1]);

@@ -1,6 +1,6 @@
 #include "game/foundation/MonsterInfoScriptableObject.h"
 
-#include "game/foundation/TitleDataText.h"
+#include "engine/text/Strings.h"
 
 namespace {
 
@@ -9,14 +9,14 @@ using Row = TitleDataTable::Row;
 // "Target,statusID,Bonus/value%,turns,probability%".
 MonsterInfoScriptableObject::AttackEffect ReadAttackEffect(const Row& row, const std::string& text) {
     constexpr std::string_view column = "AttackEffect";
-    auto fields = TitleDataText::Split(text, ',');
+    auto fields = engine::Split(text, ',');
     if (fields.size() < 5) row.Fail(column, "\"" + text + "\" needs five comma-separated fields");
     MonsterInfoScriptableObject::AttackEffect effect;
     auto target = TitleDataTable::ParseEnum<BattleValueType::Target>(fields[0]);
     if (!target) row.Fail(column, "target \"" + fields[0] + "\" names no member");
     effect.target = *target;
     effect.statusID = fields[1];
-    auto bonus = TitleDataText::Split(fields[2], '/');
+    auto bonus = engine::Split(fields[2], '/');
     if (bonus.size() < 2) row.Fail(column, "bonus \"" + fields[2] + "\" has no value");
     auto bonusType = TitleDataTable::ParseEnum<BattleValueType::AttributeBonus>(bonus[0]);
     if (!bonusType) row.Fail(column, "bonus \"" + bonus[0] + "\" names no member");

@@ -5,42 +5,13 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "game/foundation/TitleDataText.h"
+#include "engine/text/Numbers.h"
+#include "engine/text/Format.h"
 
 PlayFabTitleDataManager* PlayFabTitleDataManager::instance = nullptr;
 std::function<int()> PlayFabTitleDataManager::numOfLanguagesSource;
 
 namespace {
-
-// "{0}" style placeholders filled with the given texts; "{{" and "}}" stand for braces.
-// A placeholder without a value stays as written.
-std::string FormatPlaceholders(const std::string& format, const std::vector<std::string>& values) {
-    std::string out;
-    for (size_t i = 0; i < format.size(); ++i) {
-        char c = format[i];
-        if ((c == '{' || c == '}') && i + 1 < format.size() && format[i + 1] == c) {
-            out.push_back(c);
-            ++i;
-            continue;
-        }
-        if (c == '{') {
-            size_t close = format.find('}', i);
-            size_t digitsEnd = i + 1;
-            while (digitsEnd < format.size() && format[digitsEnd] >= '0' && format[digitsEnd] <= '9') ++digitsEnd;
-            if (close != std::string::npos && digitsEnd > i + 1 &&
-                (format[digitsEnd] == '}' || format[digitsEnd] == ':')) {
-                size_t index = std::stoul(format.substr(i + 1, digitsEnd - i - 1));
-                if (index < values.size()) {
-                    out += values[index];
-                    i = close;
-                    continue;
-                }
-            }
-        }
-        out.push_back(c);
-    }
-    return out;
-}
 
 template <class T, class Key, class Field>
 T* FindFirst(std::vector<T>& list, const Key& key, Field field) {
@@ -379,19 +350,19 @@ int PlayFabTitleDataManager::CalculateCardPower(const std::string& _cardID, int 
         float s = CalculateStrengthen(_level, ascended);
         float f = 1.0f + s;
         float power = (f * static_cast<float>(card.hp)) + ((f * static_cast<float>(card.atk)) * 5.0f);
-        result = TitleDataText::FloatToInt(power);
+        result = engine::FloatToInt(power);
     }
     return result;
 }
 
 std::string PlayFabTitleDataManager::FillValueToRequirement(const std::string& _effectDesc, int _value) {
-    return FormatPlaceholders(_effectDesc, {std::to_string(_value)});
+    return engine::Format(_effectDesc, _value);
 }
 
 std::string PlayFabTitleDataManager::FillStatusValue(const std::string& _effectDesc, float _value) {
-    return FormatPlaceholders(_effectDesc, {TitleDataText::ToString(_value)});
+    return engine::Format(_effectDesc, _value);
 }
 
 std::string PlayFabTitleDataManager::FillSKillValueToDesc(const std::string& _effectDesc, int _value, int _turn) {
-    return FormatPlaceholders(_effectDesc, {std::to_string(_value), std::to_string(_turn)});
+    return engine::Format(_effectDesc, _value, _turn);
 }

@@ -2,19 +2,20 @@
 
 #include <vector>
 
-#include "game/foundation/TitleDataText.h"
+#include "engine/text/Strings.h"
+#include "engine/text/Numbers.h"
 
 namespace {
 
 bool ReadAmount(std::string_view field, const char* what, int& amount, std::string& error) {
-    if (TitleDataText::TryParseInt(field, amount)) return true;
+    if (engine::TryParseInt(field, amount)) return true;
     error = std::string(what) + " \"" + std::string(field) + "\" is not an integer";
     return false;
 }
 
 bool ReadIdAndAmount(std::string_view text, std::vector<std::string>& fields, RewardData& reward,
                      std::string& error) {
-    fields = TitleDataText::Split(text, '/');
+    fields = engine::Split(text, '/');
     if (fields.size() < 2) {
         error = "reward \"" + std::string(text) + "\" has no amount";
         return false;
@@ -53,14 +54,14 @@ bool RewardSpec::TryParseRanged(std::string_view text, RewardData& reward, std::
     std::vector<std::string> fields;
     if (!ReadIdAndAmount(text, fields, reward, error)) return false;
     if (fields[1].find('-') != std::string_view::npos) {
-        auto pieces = TitleDataText::Split(fields[1], '-');
+        auto pieces = engine::Split(fields[1], '-');
         if (!ReadAmount(pieces[0], "minimum", reward.minAmont, error)) return false;
         if (!ReadAmount(pieces[1], "maximum", reward.maxAmont, error)) return false;
     } else {
         if (!ReadAmount(fields[1], "amount", reward.minAmont, error)) return false;
         reward.maxAmont = reward.minAmont;
     }
-    if (fields.size() >= 3 && !TitleDataText::TryParseFloat(fields[2], reward.probability)) {
+    if (fields.size() >= 3 && !engine::TryParseFloat(fields[2], reward.probability)) {
         error = "probability \"" + std::string(fields[2]) + "\" is not a number";
         return false;
     }

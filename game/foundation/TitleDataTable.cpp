@@ -4,20 +4,9 @@
 #include <climits>
 #include <cmath>
 
-#include "game/foundation/TitleDataText.h"
-
-namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
-}  // namespace
+#include "engine/text/Numbers.h"
+#include "engine/text/NumberFormat.h"
+#include "engine/text/Strings.h"
 
 TitleDataTable::TitleDataTable(std::string_view key, std::string_view value, int numOfLanguages)
     : key_(key), numOfLanguages_(numOfLanguages) {
@@ -44,14 +33,14 @@ bool TitleDataTable::ValueText(const Json& value, std::string& text) {
         case Json::value_t::boolean: text = value.get<bool>() ? "True" : "False"; return true;
         case Json::value_t::number_integer: text = std::to_string(value.get<long long>()); return true;
         case Json::value_t::number_unsigned: text = std::to_string(value.get<unsigned long long>()); return true;
-        case Json::value_t::number_float: text = TitleDataText::ToString(value.get<double>()); return true;
+        case Json::value_t::number_float: text = engine::ToString(value.get<double>()); return true;
         default: return false;
     }
 }
 
 std::optional<int> TitleDataTable::ParseInt(std::string_view text) {
     int value = 0;
-    if (!TitleDataText::TryParseInt(text, value)) return std::nullopt;
+    if (!engine::TryParseInt(text, value)) return std::nullopt;
     return value;
 }
 
@@ -83,7 +72,7 @@ std::optional<float> TitleDataTable::ParsePercent(std::string_view text) {
         if (c != '%') digits.push_back(c);
     }
     float value = 0;
-    if (!TitleDataText::TryParseFloat(digits, value)) return std::nullopt;
+    if (!engine::TryParseFloat(digits, value)) return std::nullopt;
     return value;
 }
 
@@ -134,16 +123,16 @@ float TitleDataTable::Row::Decimal(std::string_view column) const {
     if (cell == nullptr || cell->is_null()) Fail(column, "is missing");
     if (cell->is_number()) return cell->get<float>();
     float value = 0;
-    if (cell->is_string() && TitleDataText::TryParseFloat(cell->get_ref<const std::string&>(), value)) return value;
+    if (cell->is_string() && engine::TryParseFloat(cell->get_ref<const std::string&>(), value)) return value;
     Fail(column, cell->dump() + " is not a number");
 }
 
 bool TitleDataTable::Row::Boolean(std::string_view column) const {
     auto text = NullableText(column);
     if (!text) Fail(column, "is missing");
-    std::string_view trimmed = TitleDataText::TrimBlanks(*text);
-    if (EqualsIgnoringCase(trimmed, "true")) return true;
-    if (EqualsIgnoringCase(trimmed, "false")) return false;
+    std::string word = engine::ToLowerInvariant(engine::Trim(*text));
+    if (word == "true") return true;
+    if (word == "false") return false;
     Fail(column, "\"" + *text + "\" is not true or false");
 }
 

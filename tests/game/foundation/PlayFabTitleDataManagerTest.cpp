@@ -209,6 +209,10 @@ TEST_F(TitleDataManager, DescriptionHelpersFillPlaceholders) {
     EXPECT_EQ(m.FillStatusValue("Shield {0}", 50.0f), "Shield 50");
     EXPECT_EQ(m.FillSKillValueToDesc("Deals {0} damage for {1} turns", 150, 2), "Deals 150 damage for 2 turns");
     EXPECT_EQ(m.FillValueToRequirement("{{0}} is {0}", 7), "{0} is 7");
+    EXPECT_EQ(m.FillStatusValue("Heals {0:0.#}% of HP", 12.25f), "Heals 12.3% of HP");
+    EXPECT_FALSE(Logged(LogLevel::Warning, ""));
+    EXPECT_EQ(m.FillValueToRequirement("{0} of {1} cards", 3), "3 of {1} cards");
+    EXPECT_TRUE(Logged(LogLevel::Warning, ""));
 }
 
 TEST_F(TitleDataManager, OverrideTextsReplaceWholeTables) {

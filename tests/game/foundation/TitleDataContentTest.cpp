@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "game/foundation/RewardSpec.h"
-#include "game/foundation/TitleDataText.h"
+#include "engine/text/Strings.h"
 #include "tests/game/foundation/TitleDataTestSupport.h"
 
 namespace titledata_test {
@@ -147,7 +147,7 @@ TEST_F(TitleDataContent, StagesRewardsAndMapReferToExistingRows) {
     for (const auto& stage : m.storyStagesSO->storyStagesDataList) {
         ExpectRewards(stage.firstClearReward, stage.stageID);
         EXPECT_GT(stage.energyRequired, 0) << stage.stageID;
-        for (const auto& item : TitleDataText::Split(stage.unlockRequirement, ',')) {
+        for (const auto& item : engine::Split(stage.unlockRequirement, ',')) {
             if (item.find("stage_") != std::string::npos) {
                 EXPECT_TRUE(IsStage(item)) << stage.stageID;
             }
