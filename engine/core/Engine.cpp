@@ -12,6 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -81,6 +82,7 @@ void Engine::Step() { Step(config_.fixedDeltaTime); }
 void Engine::Step(double unscaledDelta) {
     if (tornDown_) return;
     Time::Advance(unscaledDelta);
+    WallClock::Advance(unscaledDelta);
     RunScenePhase();
     RunStarts();
     RunSystems(FramePhase::BeforeUpdate);

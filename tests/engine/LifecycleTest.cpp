@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "tests/support/EngineFixture.h"
@@ -273,4 +274,13 @@ TEST_F(EngineSettings, StoreIsFlushedByTheFrameLoopAndFoundAfterARestart) {
     Restart();
     EXPECT_EQ(engine::Prefs::GetInt("FinishChapter1Once"), 1);
     EXPECT_EQ(engine::Prefs::GetString("SelectedLanguage"), "English");
+}
+
+TEST_F(EngineSettings, WallClockMovesWithFrameTimeAndTheZoneIsSetApart) {
+    BootEmpty();
+    auto start = engine::DateTime::UtcNow();
+    RunFor(2.0);
+    EXPECT_NEAR((engine::DateTime::UtcNow() - start).TotalSeconds(), 2.0, 1e-6);
+    engine::WallClock::SetUtcOffset(engine::TimeSpan::FromHours(8));
+    EXPECT_EQ(engine::DateTime::Now().Hour(), (engine::DateTime::UtcNow().Hour() + 8) % 24);
 }

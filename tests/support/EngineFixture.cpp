@@ -5,7 +5,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 
 
 
@@ -19,9 +21,16 @@ void EngineFixture::SetUp() {
     const char* content = std::getenv("TAVREK_CONTENT");
     config.app.contentPath = content ? content : TAVREK_SOURCE_DIR "/content";
     config.fixedDeltaTime = 1.0 / 60.0;
+    // Every clock is virtual: a fixed date in UTC, frame time from the fixture.
+    engine::WallClock::SetVirtual(engine::DateTime(2026, 6, 15, 12, 0, 0, engine::DateTimeKind::Utc));
+    engine::WallClock::SetUtcOffset(engine::TimeSpan());
+    engine::Random::InitState(20260615);
 }
 
-void EngineFixture::TearDown() { ShutDown(); }
+void EngineFixture::TearDown() {
+    ShutDown();
+    engine::WallClock::UseReal();
+}
 
 void EngineFixture::ShutDown() {
     engine_.reset();
