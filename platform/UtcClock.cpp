@@ -1,17 +1,27 @@
 #include "platform/UtcClock.h"
 
-#include <fmt/format.h>
+#include "engine/core/WallClock.h"
 
 namespace platform {
+namespace {
+constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+}
 
-std::string FormatUtcTime(UtcTime time) {
-    using namespace std::chrono;
-    auto day = floor<days>(time);
-    year_month_day ymd{day};
-    hh_mm_ss hms{time - day};
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", static_cast<int>(ymd.year()),
-                       static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), hms.hours().count(),
-                       hms.minutes().count(), hms.seconds().count(), hms.subseconds().count());
+engine::DateTime UtcNow(const UtcClock& clock) {
+    engine::DateTime now = clock ? clock() : engine::WallClock::UtcNow();
+    return engine::DateTime::SpecifyKind(now, engine::DateTimeKind::Utc);
+}
+
+int64_t ToUnixMs(engine::DateTime utc) {
+    return (utc.Ticks() - kUnixEpochTicks) / engine::TimeSpan::TicksPerMillisecond;
+}
+
+engine::DateTime FromUnixMs(int64_t ms) {
+    return engine::DateTime(kUnixEpochTicks + ms * engine::TimeSpan::TicksPerMillisecond, engine::DateTimeKind::Utc);
+}
+
+std::string FormatUtcTime(engine::DateTime utc) {
+    return engine::DateTime::SpecifyKind(utc, engine::DateTimeKind::Utc).ToString("o");
 }
 
 }  // namespace platform

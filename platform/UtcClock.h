@@ -1,19 +1,21 @@
 #pragma once
-// The UTC time type of the stand-ins and the system wall clock.
-#include <chrono>
+// The wall clock of the stand-ins: the engine's (virtual in tests) unless one is given,
+// and conversions to the Unix milliseconds the local stores keep.
+#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "engine/core/DateTime.h"
+
 namespace platform {
 
-using UtcTime = std::chrono::sys_time<std::chrono::milliseconds>;
-using UtcClock = std::function<UtcTime()>;
+using UtcClock = std::function<engine::DateTime()>;
 
-inline UtcTime SystemUtcNow() {
-    return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
-}
-
-// "2024-05-01T12:00:00.000Z"
-std::string FormatUtcTime(UtcTime time);
+// clock() when set, else the engine's wall clock; always of kind Utc.
+engine::DateTime UtcNow(const UtcClock& clock);
+int64_t ToUnixMs(engine::DateTime utc);
+engine::DateTime FromUnixMs(int64_t ms);
+// Round-trip text, "2024-05-01T12:00:00.0000000Z".
+std::string FormatUtcTime(engine::DateTime utc);
 
 }  // namespace platform

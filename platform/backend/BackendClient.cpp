@@ -185,7 +185,7 @@ void BackendClient::FailNext(BackendCall call, int count, PlayFabError error) {
     state_->failures[static_cast<size_t>(call)] = {count, std::move(error)};
 }
 
-void BackendClient::SetServerTimeSkew(std::chrono::milliseconds skew) {
+void BackendClient::SetServerTimeSkew(engine::TimeSpan skew) {
     if (state_->backend) state_->backend->SetServerTimeSkew(skew);
 }
 

@@ -7,7 +7,6 @@
 // The embedded default serves the calls from the local backend (SQLite in the data
 // folder, title data and drop tables from the content folder).
 #include <array>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,6 +14,7 @@
 #include <string>
 
 #include "engine/core/Task.h"
+#include "engine/core/TimeSpan.h"
 #include "platform/backend/ClientModels.h"
 #include "platform/backend/PlayFabError.h"
 
@@ -127,7 +127,7 @@ public:
     void SetLatencyMs(double ms);
     // The next count calls of this kind fail with error, without reaching the backend.
     void FailNext(BackendCall call, int count, PlayFabError error);
-    void SetServerTimeSkew(std::chrono::milliseconds skew);
+    void SetServerTimeSkew(engine::TimeSpan skew);
     void SetMaxChange(int64_t maxChange);
     // Empties the backend (every player forgotten) and logs the client out.
     void ResetBackend();

@@ -1,7 +1,6 @@
 #pragma once
 // Request and result records of the game backend's client calls. Field names are
-// the backend's own; every time is UTC.
-#include <chrono>
+// the backend's own; every time is a UTC DateTime.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -10,16 +9,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DateTime.h"
+#include "engine/text/OrderedMap.h"
 #include "platform/UtcClock.h"
 
 namespace platform::backend {
 
-using platform::UtcTime;
+using engine::DateTime;
 // JSON that keeps members in document order (script arguments and results, event bodies).
 using Json = nlohmann::ordered_json;
 // A map that keeps insertion order (title data and drop tables come back in request order).
 template <class V>
-using OrderedMap = nlohmann::ordered_map<std::string, V>;
+using OrderedMap = engine::OrderedMap<std::string, V>;
 
 // --- Login and account ---
 
@@ -32,13 +33,13 @@ struct LoginResult {
     std::string PlayFabId{};
     bool NewlyCreated = false;
     std::string SessionTicket{};
-    std::optional<UtcTime> LastLoginTime{};  // none on the first login
+    std::optional<DateTime> LastLoginTime{};  // none on the first login
 };
 
 struct GetTimeRequest {};
 
 struct GetTimeResult {
-    UtcTime Time{};
+    DateTime Time{};
 };
 
 struct GetAccountInfoRequest {};
@@ -49,12 +50,12 @@ struct UserCustomIdInfo {
 
 struct UserTitleInfo {
     std::optional<std::string> DisplayName{};
-    UtcTime Created{};
+    DateTime Created{};
 };
 
 struct UserAccountInfo {
     std::string PlayFabId{};
-    UtcTime Created{};
+    DateTime Created{};
     std::optional<UserCustomIdInfo> CustomIdInfo{};
     UserTitleInfo TitleInfo{};
 };
@@ -87,7 +88,7 @@ enum class UserDataPermission { Private, Public };
 
 struct UserDataRecord {
     std::string Value{};
-    UtcTime LastUpdated{};
+    DateTime LastUpdated{};
     UserDataPermission Permission = UserDataPermission::Private;
 };
 
@@ -124,7 +125,7 @@ struct ItemInstance {
 
 struct VirtualCurrencyRechargeTime {
     int RechargeMax = 0;
-    UtcTime RechargeTime{};     // next recharge; now when at or above the maximum
+    DateTime RechargeTime{};     // next recharge; now when at or above the maximum
     int SecondsToRecharge = 0;  // 0 when at or above the maximum
 };
 
@@ -192,7 +193,7 @@ struct ExecuteCloudScriptResult {
 struct WriteClientPlayerEventRequest {
     std::string EventName{};
     Json Body{};  // an object; member order is kept
-    std::optional<UtcTime> Timestamp{};
+    std::optional<DateTime> Timestamp{};
 };
 
 struct WriteEventResponse {

@@ -74,7 +74,7 @@ std::vector<AnalyticsRecord> Analytics::Events(const std::string& name) const {
 
 void Analytics::Append(AnalyticsRecord record) {
     record.UserId = userId_;
-    record.Time = options_.clock ? options_.clock() : SystemUtcNow();
+    record.Time = UtcNow(options_.clock);
     nlohmann::ordered_json line{{"time", FormatUtcTime(record.Time)}, {"kind", KindName(record.Kind)}};
     if (!record.Name.empty()) line["name"] = record.Name;
     if (record.Kind == AnalyticsRecordKind::Event) {

@@ -34,7 +34,7 @@ struct AnalyticsRecord {
     std::vector<AnalyticsParameter> Parameters{};  // events
     std::optional<std::string> Value{};           // property value or user id; none clears
     std::optional<std::string> UserId{};          // the user id when the record was made
-    UtcTime Time{};
+    engine::DateTime Time{};
 };
 
 struct AnalyticsOptions {

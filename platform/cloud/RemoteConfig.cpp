@@ -56,14 +56,14 @@ struct RemoteConfig::State {
     std::map<std::string, std::string> active;
     std::map<std::string, std::string> fetched;
     bool fetchedWaiting = false;  // fetched values not activated yet
-    std::optional<UtcTime> lastFetch;
+    std::optional<engine::DateTime> lastFetch;
     ConfigInfo info;
     ConfigSettings settings;
     int failNext = 0;
     std::map<std::string, std::string> pushed;
     engine::Event<const ConfigUpdateEventArgs&> updates;
 
-    UtcTime Now() const { return options.clock ? options.clock() : SystemUtcNow(); }
+    engine::DateTime Now() const { return UtcNow(options.clock); }
 
     bool ServerValues(std::map<std::string, std::string>& values, std::string& error) const {
         if (!ReadValues(options.serverFile, true, values, error)) return false;
@@ -116,10 +116,10 @@ engine::Task<> RemoteConfig::SetDefaultsAsync(std::vector<std::pair<std::string,
 }
 
 engine::Task<> RemoteConfig::FetchAsync() {
-    return FetchAsync(std::chrono::milliseconds(state_->settings.MinimumFetchIntervalInMilliseconds));
+    return FetchAsync(engine::TimeSpan::FromMilliseconds(static_cast<double>(state_->settings.MinimumFetchIntervalInMilliseconds)));
 }
 
-engine::Task<> RemoteConfig::FetchAsync(std::chrono::milliseconds cacheExpiration) {
+engine::Task<> RemoteConfig::FetchAsync(engine::TimeSpan cacheExpiration) {
     engine::TaskCompletionSource<> done;
     engine::MainThread::Post([weak = std::weak_ptr<State>(state_), cacheExpiration, done] {
         auto state = weak.lock();

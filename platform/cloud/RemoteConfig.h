@@ -4,7 +4,6 @@
 // cloud/remote-config.json in the content folder, where the same file in the data
 // folder overrides single keys. Every asynchronous call completes on the main thread
 // on a later frame.
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -18,6 +17,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
+#include "engine/core/TimeSpan.h"
 #include "platform/UtcClock.h"
 #include "platform/cloud/ConfigValue.h"
 
@@ -29,7 +29,7 @@ enum class FetchFailureReason { Invalid, Throttled, Error };
 struct ConfigInfo {
     FetchStatus LastFetchStatus = FetchStatus::Pending;
     FetchFailureReason LastFetchFailureReason = FetchFailureReason::Invalid;
-    UtcTime FetchTime{};  // of the last successful fetch
+    engine::DateTime FetchTime{};  // of the last successful fetch
 };
 
 struct ConfigSettings {
@@ -68,7 +68,7 @@ public:
     engine::Task<> SetDefaultsAsync(std::vector<std::pair<std::string, DefaultValue>> defaults);
     // Fetches the server's values unless the last successful fetch is younger than
     // cacheExpiration. Completes in either case; Info() tells how it went.
-    engine::Task<> FetchAsync(std::chrono::milliseconds cacheExpiration);
+    engine::Task<> FetchAsync(engine::TimeSpan cacheExpiration);
     // Fetch with the minimum fetch interval of the settings as the expiration.
     engine::Task<> FetchAsync();
     // Makes the fetched values the active ones; true when there were new values to activate.

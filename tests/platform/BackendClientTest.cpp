@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/WallClock.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/local/LocalBackend.h"
 #include "tests/platform/LocalBackendFixture.h"
@@ -88,6 +89,9 @@ TEST_F(BackendClientTest, AGuestsProgressIsThereAfterTheEngineRestarts) {
         ASSERT_TRUE(login.NewlyCreated);
         player = login.PlayFabId;
         EXPECT_EQ(client.playFabId(), player);
+        client.SetServerTimeSkew(engine::TimeSpan::FromSeconds(11));  // the server clock follows the wall clock
+        auto serverTime = Ok(client.GetTimeAsync()).Time;
+        EXPECT_EQ(serverTime - engine::WallClock::UtcNow(), engine::TimeSpan::FromSeconds(11));
 
         EXPECT_EQ(Ok(client.AddUserVirtualCurrencyAsync({"DM", 100})).Balance, 100);
         EXPECT_EQ(Ok(client.SubtractUserVirtualCurrencyAsync({"DM", 30})).Balance, 70);

@@ -29,7 +29,7 @@ TEST_F(BackendInspectorTest, ShowsAndChangesAPlayerNamedByEitherId) {
     inspector.ShowPlayer(player, shown);
     for (const char* line : {"  DM 250\n", "  EN 5  (recharges to 5, next in 0 s)\n", "  item_exps x4  [",
                              R"({"Card_Exp":"0","Card_Level":"1","Card_Number":"10","Card_Rank":"0"})",
-                             "  StagesManager (Private, 2023-11-14T22:13:20.000Z): {\"done\":[1]}\n",
+                             "  StagesManager (Private, 2023-11-14T22:13:20.0000000Z): {\"done\":[1]}\n",
                              "Player events (0)\n"}) {
         EXPECT_NE(shown.str().find(line), std::string::npos) << line << "\nin:\n" << shown.str();
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/TimePrinting.h"
+
 #include <fstream>
 
 #include "platform/cloud/Analytics.h"
@@ -13,8 +15,9 @@ namespace platform::cloud {
 namespace {
 
 using backend::testing::WriteFile;
-using std::chrono::hours;
-using std::chrono::milliseconds;
+using engine::TimeSpan;
+TimeSpan hours(double h) { return TimeSpan::FromHours(h); }
+const TimeSpan kNoExpiry;
 
 class CloudServicesTest : public EngineFixture {
 protected:
@@ -35,7 +38,7 @@ protected:
     }
 
     testing_support::TempFolder folder_;
-    UtcTime now = UtcTime(milliseconds(1'700'000'000'000));
+    engine::DateTime now{2023, 11, 14, 22, 13, 20, engine::DateTimeKind::Utc};
 };
 
 TEST_F(CloudServicesTest, RemoteConfigServesDefaultsUntilFetchedValuesAreActivated) {
@@ -53,7 +56,7 @@ TEST_F(CloudServicesTest, RemoteConfigServesDefaultsUntilFetchedValuesAreActivat
     EXPECT_EQ(config.GetValue("RewardedAdInShop_Diamonds_Amount").Source(), ValueSource::DefaultValue);
     EXPECT_EQ(config.GetValue("Unknown").Source(), ValueSource::StaticValue);
 
-    Wait(config.FetchAsync(milliseconds(0)));
+    Wait(config.FetchAsync(kNoExpiry));
     EXPECT_EQ(config.Info().LastFetchStatus, FetchStatus::Success);
     EXPECT_EQ(config.Info().FetchTime, now);
     EXPECT_EQ(config.GetValue("RewardedAdInShop_Diamonds_Amount").LongValue(), 5);  // not active yet
@@ -96,17 +99,17 @@ TEST_F(CloudServicesTest, RemoteConfigFetchHonoursExpiryAndFailsOffline) {
     EXPECT_EQ(config.Info().FetchTime, now - hours(1));
 
     SetReachable(false);
-    Wait(config.FetchAsync(milliseconds(0)));
+    Wait(config.FetchAsync(kNoExpiry));
     EXPECT_EQ(config.Info().LastFetchStatus, FetchStatus::Failure);
     EXPECT_EQ(config.Info().LastFetchFailureReason, FetchFailureReason::Error);
     SetReachable(true);
     config.FailNextFetch();
-    Wait(config.FetchAsync(milliseconds(0)));
+    Wait(config.FetchAsync(kNoExpiry));
     EXPECT_EQ(config.Info().LastFetchStatus, FetchStatus::Failure);
     EXPECT_EQ(config.GetValue("Amount").LongValue(), 1);
 
     WriteFile(folder_ / "server.json", "{oops");
-    Wait(config.FetchAsync(milliseconds(0)));
+    Wait(config.FetchAsync(kNoExpiry));
     EXPECT_EQ(config.Info().LastFetchStatus, FetchStatus::Failure);
     EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "server.json"));
 }
@@ -149,9 +152,9 @@ TEST_F(CloudServicesTest, AnalyticsAppendsTypedRecordsWithTheUserId) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0], R"({"time":"2023-11-14T22:13:20.000Z","kind":"event","name":"level_end",)"
+    EXPECT_EQ(lines[0], R"({"time":"2023-11-14T22:13:20.0000000Z","kind":"event","name":"level_end",)"
                         R"("parameters":{"level_name":"stage_001","success":"Victory"}})");
-    EXPECT_EQ(lines[2], R"({"time":"2023-11-14T22:13:20.000Z","kind":"user_property","name":"Diamond_Now_Amount",)"
+    EXPECT_EQ(lines[2], R"({"time":"2023-11-14T22:13:20.0000000Z","kind":"user_property","name":"Diamond_Now_Amount",)"
                         R"("value":"12","userId":"A1B2C3D4E5F60718"})");
     EXPECT_NE(lines[3].find(R"("parameters":{"value":0.5,"currency":"USD"})"), std::string::npos);
 }

@@ -3,6 +3,8 @@
 // server clock the test sets.
 #include <gtest/gtest.h>
 
+#include "tests/support/TimePrinting.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -84,7 +86,7 @@ protected:
         return 0;
     }
 
-    UtcTime now = UtcTime(std::chrono::milliseconds(1'700'000'000'000));
+    engine::DateTime now{2023, 11, 14, 22, 13, 20, engine::DateTimeKind::Utc};
 
 private:
     std::filesystem::path root_;

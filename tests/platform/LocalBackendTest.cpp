@@ -5,7 +5,8 @@
 namespace platform::backend::testing {
 namespace {
 
-using std::chrono::seconds;
+using engine::TimeSpan;
+TimeSpan seconds(double s) { return TimeSpan::FromSeconds(s); }
 using LocalBackendTest = LocalBackendFixture;
 
 TEST_F(LocalBackendTest, LoginFindsOrCreatesAccountsByCustomId) {
@@ -39,7 +40,7 @@ TEST_F(LocalBackendTest, LoginFindsOrCreatesAccountsByCustomId) {
 
 TEST_F(LocalBackendTest, ServerTimeIsTheClockPlusTheSkew) {
     EXPECT_EQ(backend().GetTime().Time, now);
-    backend().SetServerTimeSkew(std::chrono::milliseconds(-11'000));
+    backend().SetServerTimeSkew(seconds(-11));
     EXPECT_EQ(backend().GetTime().Time, now - seconds(11));
 }
 
@@ -134,14 +135,14 @@ TEST_F(LocalBackendTest, EnergyRechargesOnTheServerClockUpToItsMaximum) {
     EXPECT_EQ(inventory.VirtualCurrency["EN"], 4);
     EXPECT_EQ(inventory.VirtualCurrencyRechargeTimes["EN"].SecondsToRecharge, 30);
 
-    backend().SetServerTimeSkew(std::chrono::hours(1));  // the server clock, not the device's, drives it
+    backend().SetServerTimeSkew(TimeSpan::FromHours(1));  // the server clock, not the device's, drives it
     inventory = backend().GetUserInventory(player);
     EXPECT_EQ(inventory.VirtualCurrency["EN"], 5);
     EXPECT_EQ(inventory.VirtualCurrencyRechargeTimes["EN"].SecondsToRecharge, 0);
 
     // Grants may go past the maximum; recharge waits until the balance is below it again.
     EXPECT_EQ(backend().AddUserVirtualCurrency(player, {"EN", 80}).Balance, 85);
-    now += std::chrono::hours(2);
+    now += TimeSpan::FromHours(2);
     EXPECT_EQ(backend().GetUserInventory(player).VirtualCurrency["EN"], 85);
     backend().SubtractUserVirtualCurrency(player, {"EN", 84});
     now += seconds(60);

@@ -59,8 +59,8 @@ CREATE TABLE events (
 CREATE INDEX events_by_player ON events (player, id);
 )sql";
 
-UtcTime FromMs(int64_t ms) { return UtcTime(std::chrono::milliseconds(ms)); }
-int64_t ToMs(UtcTime time) { return time.time_since_epoch().count(); }
+DateTime FromMs(int64_t ms) { return FromUnixMs(ms); }
+int64_t ToMs(DateTime time) { return ToUnixMs(time); }
 
 [[noreturn]] void OpenFailure(const std::filesystem::path& path, const std::string& problem) {
     throw BackendFailure(PlayFabErrorCode::InternalServerError,
@@ -160,8 +160,8 @@ auto LocalBackend::Transact(F&& body) -> decltype(body()) {
     }
 }
 
-UtcTime LocalBackend::ServerNow() const {
-    return (options_.clock ? options_.clock() : SystemUtcNow()) + skew_;
+DateTime LocalBackend::ServerNow() const {
+    return UtcNow(options_.clock) + skew_;
 }
 
 int64_t LocalBackend::PlayerRow(const std::string& playFabId) {
@@ -249,7 +249,7 @@ GetTitleDataResult LocalBackend::GetTitleData(const GetTitleDataRequest& request
     GetTitleDataResult result;
     auto keys = request.Keys.empty() ? content_.TitleDataKeys() : request.Keys;
     for (const auto& key : keys) {
-        if (result.Data.count(key)) continue;
+        if (result.Data.contains(key)) continue;
         if (auto value = content_.TitleData(key)) result.Data[key] = std::move(*value);
     }
     return result;
@@ -315,7 +315,7 @@ UpdateUserDataResult LocalBackend::UpdateUserData(const std::string& playFabId, 
 
 GetUserInventoryResult LocalBackend::GetUserInventory(const std::string& playFabId) {
     return Transact([&] {
-        PlayerInventory inventory(*db_, content_, PlayerRow(playFabId), ServerNow(), options_.maxChange);
+        PlayerInventory inventory(*db_, content_, PlayerRow(playFabId), ToMs(ServerNow()), options_.maxChange);
         GetUserInventoryResult result;
         result.Inventory = inventory.Items();
         result.VirtualCurrency = inventory.Balances();
@@ -331,7 +331,7 @@ ModifyUserVirtualCurrencyResult LocalBackend::AddUserVirtualCurrency(const std::
             throw BackendFailure(PlayFabErrorCode::InvalidParams, "Invalid input parameters",
                                  {{"Amount", {"The Amount must not be negative."}}});
         }
-        PlayerInventory inventory(*db_, content_, PlayerRow(playFabId), ServerNow(), options_.maxChange);
+        PlayerInventory inventory(*db_, content_, PlayerRow(playFabId), ToMs(ServerNow()), options_.maxChange);
         int balance = inventory.ChangeCurrency(request.VirtualCurrency, request.Amount);
         return ModifyUserVirtualCurrencyResult{playFabId, request.VirtualCurrency, request.Amount, balance};
     });
@@ -344,7 +344,7 @@ ModifyUserVirtualCurrencyResult LocalBackend::SubtractUserVirtualCurrency(
             throw BackendFailure(PlayFabErrorCode::InvalidParams, "Invalid input parameters",
                                  {{"Amount", {"The Amount must not be negative."}}});
         }
-        PlayerInventory inventory(*db_, content_, PlayerRow(playFabId), ServerNow(), options_.maxChange);
+        PlayerInventory inventory(*db_, content_, PlayerRow(playFabId), ToMs(ServerNow()), options_.maxChange);
         int balance = inventory.ChangeCurrency(request.VirtualCurrency, -int64_t{request.Amount});
         return ModifyUserVirtualCurrencyResult{playFabId, request.VirtualCurrency, -request.Amount, balance};
     });
@@ -353,7 +353,7 @@ ModifyUserVirtualCurrencyResult LocalBackend::SubtractUserVirtualCurrency(
 UpdateUserInventoryItemDataResult LocalBackend::UpdateUserInventoryItemCustomData(
     const std::string& playFabId, const UpdateUserInventoryItemDataRequest& request) {
     return Transact([&] {
-        PlayerInventory inventory(*db_, content_, PlayerRow(playFabId), ServerNow(), options_.maxChange);
+        PlayerInventory inventory(*db_, content_, PlayerRow(playFabId), ToMs(ServerNow()), options_.maxChange);
         inventory.UpdateCustomData(request.ItemInstanceId, request.Data, request.KeysToRemove);
         return UpdateUserInventoryItemDataResult{};
     });
@@ -370,7 +370,7 @@ ExecuteCloudScriptResult LocalBackend::ExecuteCloudScript(const std::string& pla
                                  fmt::format("No function named {} was found to execute", request.FunctionName),
                                  {{"FunctionName", {request.FunctionName}}});
         }
-        PlayerInventory inventory(*db_, content_, row, ServerNow(), options_.maxChange);
+        PlayerInventory inventory(*db_, content_, row, ToMs(ServerNow()), options_.maxChange);
         CloudScriptContext context(playFabId, inventory, content_);
         ExecuteCloudScriptResult result;
         result.FunctionName = request.FunctionName;
@@ -461,7 +461,7 @@ std::vector<PlayerEventRecord> LocalBackend::ReadPlayerEvents(const std::string&
 ModifyUserVirtualCurrencyResult LocalBackend::SetVirtualCurrency(const std::string& playFabId, const std::string& code,
                                                                  int64_t balance) {
     return Transact([&] {
-        PlayerInventory inventory(*db_, content_, PlayerRow(playFabId), ServerNow(), options_.maxChange);
+        PlayerInventory inventory(*db_, content_, PlayerRow(playFabId), ToMs(ServerNow()), options_.maxChange);
         int before = inventory.Balance(code);
         int after = inventory.SetCurrency(code, balance);
         return ModifyUserVirtualCurrencyResult{playFabId, code, after - before, after};

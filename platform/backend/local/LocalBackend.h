@@ -4,7 +4,6 @@
 // tables and the item catalogue from the content folder; cloud-script functions in
 // C++. Synchronous: every call is one transaction and either completes or throws
 // BackendFailure with nothing changed.
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/TimeSpan.h"
 #include "platform/backend/ClientModels.h"
 #include "platform/backend/local/CloudScriptFunctions.h"
 #include "platform/backend/local/LocalContent.h"
@@ -31,8 +31,8 @@ struct LocalBackendOptions {
 struct PlayerSummary {
     std::string PlayFabId{};
     std::string CustomId{};
-    UtcTime Created{};
-    std::optional<UtcTime> LastLogin{};
+    DateTime Created{};
+    std::optional<DateTime> LastLogin{};
     std::optional<std::string> DisplayName{};
 };
 
@@ -40,7 +40,7 @@ struct PlayerEventRecord {
     std::string EventId{};
     std::string EventName{};
     Json Body{};
-    UtcTime Timestamp{};
+    DateTime Timestamp{};
 };
 
 class LocalBackend {
@@ -77,10 +77,11 @@ public:
     void RegisterFunction(const std::string& name, CloudScriptFunction function);
 
     // Settings.
-    void SetServerTimeSkew(std::chrono::milliseconds skew) { skew_ = skew; }
-    std::chrono::milliseconds serverTimeSkew() const { return skew_; }
+    void SetServerTimeSkew(engine::TimeSpan skew) { skew_ = skew; }
+    engine::TimeSpan serverTimeSkew() const { return skew_; }
     void SetMaxChange(int64_t maxChange) { options_.maxChange = maxChange; }
-    UtcTime ServerNow() const;
+    // The server clock: the wall clock plus the skew.
+    DateTime ServerNow() const;
     // Forgets every player (a fresh, empty backend).
     void Reset();
 
@@ -104,7 +105,7 @@ private:
     LocalContent content_;
     std::unique_ptr<SqliteDatabase> db_;
     std::map<std::string, CloudScriptFunction> functions_;
-    std::chrono::milliseconds skew_{0};
+    engine::TimeSpan skew_;
 };
 
 }  // namespace platform::backend

@@ -26,9 +26,9 @@ std::map<std::string, std::string> ParseCustomData(const std::optional<std::stri
 
 }  // namespace
 
-PlayerInventory::PlayerInventory(SqliteDatabase& db, LocalContent& content, int64_t player, UtcTime now,
+PlayerInventory::PlayerInventory(SqliteDatabase& db, LocalContent& content, int64_t player, int64_t nowMs,
                                  int64_t maxChange)
-    : db_(db), content_(content), player_(player), now_(now), maxChange_(maxChange) {}
+    : db_(db), content_(content), player_(player), now_(nowMs), maxChange_(maxChange) {}
 
 const CurrencySettings& PlayerInventory::Settings(const std::string& code) {
     const CurrencySettings* settings = content_.Currency(code);
@@ -41,7 +41,7 @@ const CurrencySettings& PlayerInventory::Settings(const std::string& code) {
 }
 
 PlayerInventory::CurrencyRow PlayerInventory::Settled(const std::string& code, const CurrencySettings& settings) {
-    int64_t now = now_.time_since_epoch().count();
+    int64_t now = now_;
     auto& select = db_.Prepare("SELECT balance, recharge_from_ms FROM currencies WHERE player = ? AND code = ?");
     select.Bind(1, player_).Bind(2, code);
     CurrencyRow row;
@@ -93,11 +93,11 @@ std::map<std::string, VirtualCurrencyRechargeTime> PlayerInventory::RechargeTime
     for (const auto& [code, settings] : content_.Currencies()) {
         if (!settings.rechargeMax) continue;
         CurrencyRow row = Settled(code, settings);
-        VirtualCurrencyRechargeTime info{*settings.rechargeMax, now_, 0};
+        VirtualCurrencyRechargeTime info{*settings.rechargeMax, FromUnixMs(now_), 0};
         if (row.balance < *settings.rechargeMax) {
             int64_t next = row.rechargeFromMs + int64_t{settings.rechargeSeconds} * 1000;
-            info.RechargeTime = UtcTime(std::chrono::milliseconds(next));
-            info.SecondsToRecharge = static_cast<int>((next - now_.time_since_epoch().count() + 999) / 1000);
+            info.RechargeTime = FromUnixMs(next);
+            info.SecondsToRecharge = static_cast<int>((next - now_ + 999) / 1000);
         }
         times[code] = info;
     }
@@ -139,7 +139,7 @@ int PlayerInventory::SetCurrency(const std::string& code, int64_t balance) {
     CurrencyRow row = Settled(code, settings);
     // Recharge starts counting when the balance drops below the maximum.
     if (settings.rechargeMax && row.balance >= *settings.rechargeMax && balance < *settings.rechargeMax) {
-        row.rechargeFromMs = now_.time_since_epoch().count();
+        row.rechargeFromMs = now_;
     }
     row.balance = balance;
     Store(code, row);
@@ -209,7 +209,7 @@ int PlayerInventory::ChangeItemCount(const std::string& itemId, int64_t delta) {
             .Bind(3, itemId)
             .Bind(4, next)
             .Bind(5, customData.empty() ? std::optional<std::string>() : CustomDataText(customData))
-            .Bind(6, now_.time_since_epoch().count())
+            .Bind(6, now_)
             .Run();
     }
     return static_cast<int>(next);

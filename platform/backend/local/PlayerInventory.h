@@ -22,7 +22,8 @@ struct CurrencySettings;
 
 class PlayerInventory {
 public:
-    PlayerInventory(SqliteDatabase& db, LocalContent& content, int64_t player, UtcTime now, int64_t maxChange);
+    // nowMs: the server time, in Unix milliseconds.
+    PlayerInventory(SqliteDatabase& db, LocalContent& content, int64_t player, int64_t nowMs, int64_t maxChange);
 
     // Balances include the recharge earned up to now.
     int Balance(const std::string& code);
@@ -57,7 +58,7 @@ private:
     SqliteDatabase& db_;
     LocalContent& content_;
     int64_t player_;
-    UtcTime now_;
+    int64_t now_;
     int64_t maxChange_;
 };
 
