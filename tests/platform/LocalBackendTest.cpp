@@ -305,5 +305,21 @@ TEST_F(LocalBackendTest, EverythingSurvivesAReopenAndResetEmptiesIt) {
               PlayFabErrorCode::AccountNotFound);
 }
 
+TEST_F(LocalBackendTest, TheShippedContentServesItsTablesPoolsAndCurrencies) {
+    const char* shipped = std::getenv("TAVREK_CONTENT");
+    LocalBackend game({databasePath(), shipped ? shipped : TAVREK_SOURCE_DIR "/content", {}, 1000});
+    EXPECT_GE(game.GetTitleData({}).Data.size(), 16u);  // every file is valid JSON
+    auto pools = game.GetRandomResultTables(
+        {{"Normal Gacha Pool", "Event Gacha Pool", "Beginners' Gacha Pool", "New Gacha Pool"}}).Tables;
+    EXPECT_EQ(pools.size(), 4u);
+    for (const auto& [id, pool] : pools) {
+        for (const auto& node : pool.Nodes) EXPECT_TRUE(game.content().IsCard(node.ResultItem)) << id << " " << node.ResultItem;
+    }
+    auto player = game.LoginWithCustomID({"guest", true}).PlayFabId;
+    auto inventory = game.GetUserInventory(player);
+    for (const char* code : {"DM", "EN", "SH", "MS", "CN"}) EXPECT_TRUE(inventory.VirtualCurrency.contains(code)) << code;
+    EXPECT_TRUE(inventory.VirtualCurrencyRechargeTimes.contains("EN"));
+}
+
 }  // namespace
 }  // namespace platform::backend::testing
