@@ -63,7 +63,9 @@ private:
     std::unique_ptr<BackendClient> client_;
 };
 
-ExecuteCloudScriptRequest ModifyItem(Json amounts) { return {"modifyItem", Json{{"itemIdAmountDict", std::move(amounts)}}, true}; }
+ExecuteCloudScriptRequest ModifyItem(Json amounts) {
+    return {"modifyItem", Json{{"itemIdAmountDict", std::move(amounts)}}, true};
+}
 
 void BM_Login(benchmark::State& state) {
     BackendBench bench;

@@ -22,6 +22,11 @@ public:
         return *service;
     }
     static T* Current() { return current_; }
+    // The current service, made with these arguments when there is none.
+    template <class... Args>
+    static T& CurrentOrInstall(Args&&... args) {
+        return current_ ? *current_ : Install(std::make_shared<T>(std::forward<Args>(args)...));
+    }
     // Ends the current service now.
     static void End() {
         if (current_ && engine_ == engine::Engine::Current()) engine_->RemoveSystem(system_);

@@ -39,7 +39,9 @@ int main(int argc, char** argv) {
     auto* setCurrency = app.add_subcommand("set-currency", "Set a player's balance of a currency");
     setCurrency->add_option("player", player, "Backend id or custom id")->required();
     setCurrency->add_option("code", code, "Currency code, such as DM or EN")->required();
-    setCurrency->add_option("amount", amount, "The new balance")->required()->check(CLI::Range(int64_t{0}, int64_t{INT32_MAX}));
+    setCurrency->add_option("amount", amount, "The new balance")
+        ->required()
+        ->check(CLI::Range(int64_t{0}, int64_t{INT32_MAX}));
     auto* grant = app.add_subcommand("grant", "Grant (or, with a negative count, take) an item or card");
     grant->add_option("player", player, "Backend id or custom id")->required();
     grant->add_option("item", itemId, "Item id, such as item_exps or card_010")->required();

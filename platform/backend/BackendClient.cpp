@@ -26,11 +26,12 @@ struct BackendClient::State {
 
 BackendClient::BackendClient(BackendClientOptions options) : state_(std::make_shared<State>()) {
     LocalBackendOptions local;
-    local.databasePath = options.databasePath.empty()
-                             ? std::filesystem::path(engine::Application::persistentDataPath()) / "backend" / "backend.db"
-                             : options.databasePath;
-    local.contentPath = options.contentPath.empty() ? std::filesystem::path(engine::Application::contentPath())
-                                                    : options.contentPath;
+    local.databasePath =
+        options.databasePath.empty()
+            ? std::filesystem::path(engine::Application::persistentDataPath()) / "backend" / "backend.db"
+            : options.databasePath;
+    local.contentPath =
+        options.contentPath.empty() ? std::filesystem::path(engine::Application::contentPath()) : options.contentPath;
     local.clock = std::move(options.clock);
     try {
         state_->backend = std::make_unique<LocalBackend>(std::move(local));
@@ -43,8 +44,7 @@ BackendClient::BackendClient(BackendClientOptions options) : state_(std::make_sh
 BackendClient::~BackendClient() { EngineService<BackendClient>::Forget(this); }
 
 BackendClient& BackendClient::Instance() {
-    if (auto* client = EngineService<BackendClient>::Current()) return *client;
-    return Install({});
+    return EngineService<BackendClient>::CurrentOrInstall(BackendClientOptions{});
 }
 
 BackendClient& BackendClient::Install(BackendClientOptions options) {
@@ -98,27 +98,30 @@ void BackendClient::Send(BackendCall call, Request request,
 }
 
 template <class Result, class Request>
-engine::Task<BackendResponse<Result>> BackendClient::Await(
-    void (BackendClient::*call)(Request, ResultCallback<Result>, ErrorCallback), Request request) {
+engine::Task<BackendResponse<Result>> BackendClient::Await(CallMember<Result, Request> call, Request request) {
     engine::TaskCompletionSource<BackendResponse<Result>> source;
     (this->*call)(
         std::move(request),
-        [source](const Result& result) { source.TrySetResult(BackendResponse<Result>{result, std::nullopt}); },
-        [source](const PlayFabError& error) { source.TrySetResult(BackendResponse<Result>{std::nullopt, error}); });
+        [source](const Result& result) {
+            source.TrySetResult(BackendResponse<Result>{result, std::nullopt});
+        },
+        [source](const PlayFabError& error) {
+            source.TrySetResult(BackendResponse<Result>{std::nullopt, error});
+        });
     return source.GetTask();
 }
 
 // Each call: its kind, how the local backend serves it, and its awaitable form.
-#define TAVREK_BACKEND_CALL(Name, Request, Result, serveExpression)                                         \
-    void BackendClient::Name(Request request, ResultCallback<Result> onSuccess, ErrorCallback onError) {    \
-        Send<Result, Request>(                                                                              \
-            BackendCall::Name, std::move(request),                                                         \
-            [](LocalBackend& backend, [[maybe_unused]] const std::string& player,                          \
-               [[maybe_unused]] const Request& request) -> Result { return serveExpression; },             \
-            std::move(onSuccess), std::move(onError));                                                      \
-    }                                                                                                       \
-    engine::Task<BackendResponse<Result>> BackendClient::Name##Async(Request request) {                     \
-        return Await<Result, Request>(&BackendClient::Name, std::move(request));                           \
+#define TAVREK_BACKEND_CALL(Name, Request, Result, serveExpression)                                      \
+    void BackendClient::Name(Request request, ResultCallback<Result> onSuccess, ErrorCallback onError) { \
+        Send<Result, Request>(                                                                           \
+            BackendCall::Name, std::move(request),                                                       \
+            [](LocalBackend& backend, [[maybe_unused]] const std::string& player,                        \
+               [[maybe_unused]] const Request& request) -> Result { return serveExpression; },           \
+            std::move(onSuccess), std::move(onError));                                                   \
+    }                                                                                                    \
+    engine::Task<BackendResponse<Result>> BackendClient::Name##Async(Request request) {                  \
+        return Await<Result, Request>(&BackendClient::Name, std::move(request));                         \
     }
 
 TAVREK_BACKEND_CALL(GetTime, GetTimeRequest, GetTimeResult, backend.GetTime())
@@ -127,7 +130,8 @@ TAVREK_BACKEND_CALL(UpdateUserTitleDisplayName, UpdateUserTitleDisplayNameReques
                     backend.UpdateUserTitleDisplayName(player, request))
 TAVREK_BACKEND_CALL(GetTitleData, GetTitleDataRequest, GetTitleDataResult, backend.GetTitleData(request))
 TAVREK_BACKEND_CALL(GetUserData, GetUserDataRequest, GetUserDataResult, backend.GetUserData(player, request))
-TAVREK_BACKEND_CALL(UpdateUserData, UpdateUserDataRequest, UpdateUserDataResult, backend.UpdateUserData(player, request))
+TAVREK_BACKEND_CALL(UpdateUserData, UpdateUserDataRequest, UpdateUserDataResult,
+                    backend.UpdateUserData(player, request))
 TAVREK_BACKEND_CALL(GetUserInventory, GetUserInventoryRequest, GetUserInventoryResult, backend.GetUserInventory(player))
 TAVREK_BACKEND_CALL(AddUserVirtualCurrency, AddUserVirtualCurrencyRequest, ModifyUserVirtualCurrencyResult,
                     backend.AddUserVirtualCurrency(player, request))

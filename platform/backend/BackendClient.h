@@ -71,14 +71,17 @@ public:
     // Replaces the running engine's client with one made with these options.
     static BackendClient& Install(BackendClientOptions options);
 
-    void LoginWithCustomID(LoginWithCustomIDRequest request, ResultCallback<LoginResult> onSuccess, ErrorCallback onError);
+    void LoginWithCustomID(LoginWithCustomIDRequest request, ResultCallback<LoginResult> onSuccess,
+                           ErrorCallback onError);
     void GetTime(GetTimeRequest request, ResultCallback<GetTimeResult> onSuccess, ErrorCallback onError);
-    void GetAccountInfo(GetAccountInfoRequest request, ResultCallback<GetAccountInfoResult> onSuccess, ErrorCallback onError);
+    void GetAccountInfo(GetAccountInfoRequest request, ResultCallback<GetAccountInfoResult> onSuccess,
+                        ErrorCallback onError);
     void UpdateUserTitleDisplayName(UpdateUserTitleDisplayNameRequest request,
                                     ResultCallback<UpdateUserTitleDisplayNameResult> onSuccess, ErrorCallback onError);
     void GetTitleData(GetTitleDataRequest request, ResultCallback<GetTitleDataResult> onSuccess, ErrorCallback onError);
     void GetUserData(GetUserDataRequest request, ResultCallback<GetUserDataResult> onSuccess, ErrorCallback onError);
-    void UpdateUserData(UpdateUserDataRequest request, ResultCallback<UpdateUserDataResult> onSuccess, ErrorCallback onError);
+    void UpdateUserData(UpdateUserDataRequest request, ResultCallback<UpdateUserDataResult> onSuccess,
+                        ErrorCallback onError);
     void GetUserInventory(GetUserInventoryRequest request, ResultCallback<GetUserInventoryResult> onSuccess,
                           ErrorCallback onError);
     void AddUserVirtualCurrency(AddUserVirtualCurrencyRequest request,
@@ -92,8 +95,8 @@ public:
                             ErrorCallback onError);
     void WritePlayerEvent(WriteClientPlayerEventRequest request, ResultCallback<WriteEventResponse> onSuccess,
                           ErrorCallback onError);
-    void GetRandomResultTables(GetRandomResultTablesRequest request, ResultCallback<GetRandomResultTablesResult> onSuccess,
-                               ErrorCallback onError);
+    void GetRandomResultTables(GetRandomResultTablesRequest request,
+                               ResultCallback<GetRandomResultTablesResult> onSuccess, ErrorCallback onError);
 
     // Awaitable forms.
     engine::Task<BackendResponse<LoginResult>> LoginWithCustomIDAsync(LoginWithCustomIDRequest request);
@@ -142,8 +145,9 @@ private:
     void Send(BackendCall call, Request request, Result (*serve)(LocalBackend&, const std::string&, const Request&),
               ResultCallback<Result> onSuccess, ErrorCallback onError);
     template <class Result, class Request>
-    engine::Task<BackendResponse<Result>> Await(
-        void (BackendClient::*call)(Request, ResultCallback<Result>, ErrorCallback), Request request);
+    using CallMember = void (BackendClient::*)(Request, ResultCallback<Result>, ErrorCallback);
+    template <class Result, class Request>
+    engine::Task<BackendResponse<Result>> Await(CallMember<Result, Request> call, Request request);
 
     std::shared_ptr<State> state_;
 };

@@ -30,7 +30,9 @@ void to_json(Json& j, const GetTitleDataResult& v) {
 }
 
 void to_json(Json& j, const UserDataRecord& v) {
-    j = Json{{"Value", v.Value}, {"LastUpdated", FormatUtcTime(v.LastUpdated)}, {"Permission", PermissionName(v.Permission)}};
+    j = Json{{"Value", v.Value},
+             {"LastUpdated", FormatUtcTime(v.LastUpdated)},
+             {"Permission", PermissionName(v.Permission)}};
 }
 
 void to_json(Json& j, const GetUserDataResult& v) {
@@ -56,7 +58,8 @@ void to_json(Json& j, const VirtualCurrencyRechargeTime& v) {
 void to_json(Json& j, const GetUserInventoryResult& v) {
     Json recharge = Json::object();
     for (const auto& [code, info] : v.VirtualCurrencyRechargeTimes) recharge[code] = info;
-    j = Json{{"Inventory", v.Inventory}, {"VirtualCurrency", v.VirtualCurrency},
+    j = Json{{"Inventory", v.Inventory},
+             {"VirtualCurrency", v.VirtualCurrency},
              {"VirtualCurrencyRechargeTimes", std::move(recharge)}};
 }
 
@@ -75,7 +78,8 @@ void to_json(Json& j, const LogStatement& v) {
 void to_json(Json& j, const ExecuteCloudScriptResult& v) {
     j = Json{{"FunctionName", v.FunctionName}, {"FunctionResult", v.FunctionResult}, {"Logs", v.Logs}};
     if (v.Error) {
-        j["Error"] = Json{{"Error", v.Error->Error}, {"Message", v.Error->Message}, {"StackTrace", v.Error->StackTrace}};
+        j["Error"] =
+            Json{{"Error", v.Error->Error}, {"Message", v.Error->Message}, {"StackTrace", v.Error->StackTrace}};
     }
     j["ExecutionTimeSeconds"] = v.ExecutionTimeSeconds;
 }

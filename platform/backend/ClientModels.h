@@ -125,7 +125,7 @@ struct ItemInstance {
 
 struct VirtualCurrencyRechargeTime {
     int RechargeMax = 0;
-    DateTime RechargeTime{};     // next recharge; now when at or above the maximum
+    DateTime RechargeTime{};    // next recharge; now when at or above the maximum
     int SecondsToRecharge = 0;  // 0 when at or above the maximum
 };
 

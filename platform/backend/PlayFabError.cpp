@@ -26,9 +26,7 @@ PlayFabError PlayFabError::Make(PlayFabErrorCode code, std::string message,
     error.ErrorMessage = std::move(message);
     error.ErrorDetails = std::move(details);
     switch (code) {
-        case PlayFabErrorCode::ConnectionError:
-            error.HttpCode = 0;
-            break;
+        case PlayFabErrorCode::ConnectionError: error.HttpCode = 0; break;
         case PlayFabErrorCode::NotAuthenticated:
             error.HttpCode = 401;
             error.HttpStatus = "Unauthorized";

@@ -30,10 +30,7 @@ Analytics::Analytics(AnalyticsOptions options) : options_(std::move(options)) {
 
 Analytics::~Analytics() { EngineService<Analytics>::Forget(this); }
 
-Analytics& Analytics::Instance() {
-    if (auto* analytics = EngineService<Analytics>::Current()) return *analytics;
-    return Install({});
-}
+Analytics& Analytics::Instance() { return EngineService<Analytics>::CurrentOrInstall(AnalyticsOptions{}); }
 
 Analytics& Analytics::Install(AnalyticsOptions options) {
     return EngineService<Analytics>::Install(std::make_shared<Analytics>(std::move(options)));

@@ -30,10 +30,10 @@ enum class AnalyticsRecordKind { Event, UserProperty, UserId };
 
 struct AnalyticsRecord {
     AnalyticsRecordKind Kind = AnalyticsRecordKind::Event;
-    std::string Name{};                           // event or property name
+    std::string Name{};                            // event or property name
     std::vector<AnalyticsParameter> Parameters{};  // events
-    std::optional<std::string> Value{};           // property value or user id; none clears
-    std::optional<std::string> UserId{};          // the user id when the record was made
+    std::optional<std::string> Value{};            // property value or user id; none clears
+    std::optional<std::string> UserId{};           // the user id when the record was made
     engine::DateTime Time{};
 };
 

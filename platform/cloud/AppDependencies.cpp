@@ -29,10 +29,7 @@ struct AppDependencies::State {
 AppDependencies::AppDependencies() : state_(std::make_shared<State>()) {}
 AppDependencies::~AppDependencies() { EngineService<AppDependencies>::Forget(this); }
 
-AppDependencies& AppDependencies::Instance() {
-    if (auto* dependencies = EngineService<AppDependencies>::Current()) return *dependencies;
-    return EngineService<AppDependencies>::Install(std::make_shared<AppDependencies>());
-}
+AppDependencies& AppDependencies::Instance() { return EngineService<AppDependencies>::CurrentOrInstall(); }
 
 engine::Task<DependencyStatus> AppDependencies::CheckAndFixDependenciesAsync() {
     engine::TaskCompletionSource<DependencyStatus> done;

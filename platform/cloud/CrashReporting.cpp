@@ -6,12 +6,11 @@ namespace platform::cloud {
 
 CrashReporting::~CrashReporting() { EngineService<CrashReporting>::Forget(this); }
 
-CrashReporting& CrashReporting::Instance() {
-    if (auto* crashes = EngineService<CrashReporting>::Current()) return *crashes;
-    return EngineService<CrashReporting>::Install(std::make_shared<CrashReporting>());
-}
+CrashReporting& CrashReporting::Instance() { return EngineService<CrashReporting>::CurrentOrInstall(); }
 
-void CrashReporting::Log(std::string message) { records_.push_back({CrashRecord::Kind::Log, std::move(message), false}); }
+void CrashReporting::Log(std::string message) {
+    records_.push_back({CrashRecord::Kind::Log, std::move(message), false});
+}
 
 void CrashReporting::LogException(std::string message, bool uncaught) {
     records_.push_back({CrashRecord::Kind::Exception, std::move(message), uncaught && fatal_});

@@ -25,10 +25,7 @@ struct Messaging::State {
 Messaging::Messaging() : state_(std::make_shared<State>()) {}
 Messaging::~Messaging() { EngineService<Messaging>::Forget(this); }
 
-Messaging& Messaging::Instance() {
-    if (auto* messaging = EngineService<Messaging>::Current()) return *messaging;
-    return EngineService<Messaging>::Install(std::make_shared<Messaging>());
-}
+Messaging& Messaging::Instance() { return EngineService<Messaging>::CurrentOrInstall(); }
 
 int Messaging::SubscribeTokenReceived(std::function<void(const std::string&)> handler) {
     int id = state_->nextId++;

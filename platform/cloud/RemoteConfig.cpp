@@ -22,9 +22,12 @@ std::string ToText(const DefaultValue& value) {
     return std::visit(
         [](const auto& v) -> std::string {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, bool>) return v ? "true" : "false";
-            else if constexpr (std::is_same_v<V, std::string>) return v;
-            else return fmt::format("{}", v);
+            if constexpr (std::is_same_v<V, bool>)
+                return v ? "true" : "false";
+            else if constexpr (std::is_same_v<V, std::string>)
+                return v;
+            else
+                return fmt::format("{}", v);
         },
         value);
 }
@@ -95,10 +98,7 @@ RemoteConfig::RemoteConfig(RemoteConfigOptions options)
 
 RemoteConfig::~RemoteConfig() { EngineService<RemoteConfig>::Forget(this); }
 
-RemoteConfig& RemoteConfig::Instance() {
-    if (auto* config = EngineService<RemoteConfig>::Current()) return *config;
-    return Install({});
-}
+RemoteConfig& RemoteConfig::Instance() { return EngineService<RemoteConfig>::CurrentOrInstall(RemoteConfigOptions{}); }
 
 RemoteConfig& RemoteConfig::Install(RemoteConfigOptions options) {
     return EngineService<RemoteConfig>::Install(std::make_shared<RemoteConfig>(std::move(options)));
@@ -116,7 +116,8 @@ engine::Task<> RemoteConfig::SetDefaultsAsync(std::vector<std::pair<std::string,
 }
 
 engine::Task<> RemoteConfig::FetchAsync() {
-    return FetchAsync(engine::TimeSpan::FromMilliseconds(static_cast<double>(state_->settings.MinimumFetchIntervalInMilliseconds)));
+    return FetchAsync(
+        engine::TimeSpan::FromMilliseconds(static_cast<double>(state_->settings.MinimumFetchIntervalInMilliseconds)));
 }
 
 engine::Task<> RemoteConfig::FetchAsync(engine::TimeSpan cacheExpiration) {

@@ -75,7 +75,8 @@ TEST_F(BackendClientTest, AnswersArriveOnALaterFrameNeverInsideTheCall) {
     // Errors too.
     bool failed = false;
     client.SetLatencyFrames(1);
-    client.LoginWithCustomID({"nobody", false}, nullptr, [&](const PlayFabError& e) { failed = e.Error == PlayFabErrorCode::AccountNotFound; });
+    client.LoginWithCustomID({"nobody", false}, nullptr,
+                             [&](const PlayFabError& e) { failed = e.Error == PlayFabErrorCode::AccountNotFound; });
     EXPECT_FALSE(failed);
     RunFrames(1);
     EXPECT_TRUE(failed);
@@ -145,7 +146,8 @@ TEST_F(BackendClientTest, CallsFailWithoutNetworkLoginOrWhenTold) {
     EXPECT_EQ(Ok(client.AddUserVirtualCurrencyAsync({"DM", 5})).Balance, 5);  // only the last one reached the backend
     EXPECT_EQ(client.CallCount(BackendCall::AddUserVirtualCurrency), 4);
 
-    auto refused = Failed(client.ExecuteCloudScriptAsync({"modifyItem", Json{{"itemIdAmountDict", {{"item_exps", -1}}}}, true}));
+    auto refused =
+        Failed(client.ExecuteCloudScriptAsync({"modifyItem", Json{{"itemIdAmountDict", {{"item_exps", -1}}}}, true}));
     EXPECT_EQ(refused.Error, PlayFabErrorCode::NoRemainingUses);
     EXPECT_EQ(refused.ErrorName(), "NoRemainingUses");
     EXPECT_EQ(refused.HttpCode, 400);

@@ -164,7 +164,8 @@ TEST_F(CloudServicesTest, MessagingDeliversTheTokenAndMessagesOnALaterFrame) {
     std::vector<std::string> tokens;
     std::vector<std::string> senders;
     messaging.SubscribeTokenReceived([&](const std::string& token) { tokens.push_back(token); });
-    int dropped = messaging.SubscribeTokenReceived([&](const std::string&) { ADD_FAILURE() << "unsubscribed handler"; });
+    int dropped =
+        messaging.SubscribeTokenReceived([&](const std::string&) { ADD_FAILURE() << "unsubscribed handler"; });
     messaging.Unsubscribe(dropped);
     messaging.SubscribeMessageReceived([&](const MessagingMessage& message) { senders.push_back(message.From); });
     messaging.DeliverMessage({"sender-1", "m1", {{"kind", "reminder"}}});

@@ -21,7 +21,8 @@ TEST_F(LocalBackendStorageTest, UnusableDatabaseFilesGiveClearErrors) {
         {"newer schema",
          [&] { SqliteDatabase(databasePath()).Exec("PRAGMA user_version = 2"); },
          "newer version of the game (schema 2"},
-        {"not a database", [&] { WriteFile(databasePath(), std::string(8192, 'x')); }, "not a readable backend database"},
+        {"not a database", [&] { WriteFile(databasePath(), std::string(8192, 'x')); },
+         "not a readable backend database"},
         {"another program's database",
          [&] { SqliteDatabase(databasePath()).Exec("CREATE TABLE notes (text TEXT)"); },
          "not a backend database"},
@@ -59,7 +60,8 @@ TEST_F(LocalBackendStorageTest, KillDuringWritesLosesNoAnsweredCallAndNoHalfCall
         try {
             LocalBackend writer(Options());
             for (int64_t round = 1; round < 1'000'000; ++round) {
-                writer.ExecuteCloudScript(player, {"modifyItem", Json{{"itemIdAmountDict", {{"item_exps", 1}, {"item_energypotion", 1}}}}, false});
+                Json amounts{{"item_exps", 1}, {"item_energypotion", 1}};
+                writer.ExecuteCloudScript(player, {"modifyItem", Json{{"itemIdAmountDict", amounts}}, false});
                 std::string text = std::to_string(round);
                 writer.UpdateUserData(player, {.Data = {{"first", text}, {"second", text}}});
                 writer.AddUserVirtualCurrency(player, {"DM", 1});

@@ -48,10 +48,12 @@ TEST_F(LocalBackendTest, UserDataWritesStampsAndRemovals) {
     auto player = NewPlayer();
     EXPECT_TRUE(backend().GetUserData(player, {}).Data.empty());
 
-    backend().UpdateUserData(player, {.Data = {{"StagesManager", "{\"a\":1}"}, {"GachaShare", "{}"}, {"CurrentPool", "Normal"}}});
+    backend().UpdateUserData(
+        player, {.Data = {{"StagesManager", "{\"a\":1}"}, {"GachaShare", "{}"}, {"CurrentPool", "Normal"}}});
     now += seconds(5);
-    auto version = backend().UpdateUserData(player, {.Data = {{"GachaShare", "{\"b\":2}"}, {"CurrentPool", std::nullopt}}}).DataVersion;
-    EXPECT_EQ(version, 2u);
+    auto update =
+        backend().UpdateUserData(player, {.Data = {{"GachaShare", "{\"b\":2}"}, {"CurrentPool", std::nullopt}}});
+    EXPECT_EQ(update.DataVersion, 2u);
 
     auto data = backend().GetUserData(player, {}).Data;
     ASSERT_EQ(data.size(), 2u);
@@ -81,7 +83,8 @@ TEST_F(LocalBackendTest, AnotherPlayersUserDataShowsOnlyPublicRecords) {
 TEST_F(LocalBackendTest, CurrenciesAddAndSubtractWithTheBalanceAfter) {
     auto player = NewPlayer();
     auto inventory = backend().GetUserInventory(player);
-    EXPECT_EQ(inventory.VirtualCurrency, (std::map<std::string, int>{{"CN", 0}, {"DM", 0}, {"EN", 5}, {"MS", 0}, {"SH", 0}}));
+    std::map<std::string, int> initial{{"CN", 0}, {"DM", 0}, {"EN", 5}, {"MS", 0}, {"SH", 0}};
+    EXPECT_EQ(inventory.VirtualCurrency, initial);
     ASSERT_EQ(inventory.VirtualCurrencyRechargeTimes.size(), 1u);
     EXPECT_EQ(inventory.VirtualCurrencyRechargeTimes["EN"].RechargeMax, 5);
 
@@ -98,17 +101,21 @@ TEST_F(LocalBackendTest, ImpossibleCurrencyChangesAreRefusedWithoutChange) {
     auto player = NewPlayer();
     backend().AddUserVirtualCurrency(player, {"DM", 10});
     backend().SetVirtualCurrency(player, "CN", INT32_MAX - 5);
+    using E = PlayFabErrorCode;
+    auto add = [&](std::string who, std::string code, int amount) {
+        return [=, this] { backend().AddUserVirtualCurrency(who, {code, amount}); };
+    };
     struct Case {
         const char* what;
         std::function<void()> call;
         PlayFabErrorCode error;
     } cases[] = {
-        {"below zero", [&] { backend().SubtractUserVirtualCurrency(player, {"DM", 11}); }, PlayFabErrorCode::InsufficientFunds},
-        {"unknown code", [&] { backend().AddUserVirtualCurrency(player, {"XX", 1}); }, PlayFabErrorCode::InvalidVirtualCurrency},
-        {"beyond the bound", [&] { backend().AddUserVirtualCurrency(player, {"DM", 1001}); }, PlayFabErrorCode::InvalidParams},
-        {"negative amount", [&] { backend().AddUserVirtualCurrency(player, {"DM", -1}); }, PlayFabErrorCode::InvalidParams},
-        {"past 32 bits", [&] { backend().AddUserVirtualCurrency(player, {"CN", 6}); }, PlayFabErrorCode::InvalidParams},
-        {"unknown player", [&] { backend().AddUserVirtualCurrency("nobody", {"DM", 1}); }, PlayFabErrorCode::AccountNotFound},
+        {"below zero", [&] { backend().SubtractUserVirtualCurrency(player, {"DM", 11}); }, E::InsufficientFunds},
+        {"unknown code", add(player, "XX", 1), E::InvalidVirtualCurrency},
+        {"beyond the bound", add(player, "DM", 1001), E::InvalidParams},
+        {"negative amount", add(player, "DM", -1), E::InvalidParams},
+        {"past 32 bits", add(player, "CN", 6), E::InvalidParams},
+        {"unknown player", add("nobody", "DM", 1), E::AccountNotFound},
     };
     for (const auto& c : cases) {
         PlayFabError error = Refusal(c.call);
@@ -169,8 +176,9 @@ TEST_F(LocalBackendTest, ModifyItemStacksItemsAndGrantsCardsWithCustomData) {
     EXPECT_TRUE(inventory[0].CustomData.empty());
     EXPECT_EQ(inventory[1].ItemId, "card_010");
     EXPECT_EQ(inventory[1].RemainingUses, 2);  // a repeat grant counts a copy and keeps the card's progress
-    EXPECT_EQ(inventory[1].CustomData, (std::map<std::string, std::string>{
-                                           {"Card_Number", "10"}, {"Card_Level", "1"}, {"Card_Exp", "0"}, {"Card_Rank", "0"}}));
+    std::map<std::string, std::string> card{
+        {"Card_Number", "10"}, {"Card_Level", "1"}, {"Card_Exp", "0"}, {"Card_Rank", "0"}};
+    EXPECT_EQ(inventory[1].CustomData, card);
 
     backend().UpdateUserInventoryItemCustomData(player, {inventory[1].ItemInstanceId, {{"Card_Level", "7"}}, {}});
     backend().ExecuteCloudScript(player, ModifyItemRequest({{"card_010", 1}}));
@@ -313,11 +321,13 @@ TEST_F(LocalBackendTest, TheShippedContentServesItsTablesPoolsAndCurrencies) {
         {{"Normal Gacha Pool", "Event Gacha Pool", "Beginners' Gacha Pool", "New Gacha Pool"}}).Tables;
     EXPECT_EQ(pools.size(), 4u);
     for (const auto& [id, pool] : pools) {
-        for (const auto& node : pool.Nodes) EXPECT_TRUE(game.content().IsCard(node.ResultItem)) << id << " " << node.ResultItem;
+        for (const auto& node : pool.Nodes) EXPECT_TRUE(game.content().IsCard(node.ResultItem)) << node.ResultItem;
     }
     auto player = game.LoginWithCustomID({"guest", true}).PlayFabId;
     auto inventory = game.GetUserInventory(player);
-    for (const char* code : {"DM", "EN", "SH", "MS", "CN"}) EXPECT_TRUE(inventory.VirtualCurrency.contains(code)) << code;
+    for (const char* code : {"DM", "EN", "SH", "MS", "CN"}) {
+        EXPECT_TRUE(inventory.VirtualCurrency.contains(code)) << code;
+    }
     EXPECT_TRUE(inventory.VirtualCurrencyRechargeTimes.contains("EN"));
 }
 

@@ -36,7 +36,8 @@ void BackendInspector::ShowPlayer(const std::string& player, std::ostream& out) 
     fmt::print(out, "Currencies\n");
     for (const auto& [code, balance] : inventory.VirtualCurrency) {
         fmt::print(out, "  {} {}", code, balance);
-        if (auto it = inventory.VirtualCurrencyRechargeTimes.find(code); it != inventory.VirtualCurrencyRechargeTimes.end()) {
+        if (auto it = inventory.VirtualCurrencyRechargeTimes.find(code);
+            it != inventory.VirtualCurrencyRechargeTimes.end()) {
             fmt::print(out, "  (recharges to {}, next in {} s)", it->second.RechargeMax, it->second.SecondsToRecharge);
         }
         fmt::print(out, "\n");
@@ -52,8 +53,8 @@ void BackendInspector::ShowPlayer(const std::string& player, std::ostream& out) 
     auto data = backend_.GetUserData(id, {}).Data;
     fmt::print(out, "User data ({} key(s))\n", data.size());
     for (const auto& [key, record] : data) {
-        fmt::print(out, "  {} ({}, {}): {}\n", key, PermissionName(record.Permission), FormatUtcTime(record.LastUpdated),
-                   record.Value);
+        fmt::print(out, "  {} ({}, {}): {}\n", key, PermissionName(record.Permission),
+                   FormatUtcTime(record.LastUpdated), record.Value);
     }
 
     auto events = backend_.ReadPlayerEvents(id);

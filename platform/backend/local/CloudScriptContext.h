@@ -21,7 +21,9 @@ public:
     PlayerInventory& inventory() { return inventory_; }
     LocalContent& content() { return content_; }
 
-    void Log(std::string message, Json data = nullptr) { logs_.push_back({"Info", std::move(message), std::move(data)}); }
+    void Log(std::string message, Json data = nullptr) {
+        logs_.push_back({"Info", std::move(message), std::move(data)});
+    }
     std::vector<LogStatement> TakeLogs() { return std::move(logs_); }
 
 private:

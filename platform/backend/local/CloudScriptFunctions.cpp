@@ -9,9 +9,8 @@
 namespace platform::backend {
 
 Json ModifyItem(CloudScriptContext& context, const Json& argument) {
-    const Json* amounts = argument.is_object() && argument.contains("itemIdAmountDict")
-                              ? &argument["itemIdAmountDict"]
-                              : nullptr;
+    const Json* amounts =
+        argument.is_object() && argument.contains("itemIdAmountDict") ? &argument["itemIdAmountDict"] : nullptr;
     if (!amounts || !amounts->is_object()) {
         throw BackendFailure(PlayFabErrorCode::InvalidParams,
                              "modifyItem needs an object \"itemIdAmountDict\" of item id to amount");
@@ -23,7 +22,8 @@ Json ModifyItem(CloudScriptContext& context, const Json& argument) {
                                  fmt::format("modifyItem: the amount of {} must be an integer", itemId),
                                  {{itemId, {"amount " + amount.dump() + " is not an integer"}}});
         }
-        int64_t delta = amount.is_number_unsigned() && amount.get<uint64_t>() > INT64_MAX ? INT64_MAX : amount.get<int64_t>();
+        int64_t delta =
+            amount.is_number_unsigned() && amount.get<uint64_t>() > INT64_MAX ? INT64_MAX : amount.get<int64_t>();
         int count = context.inventory().ChangeItemCount(itemId, delta);
         context.Log(fmt::format("{} {:+} -> {}", itemId, delta, count));
         counts[itemId] = count;
@@ -31,8 +31,6 @@ Json ModifyItem(CloudScriptContext& context, const Json& argument) {
     return Json{{"Message", fmt::format("Modified {} item(s)", counts.size())}, {"Items", std::move(counts)}};
 }
 
-std::map<std::string, CloudScriptFunction> BuiltInCloudScriptFunctions() {
-    return {{"modifyItem", ModifyItem}};
-}
+std::map<std::string, CloudScriptFunction> BuiltInCloudScriptFunctions() { return {{"modifyItem", ModifyItem}}; }
 
 }  // namespace platform::backend

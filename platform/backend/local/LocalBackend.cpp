@@ -160,9 +160,7 @@ auto LocalBackend::Transact(F&& body) -> decltype(body()) {
     }
 }
 
-DateTime LocalBackend::ServerNow() const {
-    return UtcNow(options_.clock) + skew_;
-}
+DateTime LocalBackend::ServerNow() const { return UtcNow(options_.clock) + skew_; }
 
 int64_t LocalBackend::PlayerRow(const std::string& playFabId) {
     auto& select = db_->Prepare("SELECT id FROM players WHERE playfab_id = ?");
@@ -240,7 +238,10 @@ UpdateUserTitleDisplayNameResult LocalBackend::UpdateUserTitleDisplayName(
     const std::string& playFabId, const UpdateUserTitleDisplayNameRequest& request) {
     return Transact([&] {
         int64_t row = PlayerRow(playFabId);
-        db_->Prepare("UPDATE players SET display_name = ? WHERE id = ?").Bind(1, request.DisplayName).Bind(2, row).Run();
+        db_->Prepare("UPDATE players SET display_name = ? WHERE id = ?")
+            .Bind(1, request.DisplayName)
+            .Bind(2, row)
+            .Run();
         return UpdateUserTitleDisplayNameResult{request.DisplayName};
     });
 }
@@ -293,9 +294,10 @@ UpdateUserDataResult LocalBackend::UpdateUserData(const std::string& playFabId, 
                 remove(key);
                 continue;
             }
-            db_->Prepare("INSERT INTO user_data (player, key, value, updated_ms, public) VALUES (?, ?, ?, ?, ?) "
-                         "ON CONFLICT (player, key) DO UPDATE SET value = excluded.value, "
-                         "updated_ms = excluded.updated_ms, public = excluded.public")
+            db_->Prepare(
+                   "INSERT INTO user_data (player, key, value, updated_ms, public) VALUES (?, ?, ?, ?, ?) "
+                   "ON CONFLICT (player, key) DO UPDATE SET value = excluded.value, "
+                   "updated_ms = excluded.updated_ms, public = excluded.public")
                 .Bind(1, row)
                 .Bind(2, key)
                 .Bind(3, *value)
@@ -382,8 +384,7 @@ ExecuteCloudScriptResult LocalBackend::ExecuteCloudScript(const std::string& pla
                                               {"FunctionParameter", request.FunctionParameter}},
                                          std::nullopt});
         }
-        result.ExecutionTimeSeconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        result.ExecutionTimeSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         return result;
     });
 }
@@ -392,10 +393,10 @@ WriteEventResponse LocalBackend::WritePlayerEvent(const std::string& playFabId,
                                                   const WriteClientPlayerEventRequest& request) {
     auto write = [&] {
         if (request.EventName.empty() || !(request.Body.is_object() || request.Body.is_null())) {
-            throw BackendFailure(PlayFabErrorCode::InvalidParams, "Invalid input parameters",
-                                 {{request.EventName.empty() ? "EventName" : "Body",
-                                   {request.EventName.empty() ? "The EventName field is required."
-                                                              : "The Body must be an object."}}});
+            throw BackendFailure(
+                PlayFabErrorCode::InvalidParams, "Invalid input parameters",
+                {{request.EventName.empty() ? "EventName" : "Body",
+                  {request.EventName.empty() ? "The EventName field is required." : "The Body must be an object."}}});
         }
         WriteEventResponse response{RandomHexId(32)};
         db_->Prepare("INSERT INTO events (event_id, player, name, body, timestamp_ms) VALUES (?, ?, ?, ?, ?)")
@@ -425,8 +426,9 @@ void LocalBackend::RegisterFunction(const std::string& name, CloudScriptFunction
 
 void LocalBackend::Reset() {
     Transact([&] {
-        db_->Exec("DELETE FROM events; DELETE FROM items; DELETE FROM currencies; DELETE FROM user_data; "
-                  "DELETE FROM players;");
+        db_->Exec(
+            "DELETE FROM events; DELETE FROM items; DELETE FROM currencies; DELETE FROM user_data; "
+            "DELETE FROM players;");
         return 0;
     });
 }
@@ -449,7 +451,8 @@ std::vector<PlayerSummary> LocalBackend::ListPlayers() {
 std::vector<PlayerEventRecord> LocalBackend::ReadPlayerEvents(const std::string& playFabId) {
     return Transact([&] {
         std::vector<PlayerEventRecord> events;
-        auto& select = db_->Prepare("SELECT event_id, name, body, timestamp_ms FROM events WHERE player = ? ORDER BY id");
+        auto& select =
+            db_->Prepare("SELECT event_id, name, body, timestamp_ms FROM events WHERE player = ? ORDER BY id");
         select.Bind(1, PlayerRow(playFabId));
         while (select.Step()) {
             events.push_back({select.Text(0), select.Text(1), Json::parse(select.Text(2)), FromMs(select.Int(3))});

@@ -24,8 +24,8 @@ class SqliteDatabase;
 struct LocalBackendOptions {
     std::filesystem::path databasePath{};
     std::filesystem::path contentPath{};
-    UtcClock clock;                   // the wall clock the server time follows; default the system clock
-    int64_t maxChange = 1'000'000;    // largest single change of a balance or an item count
+    UtcClock clock;                 // the wall clock the server time follows; default the system clock
+    int64_t maxChange = 1'000'000;  // largest single change of a balance or an item count
 };
 
 struct PlayerSummary {
@@ -67,8 +67,8 @@ public:
                                                            const AddUserVirtualCurrencyRequest& request);
     ModifyUserVirtualCurrencyResult SubtractUserVirtualCurrency(const std::string& playFabId,
                                                                 const SubtractUserVirtualCurrencyRequest& request);
-    UpdateUserInventoryItemDataResult UpdateUserInventoryItemCustomData(const std::string& playFabId,
-                                                                        const UpdateUserInventoryItemDataRequest& request);
+    UpdateUserInventoryItemDataResult UpdateUserInventoryItemCustomData(
+        const std::string& playFabId, const UpdateUserInventoryItemDataRequest& request);
     ExecuteCloudScriptResult ExecuteCloudScript(const std::string& playFabId, const ExecuteCloudScriptRequest& request);
     WriteEventResponse WritePlayerEvent(const std::string& playFabId, const WriteClientPlayerEventRequest& request);
     GetRandomResultTablesResult GetRandomResultTables(const GetRandomResultTablesRequest& request);

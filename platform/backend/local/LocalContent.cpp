@@ -101,7 +101,8 @@ void LocalContent::LoadDropTables() {
             if (!type.is_string() || !item.is_string() || (type != "ItemId" && type != "TableId")) {
                 ContentError(file, where + ": needs \"ResultItemType\" (\"ItemId\" or \"TableId\") and \"ResultItem\"");
             }
-            table.Nodes.push_back({type.get<std::string>(), item.get<std::string>(), IntegerMember(file, node, "Weight", where, 1)});
+            table.Nodes.push_back(
+                {type.get<std::string>(), item.get<std::string>(), IntegerMember(file, node, "Weight", where, 1)});
         }
         tables[id] = std::move(table);
     }
@@ -126,7 +127,8 @@ void LocalContent::LoadCurrencies() {
         CurrencySettings currency;
         currency.initial = IntegerMember(file, settings, "Initial", where, 0);
         bool hasMax = settings.contains("RechargeMax"), hasSeconds = settings.contains("RechargeSeconds");
-        if (hasMax != hasSeconds) ContentError(file, where + ": give both \"RechargeMax\" and \"RechargeSeconds\" or neither");
+        if (hasMax != hasSeconds)
+            ContentError(file, where + ": give both \"RechargeMax\" and \"RechargeSeconds\" or neither");
         if (hasMax) {
             currency.rechargeMax = IntegerMember(file, settings, "RechargeMax", where, 0);
             currency.rechargeSeconds = IntegerMember(file, settings, "RechargeSeconds", where, 1);

@@ -66,9 +66,10 @@ PlayerInventory::CurrencyRow PlayerInventory::Settled(const std::string& code, c
 }
 
 void PlayerInventory::Store(const std::string& code, const CurrencyRow& row) {
-    db_.Prepare("INSERT INTO currencies (player, code, balance, recharge_from_ms) VALUES (?, ?, ?, ?) "
-                "ON CONFLICT (player, code) DO UPDATE SET balance = excluded.balance, "
-                "recharge_from_ms = excluded.recharge_from_ms")
+    db_.Prepare(
+           "INSERT INTO currencies (player, code, balance, recharge_from_ms) VALUES (?, ?, ?, ?) "
+           "ON CONFLICT (player, code) DO UPDATE SET balance = excluded.balance, "
+           "recharge_from_ms = excluded.recharge_from_ms")
         .Bind(1, player_)
         .Bind(2, code)
         .Bind(3, row.balance)
@@ -202,8 +203,9 @@ int PlayerInventory::ChangeItemCount(const std::string& itemId, int64_t delta) {
             .Run();
     } else if (next > 0) {
         auto customData = content_.IsCard(itemId) ? NewCardCustomData(itemId) : std::map<std::string, std::string>{};
-        db_.Prepare("INSERT INTO items (instance_id, player, item_id, remaining_uses, custom_data, granted_ms) "
-                    "VALUES (?, ?, ?, ?, ?, ?)")
+        db_.Prepare(
+               "INSERT INTO items (instance_id, player, item_id, remaining_uses, custom_data, granted_ms) "
+               "VALUES (?, ?, ?, ?, ?, ?)")
             .Bind(1, RandomHexId(16))
             .Bind(2, player_)
             .Bind(3, itemId)
@@ -256,4 +258,3 @@ std::map<std::string, std::string> PlayerInventory::NewCardCustomData(const std:
 }
 
 }  // namespace platform::backend
-
