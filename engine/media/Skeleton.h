@@ -1,6 +1,7 @@
 #pragma once
 // A posed instance of skeleton data: its slots with their current attachments, the skin in use
 // and a tint. Attachment lookups go to the skin, then to the data's default skin.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ public:
     // Slots showing an attachment of the old skin take the new skin's attachment of the same name;
     // with no old skin, slots take the new skin's setup attachments. Null: no skin.
     void SetSkin(std::shared_ptr<SkeletonSkin> skin);
+    void SetSkin(std::nullptr_t) { SetSkin(std::shared_ptr<SkeletonSkin>()); }
     // False, with lastError() set, when the data has no skin of that name.
     bool SetSkin(const std::string& name);
     void SetSlotsToSetupPose();

@@ -34,11 +34,12 @@ bool Texture2D::LoadImage(const uint8_t* bytes, size_t size) {
     if (size > static_cast<size_t>(INT_MAX)) return Fail(name(), "image data too large");
     int len = static_cast<int>(size);
     int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes, len, &w, &h, &channels)) return Fail(name(), stbi_failure_reason());
+    if (!stbi_info_from_memory(bytes, len, &w, &h, &channels))
+        return Fail(name(), std::string("cannot read the image header (") + stbi_failure_reason() + ")");
     if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide)
         return Fail(name(), "image of " + std::to_string(w) + "x" + std::to_string(h) + " is out of bounds");
     stbi_uc* data = stbi_load_from_memory(bytes, len, &w, &h, &channels, 4);
-    if (!data) return Fail(name(), stbi_failure_reason());
+    if (!data) return Fail(name(), std::string("cannot decode the image (") + stbi_failure_reason() + ")");
     width_ = w;
     height_ = h;
     pixels_.assign(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
