@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
+#include "engine/core/Prefs.h"
 
 namespace {
 
@@ -57,4 +58,22 @@ void BM_EventWith100Subscribers(benchmark::State& state) {
 }
 BENCHMARK(BM_EventWith100Subscribers);
 
+}  // namespace
+
+namespace {
+void BM_SettingsWriteAndSave(benchmark::State& state) {
+    engine::Debug::SetEchoToStderr(false);
+    auto dir = std::filesystem::temp_directory_path() / "tavrek-bench-prefs";
+    std::filesystem::create_directories(dir);
+    engine::Prefs::Open(dir.string());
+    for (int i = 0; i < 50; ++i) engine::Prefs::SetString("Key" + std::to_string(i), "value");
+    int n = 0;
+    for (auto _ : state) {
+        engine::Prefs::SetInt("Counter", ++n);
+        engine::Prefs::Save();
+    }
+    engine::Prefs::Close();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SettingsWriteAndSave);
 }  // namespace
