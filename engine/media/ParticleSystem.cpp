@@ -6,7 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/media/MediaRandom.h"
+#include "engine/core/Random.h"
 #include "engine/media/UIParticleAttractor.h"
 
 namespace engine {
@@ -34,7 +34,7 @@ UIParticleAttractor* ParticleSystem::Attractor() const { return UIParticleAttrac
 void ParticleSystem::Emit(int count) {
     Vector3 origin = transform().position();
     for (int i = 0; i < count && particleCount() < main.maxParticles; ++i) {
-        float angle = MediaRandom::Range(0.f, 360.f) * std::numbers::pi_v<float> / 180.f;
+        float angle = Random::Range(0.f, 360.f) * std::numbers::pi_v<float> / 180.f;
         Particle p;
         p.position = origin;
         p.velocity = Vector3{std::cos(angle), std::sin(angle), 0} * main.startSpeed;

@@ -37,7 +37,7 @@ public:
 
     // Shakes around the start value in the x-y plane: about vibrato moves a second of up to strength
     // (per axis), each turning half a circle give or take randomness degrees, shrinking to nothing when
-    // fadeOut; ends on the start value. Directions come from MediaRandom, so a seeded run repeats.
+    // fadeOut; ends on the start value. Directions come from engine::Random, so a seeded run repeats.
     template <TweenVector T>
     static Tween Shake(TweenGetter<T> getter, TweenSetter<T> setter, float duration, Vector3 strength, int vibrato = 10,
                        float randomness = 90, bool fadeOut = true);

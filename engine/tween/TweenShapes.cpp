@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/media/MediaRandom.h"
+#include "engine/core/Random.h"
 
 namespace engine::detail {
 namespace {
@@ -54,14 +54,14 @@ void ShakeShape<T>::Build() {
     float magnitude = 1.f;  // share of the strength, shrinking when fading out
     float decay = 1.f / static_cast<float>(n);
     std::vector<float> weights;
-    float angle = MediaRandom::Range(0.f, 360.f);
+    float angle = Random::Range(0.f, 360.f);
     for (int i = 0; i < n; ++i) {
         weights.push_back(fadeOut_ ? static_cast<float>(i + 1) / static_cast<float>(n) : 1.f);
         if (i == n - 1) {
             this->offsets_.push_back(T{});
             break;
         }
-        if (i > 0) angle = angle - 180.f + MediaRandom::Range(-randomness_, randomness_);
+        if (i > 0) angle = angle - 180.f + Random::Range(-randomness_, randomness_);
         float r = angle * std::numbers::pi_v<float> / 180.f;
         this->offsets_.push_back(Planar<T>(std::cos(r) * strength_.x * magnitude, std::sin(r) * strength_.y * magnitude));
         if (fadeOut_) magnitude -= decay;

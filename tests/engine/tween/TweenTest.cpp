@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/media/MediaRandom.h"
+#include "engine/core/Random.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -254,7 +254,7 @@ TEST_F(Tweens, NestedTweensAreDrivenByTheirSequence) {
 
 TEST_F(Tweens, ShakeIsSeededStaysWithinStrengthAndEndsWhereItStarted) {
     auto run = [this](uint32_t seed) {
-        engine::MediaRandom::Seed(seed);
+        engine::Random::InitState(seed);
         auto& go = engine::CreateGameObject("Cam");
         go.transform().localPosition = {1, 2, -10};
         engine::TweenShakePosition(go.transform(), 0.5f, 0.5f, 10, 90, true);
