@@ -59,6 +59,8 @@ void SequenceCore::Render(long long loop, double frac) {
     RenderTo(t);
 }
 
+// Callbacks fire when the time passes them: at in (cursor, t] forwards, [t, cursor) backwards, so a
+// callback at a turning point fires once.
 void SequenceCore::RenderTo(double t) {
     if (t >= cursor_) {
         for (size_t i = 0; i < items.size() && !killed; ++i) {
@@ -78,7 +80,7 @@ void SequenceCore::RenderTo(double t) {
         for (size_t i = items.size(); i-- > 0 && !killed;) {
             Item& item = items[i];
             if (!item.tween) {
-                if (t < item.at && item.at <= cursor_) Fire(item.callback, "sequence callback");
+                if (t <= item.at && item.at < cursor_) Fire(item.callback, "sequence callback");
                 continue;
             }
             TweenCore& child = *item.tween;

@@ -228,16 +228,25 @@ TEST_F(Tweens, SequencePlacesTweensAndCallbacksOnOneTimeline) {
     EXPECT_EQ(events, expected);
 }
 
-TEST_F(Tweens, RestartingSequenceLoopsRewindTheirTweensAndRepeatCallbacks) {
-    int calls = 0;
-    auto seq = engine::Sequence::Create();
-    seq.Append(FloatTo(1, 0.5f)).AppendCallback([&] { ++calls; }).SetLoops(3);
-    RunFor(0.75);
-    EXPECT_NEAR(value, 0.5f, 1e-2) << "second loop restarted from the start value";
-    EXPECT_EQ(calls, 1);
-    RunFor(1);
-    EXPECT_EQ(calls, 3);
-    EXPECT_FLOAT_EQ(value, 1);
+TEST_F(Tweens, SequenceLoopsRewindOrPlayBackTheirTweensAndPassCallbacksEachTime) {
+    struct Case {
+        LoopType type;
+        float at0_6;  // 0.1 s into the second loop
+        int calls;    // a callback at a yoyo's turning point fires once for the turn
+    };
+    for (const auto& c : {Case{LoopType::Restart, 0.2f, 3}, Case{LoopType::Yoyo, 0.8f, 2}}) {
+        value = 0;
+        int calls = 0;
+        auto seq = engine::Sequence::Create();
+        seq.Append(FloatTo(1, 0.5f)).AppendCallback([&] { ++calls; }).SetLoops(3, c.type);
+        RunFor(0.6);
+        EXPECT_NEAR(value, c.at0_6, 1e-2) << static_cast<int>(c.type);
+        EXPECT_EQ(calls, 1);
+        RunFor(1);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_FLOAT_EQ(value, 1);
+        EXPECT_FALSE(seq.IsActive());
+    }
 }
 
 TEST_F(Tweens, NestedTweensAreDrivenByTheirSequence) {
