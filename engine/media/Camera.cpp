@@ -9,14 +9,6 @@ namespace {
 Vector2 ScreenSize() { return {1080, 1920}; }
 }  // namespace
 
-std::vector<Camera*>& Camera::Live() {
-    static std::vector<Camera*> live;
-    return live;
-}
-
-Camera::Camera() { Live().push_back(this); }
-Camera::~Camera() { std::erase(Live(), this); }
-
 int Camera::pixelWidth() const { return static_cast<int>(ScreenSize().x); }
 int Camera::pixelHeight() const { return static_cast<int>(ScreenSize().y); }
 

@@ -6,13 +6,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
+#include "engine/media/Tracked.h"
 
 namespace engine {
 
-class Camera : public Component {
+class Camera : public Component, public Tracked<Camera> {
 public:
-    Camera();
-    ~Camera() override;
+    Camera() : Tracked<Camera>(this) {}
 
     bool orthographic = true;
     float orthographicSize = 5;
@@ -27,9 +27,6 @@ public:
 
     // The first camera made that is enabled and active, or null.
     static Camera* main();
-
-private:
-    static std::vector<Camera*>& Live();
 };
 
 }  // namespace engine

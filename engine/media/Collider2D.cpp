@@ -1,20 +1,8 @@
 #include "engine/media/Collider2D.h"
 
-#include <algorithm>
-
 #include "engine/core/Transform.h"
 
 namespace engine {
-
-std::vector<Collider2D*>& Collider2D::Live() {
-    static std::vector<Collider2D*> live;
-    return live;
-}
-
-Collider2D::Collider2D() { Live().push_back(this); }
-Collider2D::~Collider2D() { std::erase(Live(), this); }
-
-const std::vector<Collider2D*>& Collider2D::All() { return Live(); }
 
 bool Collider2D::HitTest(Vector2 worldPoint) const {
     if (!isActiveAndEnabled() || isDestroying()) return false;

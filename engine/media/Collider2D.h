@@ -7,13 +7,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Vector.h"
+#include "engine/media/Tracked.h"
 
 namespace engine {
 
-class Collider2D : public Component {
+class Collider2D : public Component, public Tracked<Collider2D> {
 public:
-    Collider2D();
-    ~Collider2D() override;
+    Collider2D() : Tracked<Collider2D>(this) {}
 
     Vector2 offset{};  // of the shape's centre, in the object's local space
 
@@ -23,8 +23,7 @@ public:
     bool Press();
     Event<> onMouseDown;
 
-    // Every collider alive, oldest first.
-    static const std::vector<Collider2D*>& All();
+    // Live(): every collider alive, oldest first.
     // Of the colliders hit at the point, the one nearest the camera (lowest world z), the newest on
     // a tie; null when none is hit.
     static Collider2D* TopAt(Vector2 worldPoint);
@@ -32,9 +31,6 @@ public:
 protected:
     // The shape test, in local space relative to offset.
     virtual bool Contains(Vector2 local) const = 0;
-
-private:
-    static std::vector<Collider2D*>& Live();
 };
 
 }  // namespace engine

@@ -8,13 +8,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/media/ParticleSystem.h"
+#include "engine/media/Tracked.h"
 
 namespace engine {
 
-class UIParticleAttractor : public Component {
+class UIParticleAttractor : public Component, public Tracked<UIParticleAttractor> {
 public:
-    UIParticleAttractor();
-    ~UIParticleAttractor() override;
+    UIParticleAttractor() : Tracked<UIParticleAttractor>(this) {}
 
     Ref<ParticleSystem> particleSystem;  // the system it draws
     float delay = 0;                     // seconds of free flight before the pull
@@ -28,7 +28,6 @@ public:
 
 private:
     int attracted_ = 0;
-    static std::vector<UIParticleAttractor*>& Live();
 };
 
 }  // namespace engine

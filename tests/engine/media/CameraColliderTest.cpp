@@ -72,7 +72,7 @@ TEST_F(CameraCollider, PressesReachTheNearestEnabledColliderUnderThePoint) {
     front.SetEnabled(true);
     EXPECT_TRUE(front.HitTest({2.9f, 1.9f})) << "the box scales with its object";
     engine::DestroyImmediate(&front.gameObject());
-    EXPECT_EQ(engine::Collider2D::All().size(), 1u);
+    EXPECT_EQ(engine::Collider2D::Live().size(), 1u);
 }
 
 }  // namespace
