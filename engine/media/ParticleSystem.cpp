@@ -76,9 +76,10 @@ void ParticleSystem::Simulate(float seconds) {
         if (emission.enabled && emission.rateOverTime > 0) owed_ += static_cast<double>(emission.rateOverTime) * step;
         time_ += step;
         remaining -= step;
-        auto count = static_cast<int>(std::floor(owed_ + 1e-6));
-        owed_ -= count;
-        Emit(count);
+        double due = std::floor(owed_ + 1e-6);
+        owed_ -= due;
+        // More than the system can hold is dropped anyway.
+        Emit(static_cast<int>(std::min(due, static_cast<double>(std::max(main.maxParticles, 0)))));
         if (time_ + 1e-9 >= main.duration) {
             if (!main.loop)
                 emitting_ = false;

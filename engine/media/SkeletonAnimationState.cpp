@@ -83,10 +83,11 @@ void SkeletonAnimationState::Update(float delta) {
             if (passed(d)) notes.push_back({entry, nullptr});
             continue;
         }
-        auto firstCycle = static_cast<long long>(std::floor(std::max(start, 0.0) / d));
-        auto lastCycle = std::min(static_cast<long long>(std::floor(end / d)), firstCycle + 10000);
-        for (long long k = firstCycle; k <= lastCycle; ++k) {
-            double base = static_cast<double>(k) * d;
+        // At most 10000 loops' events in one step.
+        double firstCycle = std::floor(std::max(start, 0.0) / d);
+        double lastCycle = std::floor(end / d);
+        for (int n = 0; n <= 10000 && firstCycle + n <= lastCycle; ++n) {
+            double base = (firstCycle + n) * d;
             for (auto& ev : events)
                 if (passed(base + ev.time)) notes.push_back({entry, &ev});
             if (passed(base + d)) notes.push_back({entry, nullptr});

@@ -22,7 +22,8 @@ bool Readable(const std::string& path) {
     return in.good();
 }
 
-// Length and frame rate from "<file>.json" when it holds usable numbers.
+// Length and frame rate from "<file>.json" when it holds usable numbers (a positive length under a
+// year, a rate under 1000 fps).
 void ReadSidecar(const std::string& path, double& length, double& frameRate) {
     std::ifstream in(path + ".json");
     if (!in) return;
@@ -30,13 +31,14 @@ void ReadSidecar(const std::string& path, double& length, double& frameRate) {
     text << in.rdbuf();
     auto json = nlohmann::json::parse(text.str(), nullptr, false);
     if (!json.is_object()) return;
-    auto number = [&](const char* key, double& out) {
+    auto number = [&](const char* key, double limit, double& out) {
         auto it = json.find(key);
-        if (it != json.end() && it->is_number() && std::isfinite(it->get<double>()) && it->get<double>() > 0)
-            out = it->get<double>();
+        if (it == json.end() || !it->is_number()) return;
+        double v = it->get<double>();
+        if (v > 0 && v < limit) out = v;
     };
-    number("length", length);
-    number("frameRate", frameRate);
+    number("length", 365.0 * 24 * 3600, length);
+    number("frameRate", 1000, frameRate);
 }
 }  // namespace
 

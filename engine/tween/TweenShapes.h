@@ -1,6 +1,7 @@
 #pragma once
 // How a tween's value follows its eased progress: a straight line from the start to the end, a
 // rotation by the short way, or a path of offsets around the start (shake, punch, jump).
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -60,18 +61,14 @@ public:
         Build();
     }
     T At(float t) const override {
-        T from{};
-        float t0 = 0;
-        for (size_t i = 0; i < offsets_.size(); ++i) {
-            if (t <= ends_[i] || i + 1 == offsets_.size()) {
-                float span = ends_[i] - t0;
-                float k = span > 0 ? (t - t0) / span : 1.f;
-                return start_ + Lerp(from, offsets_[i], k < 0 ? 0.f : (k > 1 ? 1.f : k));
-            }
-            from = offsets_[i];
-            t0 = ends_[i];
-        }
-        return start_;
+        if (offsets_.empty()) return start_;
+        size_t i = static_cast<size_t>(std::lower_bound(ends_.begin(), ends_.end(), t) - ends_.begin());
+        if (i >= offsets_.size()) i = offsets_.size() - 1;
+        T from = i > 0 ? offsets_[i - 1] : T{};
+        float t0 = i > 0 ? ends_[i - 1] : 0.f;
+        float span = ends_[i] - t0;
+        float k = span > 0 ? (t - t0) / span : 1.f;
+        return start_ + Lerp(from, offsets_[i], k < 0 ? 0.f : (k > 1 ? 1.f : k));
     }
 
 protected:
