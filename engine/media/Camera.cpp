@@ -3,14 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
+#include "engine/ui/Screen.h"
 
 namespace engine {
-namespace {
-Vector2 ScreenSize() { return {1080, 1920}; }
-}  // namespace
 
-int Camera::pixelWidth() const { return static_cast<int>(ScreenSize().x); }
-int Camera::pixelHeight() const { return static_cast<int>(ScreenSize().y); }
+int Camera::pixelWidth() const { return Screen::width(); }
+int Camera::pixelHeight() const { return Screen::height(); }
 
 float Camera::aspect() const {
     int h = pixelHeight();

@@ -54,12 +54,12 @@ void TweenManager::Add(std::shared_ptr<detail::TweenCore> tween) {
     S().tweens.push_back(std::move(tween));
 }
 
-template <TweenValue T>
+template <TweenableValue T>
 Tween TweenManager::To(TweenGetter<T> getter, TweenSetter<T> setter, const T& end, float duration) {
     return Make<T>(std::move(getter), std::move(setter), std::make_unique<detail::LineShape<T>>(end), duration);
 }
 
-template <TweenVector T>
+template <TweenableVector T>
 Tween TweenManager::Shake(TweenGetter<T> getter, TweenSetter<T> setter, float duration, Vector3 strength, int vibrato,
                           float randomness, bool fadeOut) {
     return Make<T>(std::move(getter), std::move(setter),
@@ -67,7 +67,7 @@ Tween TweenManager::Shake(TweenGetter<T> getter, TweenSetter<T> setter, float du
         .SetEase(Ease::Linear);
 }
 
-template <TweenVector T>
+template <TweenableVector T>
 Tween TweenManager::Punch(TweenGetter<T> getter, TweenSetter<T> setter, const T& punch, float duration, int vibrato,
                           float elasticity) {
     return Make<T>(std::move(getter), std::move(setter),
@@ -75,7 +75,7 @@ Tween TweenManager::Punch(TweenGetter<T> getter, TweenSetter<T> setter, const T&
         .SetEase(Ease::Linear);
 }
 
-template <TweenVector T>
+template <TweenableVector T>
 Tween TweenManager::Jump(TweenGetter<T> getter, TweenSetter<T> setter, const T& end, float jumpPower, int numJumps,
                          float duration) {
     return Make<T>(std::move(getter), std::move(setter), std::make_unique<detail::JumpShape<T>>(end, jumpPower, numJumps),

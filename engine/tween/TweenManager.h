@@ -20,9 +20,9 @@
 namespace engine {
 
 template <class T>
-concept TweenValue = std::same_as<T, float> || std::same_as<T, Vector2> || std::same_as<T, Vector3> || std::same_as<T, Color>;
+concept TweenableValue = std::same_as<T, float> || std::same_as<T, Vector2> || std::same_as<T, Vector3> || std::same_as<T, Color>;
 template <class T>
-concept TweenVector = std::same_as<T, Vector2> || std::same_as<T, Vector3>;
+concept TweenableVector = std::same_as<T, Vector2> || std::same_as<T, Vector3>;
 
 template <class T>
 using TweenGetter = std::type_identity_t<std::function<T()>>;
@@ -32,22 +32,22 @@ using TweenSetter = std::type_identity_t<std::function<void(const T&)>>;
 class TweenManager {
 public:
     // From the getter's value (read at the start) to end over duration seconds.
-    template <TweenValue T>
+    template <TweenableValue T>
     static Tween To(TweenGetter<T> getter, TweenSetter<T> setter, const T& end, float duration);
 
     // Shakes around the start value in the x-y plane: about vibrato moves a second of up to strength
     // (per axis), each turning half a circle give or take randomness degrees, shrinking to nothing when
     // fadeOut; ends on the start value. Directions come from engine::Random, so a seeded run repeats.
-    template <TweenVector T>
+    template <TweenableVector T>
     static Tween Shake(TweenGetter<T> getter, TweenSetter<T> setter, float duration, Vector3 strength, int vibrato = 10,
                        float randomness = 90, bool fadeOut = true);
     // Swings towards start + punch and back, about vibrato times a second, the backswing scaled by
     // elasticity (0..1), ending on the start value.
-    template <TweenVector T>
+    template <TweenableVector T>
     static Tween Punch(TweenGetter<T> getter, TweenSetter<T> setter, const T& punch, float duration, int vibrato = 10,
                        float elasticity = 1);
     // Moves to end while hopping numJumps times jumpPower high (on y).
-    template <TweenVector T>
+    template <TweenableVector T>
     static Tween Jump(TweenGetter<T> getter, TweenSetter<T> setter, const T& end, float jumpPower, int numJumps,
                       float duration);
 
