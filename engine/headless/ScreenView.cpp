@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "engine/core/Engine.h"
 #include "engine/text/Format.h"
 #include "engine/text/Numbers.h"
@@ -75,7 +77,7 @@ void Collect(GameObject& go, ScreenSection& section) {
         if (auto* input = dynamic_cast<InputField*>(sel)) {
             std::string shown = input->text();
             if (shown.empty() && input->placeholder)
-                if (auto* p = dynamic_cast<Text*>(input->placeholder.get())) shown = "(" + VisibleText(*p) + ")";
+                if (auto* p = dynamic_cast<Text*>(input->placeholder.get())) shown = fmt::format("({})", VisibleText(*p));
             add(ScreenItem::Kind::Input, shown, usable);
             return;
         }
