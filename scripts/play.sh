@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 BUILD=${BUILD_DIR:-build/release}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVREK_TESTS=OFF -DTAVREK_BENCH=OFF >/dev/null
-cmake --build "$BUILD" -j "$(nproc)" --target tavrek
+cmake --build "$BUILD" -j "$(nproc)" --target tavrek tavrek-backend
 exec "$BUILD/tavrek" --headless "$@"
