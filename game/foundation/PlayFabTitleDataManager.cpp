@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Format.h"
+#include "platform/backend/BackendClient.h"
 
 PlayFabTitleDataManager* PlayFabTitleDataManager::instance = nullptr;
 std::function<int()> PlayFabTitleDataManager::numOfLanguagesSource;
@@ -78,6 +79,45 @@ bool PlayFabTitleDataManager::ProcessTitleData(const TitleDataReply& data) {
         if (!DistributionTitleData(key, value)) return false;
     }
     return true;
+}
+
+engine::Task<bool> PlayFabTitleDataManager::GetRequiredTitleData() {
+    std::vector<std::string> keys(kTitleDataKeys.begin(), kTitleDataKeys.end());
+    bool ok = co_await GetTitleData(std::move(keys));
+    ApplyLocalOverrideData();
+    co_return ok;
+}
+
+engine::Task<bool> PlayFabTitleDataManager::GetTitleData(std::vector<std::string> keys) {
+    engine::TaskCompletionSource<bool> completion;
+    platform::backend::GetTitleDataRequest request;
+    request.Keys = std::move(keys);
+    engine::Ref<PlayFabTitleDataManager> self = this;
+    platform::backend::BackendClient::Instance().GetTitleData(
+        std::move(request),
+        [self, completion](const platform::backend::GetTitleDataResult& result) {
+            if (self) self->OnGetTitleDataSuccess(result, completion);
+            else completion.TrySetResult(false);
+        },
+        [self, completion](const platform::backend::PlayFabError& error) {
+            if (self) self->OnGetTitleDataFailure(error, completion);
+            else completion.TrySetResult(false);
+        });
+    co_return co_await completion.GetTask();
+}
+
+void PlayFabTitleDataManager::OnGetTitleDataSuccess(const platform::backend::GetTitleDataResult& result,
+                                                    const engine::TaskCompletionSource<bool>& completion) {
+    TitleDataReply reply;
+    for (const auto& [key, value] : result.Data) reply.emplace_back(key, value);
+    completion.TrySetResult(ProcessTitleData(reply));
+}
+
+void PlayFabTitleDataManager::OnGetTitleDataFailure(const platform::backend::PlayFabError& error,
+                                                    const engine::TaskCompletionSource<bool>& completion) {
+    engine::Debug::LogWarning("Got error retrieving title data:");
+    engine::Debug::LogWarning(error.GenerateErrorReport());
+    completion.TrySetResult(false);
 }
 
 bool PlayFabTitleDataManager::DistributionTitleData(const std::string& key, const std::string& titleDataValue) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Task.h"
 #include "game/foundation/BattleStagesScriptableObject.h"
 #include "game/foundation/CardInfoScriptableObject.h"
 #include "game/foundation/CardLevelScriptableObject.h"
@@ -27,6 +28,8 @@
 #include "game/foundation/StarRatingRequirementsScriptableObject.h"
 #include "game/foundation/StoryStagesScriptableObject.h"
 #include "game/foundation/TitleDataTable.h"
+#include "platform/backend/ClientModels.h"
+#include "platform/backend/PlayFabError.h"
 
 // A persistent manager: the first instance is kept and survives scene loads, later copies
 // destroy their object.
@@ -93,6 +96,10 @@ public:
     // first table that fails. Every list (and the card index) is emptied first, so a second
     // fetch gives the same tables as the first. True when every value parsed.
     bool ProcessTitleData(const TitleDataReply& data);
+
+    // Fetches the sixteen tables, parses them in reply order and applies the developer override.
+    // True only when the request succeeded and every returned value parsed.
+    engine::Task<bool> GetRequiredTitleData();
     // The parser of `key` on this manager's lists; an unknown key does nothing (true).
     bool DistributionTitleData(const std::string& key, const std::string& titleDataValue);
     // Applies the non-empty override texts when `useLocalOverrideData` is set.
@@ -156,6 +163,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    // One title-data request for exactly these keys; finishes with the walk's result.
+    engine::Task<bool> GetTitleData(std::vector<std::string> keys);
+    void OnGetTitleDataSuccess(const platform::backend::GetTitleDataResult& result,
+                               const engine::TaskCompletionSource<bool>& completion);
+    void OnGetTitleDataFailure(const platform::backend::PlayFabError& error,
+                               const engine::TaskCompletionSource<bool>& completion);
     // Empties the fifteen record lists in table order.
     void EmptyLists();
     // Parses `value` as the table `key`, handing each row to `readRow`; false (logged) on failure.

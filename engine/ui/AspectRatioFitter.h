@@ -1,0 +1,21 @@
+#pragma once
+// Keeps its rectangle at a width-to-height ratio: one side follows the other, or the rectangle
+// fits inside (or covers) its parent.
+#include "engine/core/Component.h"
+#include "engine/ui/LayoutInterfaces.h"
+
+namespace engine {
+
+class AspectRatioFitter : public Component, public ILayoutSelfController {
+public:
+    enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
+
+    AspectMode aspectMode = AspectMode::None;
+    float aspectRatio = 1.f;  // width / height
+
+    void SetLayoutHorizontal() override { UpdateRect(); }
+    void SetLayoutVertical() override { UpdateRect(); }
+    void UpdateRect();
+};
+
+}  // namespace engine

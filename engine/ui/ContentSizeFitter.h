@@ -1,0 +1,22 @@
+#pragma once
+// Sizes its own rectangle to its minimum or preferred layout size, per axis.
+#include "engine/core/Component.h"
+#include "engine/ui/LayoutInterfaces.h"
+
+namespace engine {
+
+class ContentSizeFitter : public Component, public ILayoutSelfController {
+public:
+    enum class FitMode { Unconstrained, MinSize, PreferredSize };
+
+    FitMode horizontalFit = FitMode::Unconstrained;
+    FitMode verticalFit = FitMode::Unconstrained;
+
+    void SetLayoutHorizontal() override { Fit(0); }
+    void SetLayoutVertical() override { Fit(1); }
+
+private:
+    void Fit(int axis);
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// The events a component can handle. The event system finds the nearest object that has an
+// enabled component for an event, from the object hit upwards.
+namespace engine {
+
+class BaseEventData;
+class PointerEventData;
+
+class IEventSystemHandler {
+public:
+    virtual ~IEventSystemHandler() = default;
+};
+
+class IPointerEnterHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnPointerEnter(PointerEventData& eventData) = 0;
+};
+class IPointerExitHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnPointerExit(PointerEventData& eventData) = 0;
+};
+class IPointerDownHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnPointerDown(PointerEventData& eventData) = 0;
+};
+class IPointerUpHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnPointerUp(PointerEventData& eventData) = 0;
+};
+class IPointerClickHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnPointerClick(PointerEventData& eventData) = 0;
+};
+class IInitializePotentialDragHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
+};
+class IBeginDragHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnBeginDrag(PointerEventData& eventData) = 0;
+};
+class IDragHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnDrag(PointerEventData& eventData) = 0;
+};
+class IEndDragHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnEndDrag(PointerEventData& eventData) = 0;
+};
+class IDropHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnDrop(PointerEventData& eventData) = 0;
+};
+class ISelectHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnSelect(BaseEventData& eventData) = 0;
+};
+class IDeselectHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnDeselect(BaseEventData& eventData) = 0;
+};
+// Sent to the selected object once per frame, before pointer events.
+class IUpdateSelectedHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnUpdateSelected(BaseEventData& eventData) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+
+Canvas* Graphic::canvas() const {
+    for (const GameObject* o = &gameObject(); o; o = o->parent())
+        for (auto* c : o->GetComponents<Canvas>())
+            if (c->enabled()) return c;
+    return nullptr;
+}
+
+void Graphic::SetCanvasRendererAlpha(float alpha) { rendererAlpha_ = std::clamp(alpha, 0.f, 1.f); }
+
+float Graphic::VisibleAlpha() const { return color.a * rendererAlpha_ * CanvasGroup::EffectiveAlpha(gameObject()); }
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// Children in a row or a column with spacing: sizes taken from their layout sizes when the group
+// controls them, surplus shared by flexible sizes (or forced expansion), and the other axis
+// filled or aligned.
+#include "engine/ui/LayoutGroup.h"
+
+namespace engine {
+
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+public:
+    float spacing = 0.f;
+    bool childForceExpandWidth = true;
+    bool childForceExpandHeight = true;
+    bool childControlWidth = true;
+    bool childControlHeight = true;
+
+protected:
+    void CalcAlongAxis(int axis, bool isVertical);
+    void SetChildrenAlongAxis(int axis, bool isVertical);
+
+private:
+    void GetChildSizes(const RectTransform& child, int axis, bool controlSize, bool forceExpand, float& min,
+                       float& preferred, float& flexible) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform& LayoutGroup::rect() const { return static_cast<RectTransform&>(transform()); }
+
+std::vector<RectTransform*> LayoutGroup::rectChildren() const {
+    std::vector<RectTransform*> out;
+    for (auto& c : children_)
+        if (auto* rt = c.get()) out.push_back(rt);
+    return out;
+}
+
+void LayoutGroup::CalculateLayoutInputHorizontal() {
+    children_.clear();
+    for (auto& child : gameObject().children()) {
+        if (!child->activeSelf() || child->isDestroying()) continue;
+        auto* rt = dynamic_cast<RectTransform*>(&child->transform());
+        if (!rt) continue;
+        bool ignored = false;
+        for (auto& c : child->components()) {
+            auto* ig = dynamic_cast<ILayoutIgnorer*>(c.get());
+            if (ig && c->enabled() && ig->ignoreLayout()) ignored = true;
+        }
+        if (!ignored) children_.emplace_back(rt);
+    }
+}
+
+void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis) {
+    totalMin_[axis] = min;
+    totalPreferred_[axis] = preferred;
+    totalFlexible_[axis] = flexible;
+}
+
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+    float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+    Rect r = rect().rect();
+    float available = axis == 0 ? r.width : r.height;
+    float surplus = available - required;
+    return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
+    child.SetAnchors({0, 1}, {0, 1});
+    Vector2 sd = child.sizeDelta();
+    (axis == 0 ? sd.x : sd.y) = size;
+    child.SetSizeDelta(sd);
+    Vector2 ap = child.anchoredPosition();
+    if (axis == 0)
+        ap.x = pos + size * child.pivot().x;
+    else
+        ap.y = -pos - size * (1 - child.pivot().y);
+    child.SetAnchoredPosition(ap);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
+    SetChildAlongAxis(child, axis, pos, axis == 0 ? child.sizeDelta().x : child.sizeDelta().y);
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/ui/Text.h"
+
+#include "engine/ui/BidiText.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/TextMetrics.h"
+
+namespace engine {
+
+std::vector<TextRun> Text::runs() const {
+    TextRun base;
+    base.color = color;
+    base.size = fontSize;
+    base.style = fontStyle;
+    if (!richText) {
+        base.text = text;
+        if (base.text.empty()) return {};
+        return {base};
+    }
+    return RichText::Parse(text, base);
+}
+
+std::string Text::parsedText() const {
+    std::string out;
+    for (auto& r : runs()) out += r.text;
+    return out;
+}
+
+std::string Text::visualText() const {
+    std::string plain = parsedText();
+    return isRightToLeftText ? BidiText::Visual(plain) : plain;
+}
+
+TextBlock Text::Layout(float wrapWidth) const {
+    if (cache_.text == text && cache_.fontSize == fontSize && cache_.wrap == wrapWidth &&
+        cache_.lineSpacing == lineSpacing && cache_.rich == richText && cache_.rtl == isRightToLeftText &&
+        cache_.style == fontStyle)
+        return cache_.block;
+    std::vector<TextRun> parts = runs();
+    if (isRightToLeftText)
+        for (auto& r : parts) r.text = BidiText::Shape(r.text);
+    TextBlock block = TextMetrics::Layout(parts, wrapWidth, lineSpacing);
+    // Right-to-left lines break in logical order, then each is put in display order.
+    if (isRightToLeftText)
+        for (auto& line : block.lines) line.text = BidiText::Visual(line.text);
+    cache_ = {text, fontSize, wrapWidth, lineSpacing, richText, isRightToLeftText, fontStyle, std::move(block)};
+    return cache_.block;
+}
+
+float Text::WrapWidth() const {
+    if (!wordWrap) return 0.f;
+    auto* rt = rectTransform();
+    return rt ? rt->rect().width : 0.f;
+}
+
+TextBlock Text::Layout() const { return Layout(WrapWidth()); }
+
+float Text::preferredWidth() const { return Layout(0.f).width; }
+float Text::preferredHeight() const { return Layout().height; }
+float Text::GetPreferredHeight(float width) const { return Layout(width).height; }
+
+}  // namespace engine

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/InputSimulator.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiTestScene.h"
+
+namespace {
+
+using engine::InputSimulator;
+using engine::PointerEventData;
+
+// Records the pointer events it handles.
+struct Probe : engine::Component,
+               engine::IPointerClickHandler,
+               engine::IPointerDownHandler,
+               engine::IPointerUpHandler,
+               engine::IInitializePotentialDragHandler,
+               engine::IBeginDragHandler,
+               engine::IDragHandler,
+               engine::IEndDragHandler {
+    std::vector<std::string> events;
+    void OnPointerClick(PointerEventData&) override { events.push_back("click"); }
+    void OnPointerDown(PointerEventData&) override { events.push_back("down"); }
+    void OnPointerUp(PointerEventData&) override { events.push_back("up"); }
+    void OnInitializePotentialDrag(PointerEventData&) override { events.push_back("potential"); }
+    void OnBeginDrag(PointerEventData&) override { events.push_back("begin"); }
+    void OnDrag(PointerEventData&) override {
+        if (events.empty() || events.back() != "drag") events.push_back("drag");
+    }
+    void OnEndDrag(PointerEventData&) override { events.push_back("end"); }
+    int Count(const std::string& e) const { return static_cast<int>(std::count(events.begin(), events.end(), e)); }
+};
+
+class EventSystemTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        clicks = 0;
+        panel = &Box(*canvas, "Panel", {0, 0, 1080, 1920});
+        parentProbe = &panel->AddComponent<Probe>();
+        buttonObject = &Box(*panel, "Button", {440, 900, 200, 120});
+        button = &buttonObject->AddComponent<engine::Button>();
+        button->onClick.Add([this] { ++clicks; });
+    }
+
+    engine::GameObject* panel = nullptr;
+    Probe* parentProbe = nullptr;
+    engine::GameObject* buttonObject = nullptr;
+    engine::Button* button = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(EventSystemTest, ATapReachesWhatIsTopMostAndHandlesIt) {
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        int buttonClicks, parentClicks;
+    };
+    auto overlay = [this]() -> engine::GameObject& { return Box(*canvas, "Overlay", {0, 0, 1080, 1920}); };
+    const std::vector<Case> cases = {
+        {"nothing in the way", [] {}, 1, 0},
+        {"the button component disabled: the tap drops to the parent",
+         [this] { button->SetEnabled(false); }, 0, 1},
+        {"not interactable: the button takes the tap and does nothing",
+         [this] { button->interactable = false; }, 0, 0},
+        {"a canvas group above that is not interactable",
+         [this] { panel->AddComponent<engine::CanvasGroup>().interactable = false; }, 0, 0},
+        {"the button's image is no raycast target",
+         [this] { buttonObject->GetComponent<engine::Image>()->raycastTarget = false; }, 0, 1},
+        {"the button is inactive", [this] { buttonObject->SetActive(false); }, 0, 1},
+        {"the canvas's raycaster is disabled",
+         [this] { canvas->GetComponent<engine::GraphicRaycaster>()->SetEnabled(false); }, 0, 0},
+        {"the canvas is disabled", [this] { canvas->GetComponent<engine::Canvas>()->SetEnabled(false); },
+         0, 0},
+        {"a blocking overlay drawn later swallows it",
+         [&, this] { overlay().AddComponent<engine::CanvasGroup>(); }, 0, 0},
+        {"an overlay whose group lets raycasts through",
+         [&, this] { overlay().AddComponent<engine::CanvasGroup>().blocksRaycasts = false; }, 1, 0},
+        {"an overlay on a canvas sorted below",
+         [this] {
+             auto& below = engine::CreateCanvas(engine().activeScene(), "Below", -1);
+             Box(below, "Overlay", {0, 0, 1080, 1920});
+         },
+         1, 0},
+        {"an overlay on a canvas sorted above",
+         [this] {
+             auto& above = engine::CreateCanvas(engine().activeScene(), "Above", 5);
+             Box(above, "Overlay", {0, 0, 1080, 1920});
+             canvas->transform().SetAsLastSibling();
+         },
+         0, 0},
+        {"an overlay on a nested canvas without a raycaster",
+         [&, this] {
+             auto& o = overlay();
+             auto& nested = o.AddComponent<engine::Canvas>();
+             nested.overrideSorting = true;
+             nested.sortingOrder = 5;
+         },
+         1, 0},
+        {"the button clipped by a mask",
+         [this] {
+             auto& clip = Box(*panel, "Clip", {0, 0, 300, 300}, false);
+             clip.AddComponent<engine::Mask>();
+             buttonObject->SetParent(&clip);
+         },
+         0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        c.arrange();
+        RunFrames(1);
+        InputSimulator::Tap(*buttonObject);
+        RunFrames(2);
+        EXPECT_EQ(clicks, c.buttonClicks);
+        EXPECT_EQ(parentProbe->Count("click"), c.parentClicks);
+    }
+}
+
+TEST_F(EventSystemTest, APressSelectsAndATapElsewhereDeselects) {
+    auto& es = engine::EventSystem::current();
+    EXPECT_TRUE(InputSimulator::Tap(*buttonObject));
+    RunFrames(1);
+    EXPECT_EQ(es.currentSelectedGameObject(), buttonObject);
+    EXPECT_TRUE(es.IsPointerOverGameObject());
+    RunFrames(1);
+    EXPECT_FALSE(es.IsPointerOverGameObject());  // the finger lifted
+    InputSimulator::TapAt({10, 10});
+    RunFrames(2);
+    EXPECT_EQ(es.currentSelectedGameObject(), nullptr);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, ADragGoesToTheNearestDragHandlerAndIsNoClick) {
+    auto& buttonProbe = buttonObject->AddComponent<Probe>();
+    // The button's own probe handles drags; take it off so the drag goes up to the panel.
+    buttonProbe.SetEnabled(false);
+    InputSimulator::Drag({540, 960}, {540, 1200}, 6);
+    RunFrames(9);
+    EXPECT_EQ(parentProbe->events, (std::vector<std::string>{"potential", "begin", "drag", "end"}));
+    EXPECT_EQ(clicks, 0);
+
+    // Moving less than the threshold is still a tap.
+    parentProbe->events.clear();
+    InputSimulator::Drag({540, 960}, {545, 962}, 2);
+    RunFrames(4);
+    EXPECT_EQ(parentProbe->Count("begin"), 0);
+    EXPECT_EQ(clicks, 1);
+}
+
+// A handler that hands the drag to the handlers above it, as a nested scroll view does.
+struct RouteToParent : engine::Component, engine::IBeginDragHandler, engine::IDragHandler, engine::IEndDragHandler {
+    engine::GameObject* up() const { return gameObject().parent(); }
+    void OnBeginDrag(PointerEventData& e) override { engine::ExecuteEvents::ExecuteHierarchy(up(), e, &IBeginDragHandler::OnBeginDrag); }
+    void OnDrag(PointerEventData& e) override { engine::ExecuteEvents::ExecuteHierarchy(up(), e, &IDragHandler::OnDrag); }
+    void OnEndDrag(PointerEventData& e) override { engine::ExecuteEvents::ExecuteHierarchy(up(), e, &IEndDragHandler::OnEndDrag); }
+};
+
+TEST_F(EventSystemTest, AHandlerCanPassTheDragToItsParents) {
+    auto& item = Box(*panel, "Item", {0, 0, 300, 300});
+    item.AddComponent<RouteToParent>();
+    InputSimulator::Drag({150, 150}, {150, 400}, 5);
+    RunFrames(8);
+    // The panel also took the press (the item handles none) and is released once the drag begins.
+    EXPECT_EQ(parentProbe->events, (std::vector<std::string>{"down", "begin", "up", "drag", "end"}));
+}
+
+TEST_F(EventSystemTest, AnEventTriggerForwardsItsEntriesAndTakesTheEvent) {
+    auto& trigger = buttonObject->AddComponent<engine::EventTrigger>();
+    std::vector<std::string> seen;
+    for (auto [id, name] : {std::pair{engine::EventTriggerType::BeginDrag, "begin"},
+                            std::pair{engine::EventTriggerType::EndDrag, "end"}}) {
+        auto entry = std::make_shared<engine::EventTrigger::Entry>();
+        entry->eventID = id;
+        entry->callback.Add([&seen, name = std::string(name)](engine::BaseEventData&) { seen.push_back(name); });
+        trigger.triggers.push_back(entry);
+    }
+    InputSimulator::Drag({540, 960}, {800, 960}, 4);
+    RunFrames(7);
+    EXPECT_EQ(seen, (std::vector<std::string>{"begin", "end"}));
+    EXPECT_TRUE(parentProbe->events.empty());
+}
+
+TEST_F(EventSystemTest, AFailingHandlerIsLoggedAndTheFrameGoesOn) {
+    button->onClick.Add([] { throw std::runtime_error("boom"); });
+    InputSimulator::Tap(*buttonObject);
+    RunFrames(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "boom"));
+    InputSimulator::Tap(*buttonObject);
+    RunFrames(2);
+    EXPECT_EQ(clicks, 2);
+}
+
+struct KeyWatcher : engine::Component {
+    std::vector<int> downFrames;
+    void Update() override {
+        if (engine::Input::GetKeyDown(engine::KeyCode::P)) downFrames.push_back(engine::Time::frameCount());
+    }
+};
+
+TEST_F(EventSystemTest, APressedKeyIsDownForOneFrame) {
+    auto& watcher = panel->AddComponent<KeyWatcher>();
+    RunFrames(1);
+    InputSimulator::PressKey(engine::KeyCode::P);
+    RunFrames(3);
+    ASSERT_EQ(watcher.downFrames.size(), 1u);
+    EXPECT_EQ(engine::KeyCodeFromName("p"), engine::KeyCode::P);
+    EXPECT_EQ(engine::KeyCodeFromName("Enter"), engine::KeyCode::Return);
+}
+
+TEST_F(EventSystemTest, AnInputFieldEditsFromATapToReturn) {
+    auto& fieldObject = Box(*canvas, "Name", {100, 100, 600, 80});
+    auto& field = fieldObject.AddComponent<engine::InputField>();
+    auto& label = engine::CreateUIObject(fieldObject, "Label").AddComponent<engine::Text>();
+    field.textComponent = &label;
+    field.characterLimit = 5;
+    std::vector<std::string> changes, submits, ends;
+    field.onValueChanged.Add([&](const std::string& s) { changes.push_back(s); });
+    field.onSubmit.Add([&](const std::string& s) { submits.push_back(s); });
+    field.onEndEdit.Add([&](const std::string& s) { ends.push_back(s); });
+
+    InputSimulator::Tap(fieldObject);
+    InputSimulator::TypeText("Jöns");
+    InputSimulator::TypeText("sonn");
+    InputSimulator::PressKey(engine::KeyCode::Backspace);
+    RunFrames(3);
+    EXPECT_TRUE(field.isFocused());
+    RunFrames(2);
+    EXPECT_EQ(field.text(), "Jöns");  // the limit kept one letter of the second word
+    EXPECT_EQ(changes, (std::vector<std::string>{"Jöns", "Jönss", "Jöns"}));
+    EXPECT_EQ(label.text, "Jöns");
+
+    InputSimulator::PressKey(engine::KeyCode::Return);
+    RunFrames(1);
+    EXPECT_FALSE(field.isFocused());
+    EXPECT_EQ(submits, (std::vector<std::string>{"Jöns"}));
+    EXPECT_EQ(ends, (std::vector<std::string>{"Jöns"}));
+}
+
+}  // namespace

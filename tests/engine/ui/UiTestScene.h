@@ -1,0 +1,38 @@
+#pragma once
+// Shared set-up of the UI tests: an engine on an empty scene with one screen-space canvas.
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Vector.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/EngineFixture.h"
+
+class UiTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        BootEmpty();
+        canvas = &engine::CreateCanvas(engine().activeScene(), "Canvas");
+    }
+
+    // A child with a rectangle at (x, y) from the lower-left corner of its parent, of size (w, h).
+    static engine::GameObject& Box(engine::GameObject& parent, const std::string& name, engine::Rect r,
+                                   bool withImage = true) {
+        auto& go = engine::CreateUIObject(parent, name);
+        auto& rt = static_cast<engine::RectTransform&>(go.transform());
+        rt.SetAnchors({0, 0}, {0, 0});
+        rt.SetPivot({0, 0});
+        rt.SetSizeDelta({r.width, r.height});
+        rt.SetAnchoredPosition({r.x, r.y});
+        if (withImage) go.AddComponent<engine::Image>();
+        return go;
+    }
+
+    static engine::RectTransform& RT(engine::GameObject& go) {
+        return static_cast<engine::RectTransform&>(go.transform());
+    }
+
+    engine::GameObject* canvas = nullptr;
+};
