@@ -12,6 +12,11 @@ void UIBookBanner::OnDestroy() {
     if (MultiLanguageManager::instance) MultiLanguageManager::instance->RemoveUIBookBannerObject(this);
 }
 
-void UIBookBanner::RefreshMultiLanguageDisplay() {}
+void UIBookBanner::RefreshMultiLanguageDisplay() {
+    if (!MultiLanguageManager::instance) return;
+    const bool firstLanguage = MultiLanguageManager::instance->ReadLangIndex() == 0;
+    for (auto& button : bannerButtons)
+        if (button) button->interactable = firstLanguage;
+}
 
 }  // namespace Tavrek::Story::UI

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "game/foundation/AudioManager.h"
 #include "game/foundation/PersistentInstance.h"
 #include "game/home/PopupError.h"
 
@@ -27,9 +28,15 @@ bool InternetManager::CheckInternetConnection(bool restartGame) {
     return false;
 }
 
-void InternetManager::ShowPopup(bool show) { isPopupShown_ = show; }
+void InternetManager::ShowPopup(bool show) {
+    if (canvas_NoInternetPopup) canvas_NoInternetPopup->SetEnabled(show);
+    isPopupShown_ = show;
+}
 
-void InternetManager::ButtonRetry() { StartRoutine(IERetry()); }
+void InternetManager::ButtonRetry() {
+    if (AudioManager::instance) AudioManager::instance->Play("button_click");
+    StartRoutine(IERetry());
+}
 
 engine::Routine InternetManager::IERetry() {
     if (noInternetPopupWindow) noInternetPopupWindow->SetActive(false);

@@ -3,6 +3,7 @@
 // once the network is back when an offline test asked for it.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 // A persistent manager: the first instance is kept and survives scene loads, later copies
 // destroy their object.
@@ -11,6 +12,8 @@ public:
     static constexpr float kRetryDelaySeconds = 0.5f;
 
     static InternetManager* instance;
+    // The no-internet popup, shown by enabling its canvas, and its window inside the canvas.
+    engine::Ref<engine::Canvas> canvas_NoInternetPopup;
     engine::Ref<engine::GameObject> noInternetPopupWindow;
     // A test in restart mode found the device offline: the next successful retry restarts.
     bool needRestartGame = false;

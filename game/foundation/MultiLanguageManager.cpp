@@ -7,6 +7,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/text/Strings.h"
 #include "game/catalogue/UIBookBanner.h"
+#include "game/foundation/AudioManager.h"
 #include "game/catalogue/UIBookshelf.h"
 #include "game/catalogue/UIOfflineBookshelf.h"
 #include "game/foundation/LanguageDisplay.h"
@@ -199,11 +200,14 @@ void MultiLanguageManager::EnableLanguageSelectionPanel(bool stat) {
 }
 
 void MultiLanguageManager::ButtonSelectLanguage(int langIndex) {
+    if (AudioManager::instance) AudioManager::instance->Play("button_click");
     if (langIndex != this->langIndex) ChangeLangIndex(langIndex, false);
     ButtonEnableLangSettingCanvas(false);
 }
 
 void MultiLanguageManager::ButtonEnableLangSettingCanvas(bool stat) {
     if (langSettingCanvas) langSettingCanvas->SetActive(stat);
-    if (!stat) engine::Prefs::SetInt("SelectedLanguage", 1);
+    if (stat) return;
+    if (AudioManager::instance) AudioManager::instance->Play("button_click");
+    engine::Prefs::SetInt("SelectedLanguage", 1);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 
 class LanguageDisplay;
 namespace Tavrek::Story::UI {
@@ -33,6 +34,7 @@ public:
     std::string dataCsv;
     std::unordered_map<std::string, query> translationDatabase;
     engine::Ref<engine::GameObject> langSettingCanvas;
+    std::vector<engine::Ref<engine::Image>> SelectedIcon;  // configured, not used
     // One selection mark per language index, in index order.
     std::vector<engine::Ref<engine::GameObject>> ImageContainer;
     int langIndex = 0;

@@ -120,6 +120,15 @@ void SceneController::UpdateLoadingProgress(float progress) {
         return;
     }
     currentTotalProgress = progress;
+    if (progressBar) progressBar->SetValue(progress);
+    if (progressPercentageText) progressPercentageText->text = engine::Format("{0:P2}", progress);
+    if (statusText && MultiLanguageManager::instance) {
+        const char* key = downloadJobsSize.empty() ? "Login_LoadingScreen_Loading" : "Login_LoadingScreen_Downloading";
+        statusText->text = engine::Format(MultiLanguageManager::instance->ReadContent(key), engine::Format("{0:P1}", progress));
+        statusText->isRightToLeftText = MultiLanguageManager::instance->ReadIsRTL();
+    }
+    if (debugJobsDetailsPanelObj && debugJobsDetailsPanelObj->activeSelf() && debugJobsDetailsPanelText)
+        debugJobsDetailsPanelText->text = GetAllJobsProgressDetails();
 }
 
 void SceneController::Update() {
@@ -152,6 +161,10 @@ void SceneController::ShowNextTip() {
     }
     const auto& tips = tipTextContent[static_cast<size_t>(language)].tipsText;
     if (static_cast<size_t>(tipsIndex) >= tips.size()) tipsIndex = 0;
+    if (tipsText) {
+        tipsText->text = tips[static_cast<size_t>(tipsIndex)];
+        if (MultiLanguageManager::instance) tipsText->isRightToLeftText = MultiLanguageManager::instance->ReadIsRTL();
+    }
     ++tipsIndex;
 }
 
@@ -186,15 +199,18 @@ engine::Routine SceneController::IELoadScene(std::string sceneName, int _jobID) 
 
 // ---- logo and debug ---------------------------------------------------------
 
-void SceneController::PlayCompanyGameLogo() {}
+void SceneController::PlayCompanyGameLogo() {
+    if (companyGameLogoAnimator) companyGameLogoAnimator->SetTrigger("PlayCompanyGameLogo");
+}
 
 void SceneController::OnClick_DebugEnableJobsProgressPanel() {
-    if (!debugJobsDetailsPanelObj) return;
-    debugJobsDetailsPanelObj->SetActive(!debugJobsDetailsPanelObj->activeSelf());
+    if (debugJobsDetailsPanelText) debugJobsDetailsPanelText->text = GetAllJobsProgressDetails();
+    if (debugJobsDetailsPanelObj) debugJobsDetailsPanelObj->SetActive(!debugJobsDetailsPanelObj->activeSelf());
 }
 
 void SceneController::OnClick_DebugLogJobsProgress() { engine::Debug::Log(GetAllJobsProgressDetails()); }
 
 void SceneController::OnClick_DebugShowBehind() {
+    if (loadingScreenCanvasGroup) loadingScreenCanvasGroup->SetAlpha(1.5f - loadingScreenCanvasGroup->alpha());
     if (loadingScreenSpine) loadingScreenSpine->SetActive(!loadingScreenSpine->activeSelf());
 }

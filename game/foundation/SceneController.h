@@ -8,6 +8,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/media/Animator.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 // A persistent manager: the first instance is kept and survives scene loads, later copies
 // destroy their object.
@@ -29,7 +33,14 @@ public:
     engine::Event<> onSceneLoad;
     // One tip list per language index.
     std::vector<TipList> tipTextContent;
+    // The title scene's company logo, with the trigger "PlayCompanyGameLogo".
+    engine::Ref<engine::Animator> companyGameLogoAnimator;
     engine::Ref<engine::GameObject> loadingScreen;
+    engine::Ref<engine::Slider> progressBar;
+    engine::Ref<engine::Text> progressPercentageText;
+    engine::Ref<engine::Text> statusText;
+    engine::Ref<engine::Text> tipsText;
+    engine::Ref<engine::CanvasGroup> loadingScreenCanvasGroup;
     engine::Ref<engine::GameObject> loadingScreenSpine;
     int tipsIndex = 0;
     int jobID = 0;
@@ -41,6 +52,7 @@ public:
     float lastTotalProgress = 0;
     float progressStuckTimer = 0;
     engine::Ref<engine::GameObject> debugJobsDetailsPanelObj;
+    engine::Ref<engine::Text> debugJobsDetailsPanelText;
 
     // Opens a job at progress 0 and shows the loading screen at once if it was idle.
     int StartNewLoadingJob();

@@ -16,6 +16,7 @@ void VersionManager::Awake() { ClaimPersistentInstance(instance, *this); }
 
 void VersionManager::Start() {
     if (instance != this) return;
+    if (versionText) versionText->text = "Version " + engine::Application::version();
     if (FirebaseManager::instance)
         firstActivateSubscription_ = FirebaseManager::instance->onRemoteConfigFirstActivateFinish.Add(
             [this] { CheckBuildVersion(); }, this);
@@ -54,8 +55,14 @@ void VersionManager::CheckBuildVersion() {
         return;
     }
     versionSupported = IsSupported(*installed, *minimum);
-    if (forceUpdatePopup) forceUpdatePopup->SetActive(!versionSupported);
+    if (forceUpdatePopup) forceUpdatePopup->SetEnabled(!versionSupported);
     if (!versionSupported) engine::Debug::LogWarning("please update");
+    if (versionDebugText) {
+        auto joined = [](const std::vector<int>& parts) {
+            return std::to_string(parts[0]) + " . " + std::to_string(parts[1]) + " . " + std::to_string(parts[2]);
+        };
+        versionDebugText->text = "Target version: " + joined(*minimum) + "\n" + "Current version: " + joined(*installed) + "\n";
+    }
 }
 
 void VersionManager::ButtonUpdateNow() {

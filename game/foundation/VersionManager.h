@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 
 // A persistent manager: the first instance is kept and survives scene loads, later copies
 // destroy their object.
 class VersionManager : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> forceUpdatePopup;
+    engine::Ref<engine::Canvas> forceUpdatePopup;
+    engine::Ref<engine::Text> versionDebugText;  // optional
+    engine::Ref<engine::Text> versionText;
     static VersionManager* instance;
     bool versionSupported = false;
 

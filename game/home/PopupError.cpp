@@ -2,12 +2,16 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "game/foundation/AudioManager.h"
 #include "game/foundation/InternetManager.h"
 #include "game/foundation/PersistentInstance.h"
 
 PopupError* PopupError::instance = nullptr;
 
-void PopupError::Awake() { ClaimPersistentInstance(instance, *this, "PopupError already exists, destory object"); }
+void PopupError::Awake() {
+    if (!ClaimPersistentInstance(instance, *this, "PopupError already exists, destory object")) return;
+    if (restartBtn) restartBtn->onClick.Add([this] { OnClick_RestartGame(); }, this);
+}
 
 void PopupError::OnDestroy() { ReleasePersistentInstance(instance, *this); }
 
@@ -28,4 +32,7 @@ void PopupError::RestartGame() {
     engine::Application::Relaunch();
 }
 
-void PopupError::OnClick_RestartGame() { RestartGame(); }
+void PopupError::OnClick_RestartGame() {
+    if (AudioManager::instance) AudioManager::instance->Play("button_click");
+    RestartGame();
+}

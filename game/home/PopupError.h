@@ -2,6 +2,7 @@
 // The general error popup, whose only button restarts the game, and the application restart.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 
 // A persistent popup: the first instance is kept and survives scene loads, later copies
 // destroy their object.
@@ -9,6 +10,7 @@ class PopupError : public engine::Component {
 public:
     static PopupError* instance;
     engine::Ref<engine::GameObject> generalErrorPopupContainer;
+    engine::Ref<engine::Button> restartBtn;
 
     bool isPopupShown() const { return isPopupShown_; }
 

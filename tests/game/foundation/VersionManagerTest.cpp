@@ -6,6 +6,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/InternetManager.h"
 #include "game/foundation/VersionManager.h"
 #include "game/services/FirebaseManager.h"
@@ -45,10 +48,12 @@ protected:
         Boot({{"Title", [](engine::Scene& scene) {
                    scene.CreateObject("InternetManager").AddComponent<InternetManager>();
                    scene.CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
-                   auto& object = scene.CreateObject("VersionManager");
-                   auto& version = object.AddComponent<VersionManager>();
-                   version.forceUpdatePopup = &object.CreateChild("ForceUpdate");
-                   version.forceUpdatePopup->SetActive(false);
+                   auto& version = scene.CreateObject("VersionManager").AddComponent<VersionManager>();
+                   auto& popup = engine::CreateCanvas(scene, "ForceUpdatePopup");
+                   version.forceUpdatePopup = popup.GetComponent<engine::Canvas>();
+                   version.forceUpdatePopup->SetEnabled(false);
+                   version.versionText = &engine::CreateUIObject(popup, "Version").AddComponent<engine::Text>();
+                   version.versionDebugText = &engine::CreateUIObject(popup, "Debug").AddComponent<engine::Text>();
                }}});
     }
     VersionManager& version() { return *VersionManager::instance; }
@@ -60,6 +65,7 @@ TEST_F(VersionCheck, OlderInstallationGetsTheForceUpdatePopupOnceOnline) {
     SetReachable(false);
     InternetManager::instance->CheckInternetConnection(false);
     RunFor(5);
+    EXPECT_EQ(version().versionText->text, "Version 1.9.5");  // shown before any configuration arrives
     EXPECT_EQ(logs().Count("Fetching data..."), 1);
     EXPECT_FALSE(logs().Contains("check build version"));
 
@@ -68,8 +74,9 @@ TEST_F(VersionCheck, OlderInstallationGetsTheForceUpdatePopupOnceOnline) {
     ASSERT_TRUE(RunUntil([this] { return logs().Contains("check build version"); }, 1.5));
     EXPECT_TRUE(logs().Contains(engine::LogLevel::Warning, "please update"));
     EXPECT_FALSE(version().versionSupported);
-    EXPECT_TRUE(version().forceUpdatePopup->activeSelf());
+    EXPECT_TRUE(version().forceUpdatePopup->enabled());
 
+    EXPECT_EQ(version().versionDebugText->text, "Target version: 1 . 10 . 0\nCurrent version: 1 . 9 . 5\n");
     version().ButtonUpdateNow();
     EXPECT_EQ(engine::Application::openedUrls().back(), "market://details?id=" + engine::Application::identifier());
 }
@@ -90,7 +97,7 @@ TEST_F(VersionCheck, CurrentInstallationPassesAndUnreadableVersionsChangeNothing
         RunFor(1);
         EXPECT_TRUE(logs().Contains("check build version"));
         EXPECT_EQ(version().versionSupported, c.supported);
-        EXPECT_EQ(version().forceUpdatePopup->activeSelf(), c.popup);
+        EXPECT_EQ(version().forceUpdatePopup->enabled(), c.popup);
         logs().Clear();
     }
 }
