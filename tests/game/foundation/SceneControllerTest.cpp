@@ -87,6 +87,17 @@ TEST_F(Loading, ClosedJobIsOnlyWarnedAbout) {
     EXPECT_FALSE(sc().IsJobExist(id));
 }
 
+TEST_F(Loading, ProgressOutsideTheRangeIsLoggedAndNotShown) {
+    const int id = sc().StartNewLoadingJob();
+    sc().UpdateJobProgress(id, 0.4f);
+    RunFrames(1);
+    sc().UpdateJobProgress(id, -3.f);
+    RunFrames(1);
+    EXPECT_TRUE(logs().Contains("SceneController UpdateLoadingProgress, mismatch value"));
+    EXPECT_FLOAT_EQ(sc().currentTotalProgress, 0.4f);
+    EXPECT_LT(sc().progressStuckTimer, 0.1f);  // a change all the same
+}
+
 TEST_F(Loading, UnchangedProgressNeitherRefreshesNorResetsTheStuckTimer) {
     const int id = sc().StartNewLoadingJob();
     sc().UpdateJobProgress(id, 0.5f);

@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
+#include "engine/text/Format.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputSimulator.h"
@@ -101,6 +102,19 @@ TEST_F(TitleScene, OfflineStartShowsTheNoInternetPopupAndRetryRelaunchesOnceOnli
     BootGame();
     EXPECT_FALSE(InternetManager::instance->isPopupShown());
     EXPECT_FALSE(engine::Application::relaunchRequested());
+}
+
+TEST_F(TitleScene, StatusLineSaysDownloadingWhileTheShowingHasRecordedASize) {
+    BootGame();
+    const int download = loading().StartNewLoadingJob();
+    const int other = loading().StartNewLoadingJob();
+    loading().SetTotalDownloadSize(download, 12.f);
+    loading().UpdateJobProgress(download, 1.f);
+    loading().UpdateJobProgress(other, 0.5f);
+    RunFrames(1);
+    const float shown = loading().currentTotalProgress;
+    EXPECT_EQ(TextOf("SceneController/LoadingScreen/Status"), engine::Format("Downloading... {0:P1}", shown));
+    EXPECT_FLOAT_EQ(loading().progressBar->value(), shown);
 }
 
 TEST_F(TitleScene, GeneralErrorRestartButtonRelaunches) {
