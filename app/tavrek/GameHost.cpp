@@ -1,10 +1,13 @@
 #include "app/tavrek/GameHost.h"
 
 #include <chrono>
+#include <fstream>
+#include <iostream>
 #include <filesystem>
 #include <thread>
 
 #include "engine/core/Debug.h"
+#include "engine/headless/CommandReader.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "game/scenes/GameScenes.h"
@@ -34,8 +37,39 @@ void GameHost::ShutDown() {
     engine_.reset();
 }
 
+bool GameHost::StepOnce(double dt) {
+    engine_->Step(dt);
+    if (engine::Application::relaunchRequested()) {
+        engine::Debug::Log("Relaunching the game");
+        ShutDown();
+        Boot();
+        return true;
+    }
+    return !engine::Application::quitRequested();
+}
+
 int GameHost::Run() {
     Boot();
+    int code = (!options_.script.empty() || options_.interactive) ? RunCommands() : RunLoop();
+    ShutDown();
+    return code;
+}
+
+int GameHost::RunCommands() {
+    // Commands drive the clock: time passes only when a command lets it.
+    engine::CommandReader reader([this] { return StepOnce(options_.frameTime); }, options_.frameTime, std::cout);
+    if (!options_.script.empty()) {
+        std::ifstream in(options_.script);
+        if (!in) {
+            std::cerr << "tavrek: cannot read script " << options_.script << "\n";
+            return 2;
+        }
+        return reader.RunScript(in);
+    }
+    return reader.RunInteractive(std::cin);
+}
+
+int GameHost::RunLoop() {
     using clock = std::chrono::steady_clock;
     long frames = 0;
     double elapsed = 0;
@@ -51,17 +85,9 @@ int GameHost::Run() {
             dt = std::chrono::duration<double>(now - last).count();
             last = now;
         }
-        engine_->Step(dt);
         ++frames;
         elapsed += dt;
-        if (engine::Application::relaunchRequested()) {
-            engine::Debug::Log("Relaunching the game");
-            ShutDown();
-            Boot();
-            continue;
-        }
-        if (engine::Application::quitRequested()) break;
+        if (!StepOnce(dt)) break;
     }
-    ShutDown();
     return 0;
 }

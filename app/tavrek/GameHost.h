@@ -14,6 +14,8 @@ struct HostOptions {
     long frames = -1;         // stop after this many frames (-1: no bound)
     double seconds = -1;      // stop after this much game time (-1: no bound)
     double frameTime = 1.0 / 60.0;
+    std::string script;       // drive the game with the commands of this file
+    bool interactive = false; // read commands from standard input
 };
 
 class GameHost {
@@ -24,6 +26,10 @@ public:
     int Run();
 
 private:
+    // One frame (relaunching when the game asks to); false once the game has quit.
+    bool StepOnce(double dt);
+    int RunLoop();
+    int RunCommands();
     void Boot();
     void ShutDown();
     HostOptions options_;

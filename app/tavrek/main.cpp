@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include <unistd.h>
+
 #include "app/tavrek/GameHost.h"
 
 namespace {
@@ -25,11 +27,16 @@ int main(int argc, char** argv) {
     app.add_flag("--offline", options.offline, "Start with the network cut");
     app.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     app.add_option("--seconds", options.seconds, "Stop after S seconds of game time")->check(CLI::NonNegativeNumber);
+    app.add_option("--script", options.script, "Drive the game with the commands in FILE (exit 1 on a failed expectation)")
+        ->check(CLI::ExistingFile);
+    app.add_flag("--interactive", options.interactive, "Read commands from standard input (the default in a terminal)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? 0 : 2;
     }
+    // In a terminal, with no bound on the run, the game is played through the command reader.
+    if (options.script.empty() && options.frames < 0 && options.seconds < 0 && isatty(0)) options.interactive = true;
     GameHost host(options);
     return host.Run();
 }

@@ -1,0 +1,51 @@
+#pragma once
+// The headless front end's commands: a person at a terminal or a script drives the game with
+// the same taps, drags and keys a player's touch gives, and reads the screen as text.
+//
+//   tap TARGET           a control by number, label ("quoted" or bare) or object path
+//   tapat X Y            a tap at a screen point (pixels, origin bottom left)
+//   drag X1 Y1 X2 Y2 [FRAMES]
+//   key NAME             a key press (Escape is the back button)
+//   type TEXT            text typed into the field being edited
+//   wait SECONDS         let the game run
+//   waitfor TEXT [LIMIT] run until the text shows (default limit 30 s); fails at the limit
+//   expect TEXT          fails unless the text shows now; expectnot TEXT the opposite
+//   screen               print the screen;  log [N]  print recent log lines
+//   quit                 end the game;  help  list the commands;  # starts a comment
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class CommandReader {
+public:
+    // step runs one frame and returns false once the game has ended.
+    CommandReader(std::function<bool()> step, double frameTime, std::ostream& out);
+
+    struct Result {
+        bool ok = true;     // false: a failed expectation or a bad command
+        bool quit = false;  // the game should end
+        bool acted = false; // input was given or time passed (worth printing the screen after)
+        std::string message;
+    };
+    Result Execute(const std::string& line);
+
+    // Runs every line of a script; the first failure prints the screen and gives exit code 1.
+    int RunScript(std::istream& in);
+    // Reads commands from a terminal until quit or end of input, printing the screen after each.
+    int RunInteractive(std::istream& in);
+
+    static std::vector<std::string> Tokenize(const std::string& line);
+
+private:
+    bool RunSeconds(double seconds);
+    bool Settle();
+    std::function<bool()> step_;
+    double frameTime_;
+    std::ostream& out_;
+    bool ended_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,217 @@
+#include "engine/headless/ScreenView.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/text/Format.h"
+#include "engine/text/Numbers.h"
+#include "engine/text/Strings.h"
+#include "engine/media/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/InputSimulator.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace engine {
+namespace {
+
+Rect ScreenRectOf(GameObject& go) {
+    auto* rt = go.GetComponent<RectTransform>();
+    if (!rt) return {};
+    auto corners = rt->GetWorldCorners();
+    float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+    for (auto& c : corners) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool OnScreen(const Rect& r) {
+    return r.xMax() > 0 && r.yMax() > 0 && r.xMin() < static_cast<float>(Screen::width()) &&
+           r.yMin() < static_cast<float>(Screen::height());
+}
+
+std::string VisibleText(const Text& t) {
+    if (!t.isActiveAndEnabled() || t.VisibleAlpha() <= 0.f) return {};
+    return Trim(t.visualText());
+}
+
+// The texts under a control, in drawing order, as its label.
+std::string LabelOf(GameObject& go) {
+    std::string label;
+    for (auto* t : go.GetComponentsInChildren<Text>()) {
+        std::string s = VisibleText(*t);
+        if (s.empty()) continue;
+        if (!label.empty()) label += " ";
+        label += s;
+    }
+    return label;
+}
+
+void Collect(GameObject& go, ScreenSection& section) {
+    if (!go.activeInHierarchy() || CanvasGroup::EffectiveAlpha(go) <= 0.f) return;
+    Rect rect = ScreenRectOf(go);
+    auto add = [&](ScreenItem::Kind kind, std::string text, bool interactable) {
+        if (!OnScreen(rect)) return;
+        ScreenItem item;
+        item.kind = kind;
+        item.text = std::move(text);
+        item.screenRect = rect;
+        item.interactable = interactable;
+        item.object = &go;
+        section.items.push_back(std::move(item));
+    };
+    if (auto* sel = go.GetComponent<Selectable>(); sel && sel->isActiveAndEnabled()) {
+        bool usable = sel->IsInteractable();
+        if (auto* input = dynamic_cast<InputField*>(sel)) {
+            std::string shown = input->text();
+            if (shown.empty() && input->placeholder)
+                if (auto* p = dynamic_cast<Text*>(input->placeholder.get())) shown = "(" + VisibleText(*p) + ")";
+            add(ScreenItem::Kind::Input, shown, usable);
+            return;
+        }
+        if (auto* slider = dynamic_cast<Slider*>(sel)) {
+            add(ScreenItem::Kind::Slider, Format("{0:0.##}", slider->value()), usable);
+            return;
+        }
+        if (auto* toggle = dynamic_cast<Toggle*>(sel)) {
+            add(ScreenItem::Kind::Toggle, std::string(toggle->isOn() ? "[x] " : "[ ] ") + LabelOf(go), usable);
+            return;
+        }
+        add(ScreenItem::Kind::Button, LabelOf(go), usable);
+        return;  // the label took the texts inside
+    }
+    if (auto* t = go.GetComponent<Text>()) {
+        if (std::string s = VisibleText(*t); !s.empty()) add(ScreenItem::Kind::Text, s, true);
+    } else if (auto* img = go.GetComponent<Image>()) {
+        if (img->isActiveAndEnabled() && img->sprite && img->VisibleAlpha() > 0.f && !img->sprite->name().empty())
+            add(ScreenItem::Kind::Image, img->sprite->name(), true);
+    }
+    for (size_t i = 0; i < go.children().size(); ++i) {
+        GameObject& child = *go.children()[i];
+        // A nested canvas that sorts on its own is a section of its own.
+        if (auto* c = child.GetComponent<Canvas>(); c && c->isActiveAndEnabled() && c->overrideSorting) continue;
+        Collect(child, section);
+    }
+}
+
+bool IsControl(ScreenItem::Kind k) { return k != ScreenItem::Kind::Text && k != ScreenItem::Kind::Image; }
+
+}  // namespace
+
+std::vector<ScreenSection> ScreenView::Capture() {
+    std::vector<ScreenSection> sections;
+    if (!Engine::Current()) return sections;
+    Canvas::ForceUpdateCanvases();
+    struct Entry {
+        Canvas* canvas;
+        size_t discovery;
+    };
+    std::vector<Entry> canvases;
+    for (auto* c : FindObjectsOfType<Canvas>()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (!c->isRootCanvas() && !c->overrideSorting) continue;
+        canvases.push_back({c, canvases.size()});
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Entry& a, const Entry& b) {
+        const Canvas& sa = a.canvas->sortingCanvas();
+        const Canvas& sb = b.canvas->sortingCanvas();
+        if (sa.sortingLayerIndex() != sb.sortingLayerIndex()) return sa.sortingLayerIndex() < sb.sortingLayerIndex();
+        if (sa.sortingOrder != sb.sortingOrder) return sa.sortingOrder < sb.sortingOrder;
+        return a.discovery < b.discovery;
+    });
+    int number = 0;
+    for (auto& e : canvases) {
+        ScreenSection section;
+        section.canvas = e.canvas->name();
+        section.sortingLayer = e.canvas->sortingCanvas().sortingLayerIndex();
+        section.sortingOrder = e.canvas->sortingCanvas().sortingOrder;
+        GameObject& root = e.canvas->gameObject();
+        for (size_t i = 0; i < root.children().size(); ++i) {
+            GameObject& child = *root.children()[i];
+            if (auto* c = child.GetComponent<Canvas>(); c && c->isActiveAndEnabled() && c->overrideSorting) continue;
+            Collect(child, section);
+        }
+        if (section.items.empty()) continue;
+        std::stable_sort(section.items.begin(), section.items.end(), [](const ScreenItem& a, const ScreenItem& b) {
+            float ta = a.screenRect.yMax(), tb = b.screenRect.yMax();
+            if (std::abs(ta - tb) > 1.f) return ta > tb;
+            return a.screenRect.xMin() < b.screenRect.xMin();
+        });
+        for (auto& item : section.items) {
+            if (!IsControl(item.kind)) continue;
+            item.number = ++number;
+            if (auto* go = item.object.get()) item.reachable = InputSimulator::WouldReach(*go);
+        }
+        sections.push_back(std::move(section));
+    }
+    return sections;
+}
+
+std::string ScreenView::Render(const std::vector<ScreenSection>& sections) {
+    std::ostringstream out;
+    out << "=== " << SceneManager::GetActiveScene().name() << " (" << Screen::width() << "x" << Screen::height()
+        << ") ===\n";
+    if (sections.empty()) out << "  (nothing on screen)\n";
+    for (auto& s : sections) {
+        out << "-- " << s.canvas << " --\n";
+        for (auto& item : s.items) {
+            out << "  ";
+            switch (item.kind) {
+                case ScreenItem::Kind::Text: out << item.text; break;
+                case ScreenItem::Kind::Image: out << "<" << item.text << ">"; break;
+                case ScreenItem::Kind::Button: out << "[" << item.number << "] " << item.text; break;
+                case ScreenItem::Kind::Toggle: out << "[" << item.number << "] " << item.text; break;
+                case ScreenItem::Kind::Slider: out << "[" << item.number << "] slider " << item.text; break;
+                case ScreenItem::Kind::Input: out << "[" << item.number << "] input: " << item.text; break;
+            }
+            if (IsControl(item.kind) && !item.interactable) out << "  (disabled)";
+            if (IsControl(item.kind) && item.interactable && !item.reachable) out << "  (covered)";
+            out << "\n";
+        }
+    }
+    return out.str();
+}
+
+GameObject* ScreenView::FindControl(const std::vector<ScreenSection>& sections, const std::string& target) {
+    std::vector<const ScreenItem*> controls;
+    for (auto& s : sections)
+        for (auto& item : s.items)
+            if (IsControl(item.kind)) controls.push_back(&item);
+    int n = 0;
+    if (TryParseInt(target, n)) {
+        for (auto* c : controls)
+            if (c->number == n) return c->object.get();
+        return nullptr;
+    }
+    for (auto* c : controls)
+        if (c->text == target) return c->object.get();
+    std::string lower = ToLowerInvariant(target);
+    for (auto* c : controls)
+        if (ToLowerInvariant(c->text) == lower) return c->object.get();
+    for (auto* c : controls)
+        if (Contains(ToLowerInvariant(c->text), lower)) return c->object.get();
+    if (target.find('/') != std::string::npos) {
+        for (Scene* scene : SceneManager::GetLoadedScenes())
+            if (auto* go = scene->Find(target)) return go;
+    }
+    return nullptr;
+}
+
+bool ScreenView::Shows(const std::vector<ScreenSection>& sections, const std::string& text) {
+    for (auto& s : sections)
+        for (auto& item : s.items)
+            if (Contains(item.text, text)) return true;
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// A text view of what the screen shows: the visible, on-screen UI of every canvas, bottom
+// canvas first (so popups come after the pages they cover), each canvas top to bottom. Buttons
+// and other controls are numbered in that order.
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Vector.h"
+
+namespace engine {
+
+class GameObject;
+
+struct ScreenItem {
+    enum class Kind { Text, Image, Button, Toggle, Slider, Input };
+    Kind kind = Kind::Text;
+    std::string text;        // the label, the text, or the sprite name
+    Rect screenRect;         // in screen pixels, origin bottom left
+    int number = 0;          // controls only, from 1
+    bool interactable = true;
+    bool reachable = true;   // a tap at its centre reaches it
+    Ref<GameObject> object;
+};
+
+struct ScreenSection {
+    std::string canvas;
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    std::vector<ScreenItem> items;
+};
+
+class ScreenView {
+public:
+    // What shows now.
+    static std::vector<ScreenSection> Capture();
+    // The text of a capture.
+    static std::string Render(const std::vector<ScreenSection>& sections);
+    static std::string Describe() { return Render(Capture()); }
+
+    // Controls by number, label (exact, then case-insensitive, then contained) or object path.
+    static GameObject* FindControl(const std::vector<ScreenSection>& sections, const std::string& target);
+    // Whether some visible text or label contains the text.
+    static bool Shows(const std::vector<ScreenSection>& sections, const std::string& text);
+};
+
+}  // namespace engine

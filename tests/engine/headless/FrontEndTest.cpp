@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/headless/CommandReader.h"
+#include "engine/headless/ScreenView.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiTestScene.h"
+
+namespace {
+
+class FrontEnd : public UiTest {
+protected:
+    int taps = 0;
+    engine::GameObject* popup = nullptr;
+    std::ostringstream out;
+
+    engine::GameObject& LabelledButton(engine::GameObject& parent, const std::string& label, engine::Rect r) {
+        auto& go = Box(parent, label + "Button", r);
+        go.AddComponent<engine::Button>();
+        auto& text = Box(go, "Label", {0, 0, r.width, r.height}, false).AddComponent<engine::Text>();
+        text.text = label;
+        return go;
+    }
+
+    void SetUp() override {
+        UiTest::SetUp();
+        Box(*canvas, "Title", {0, 1700, 1080, 100}, false).AddComponent<engine::Text>().text = "<b>Tavrek</b>";
+        LabelledButton(*canvas, "Start", {340, 800, 400, 120})
+            .GetComponent<engine::Button>()->onClick.Add([this] { ++taps; });
+        LabelledButton(*canvas, "Settings", {340, 600, 400, 120}).GetComponent<engine::Button>()->interactable = false;
+        auto& over = engine::CreateCanvas(engine().activeScene(), "PopupCanvas", 10);
+        popup = &Box(over, "Popup", {0, 0, 1080, 1920});
+        Box(*popup, "Message", {0, 1000, 1080, 100}, false).AddComponent<engine::Text>().text = "No internet connection";
+        LabelledButton(*popup, "Retry", {340, 300, 400, 120});
+        popup->SetActive(false);
+        RunFrames(1);
+    }
+
+    engine::CommandReader Reader() {
+        return engine::CommandReader([this] { engine().Step(); return true; }, config.fixedDeltaTime, out);
+    }
+};
+
+TEST_F(FrontEnd, ScreenTextListsTextsAndNumberedControlsTopToBottomPopupsLast) {
+    EXPECT_EQ(engine::ScreenView::Describe(),
+              "=== Test (1080x1920) ===\n"
+              "-- Canvas --\n"
+              "  Tavrek\n"
+              "  [1] Start\n"
+              "  [2] Settings  (disabled)\n");
+    popup->SetActive(true);
+    std::string screen = engine::ScreenView::Describe();
+    EXPECT_NE(screen.find("-- PopupCanvas --\n  No internet connection\n  [3] Retry\n"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("[1] Start  (covered)"), std::string::npos) << screen;
+}
+
+TEST_F(FrontEnd, CommandsTapByLabelOrNumberAndAPopupTakesTheTap) {
+    auto reader = Reader();
+    EXPECT_TRUE(reader.Execute("tap Start").ok);
+    EXPECT_TRUE(reader.Execute("tap 1").ok);
+    EXPECT_EQ(taps, 2);
+    popup->SetActive(true);
+    EXPECT_TRUE(reader.Execute("tap \"start\"").ok);
+    EXPECT_EQ(taps, 2);  // the popup covers it
+    auto missing = reader.Execute("tap Nowhere");
+    EXPECT_FALSE(missing.ok);
+    EXPECT_FALSE(reader.Execute("frobnicate").ok);
+}
+
+TEST_F(FrontEnd, AScriptStopsAtTheFirstFailedExpectationWithTheScreenPrinted) {
+    auto reader = Reader();
+    std::istringstream script(
+        "# a comment\n"
+        "expect Tavrek\n"
+        "wait 0.5\n"
+        "waitfor \"No internet\" 0.2\n"
+        "expect never-reached\n");
+    EXPECT_EQ(reader.RunScript(script), 1);
+    EXPECT_NE(out.str().find("FAILED at line 4"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("[1] Start"), std::string::npos);
+    std::istringstream ok("expect Tavrek\nexpectnot Retry\nquit\nexpect unreachable\n");
+    EXPECT_EQ(Reader().RunScript(ok), 0);
+}
+
+}  // namespace
