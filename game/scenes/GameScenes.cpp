@@ -1,6 +1,7 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/Engine.h"
+#include "game/scenes/TitleScene.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ void RegisterGameScenes() {
         "Assets/Scenes/AIChatScene.unity",
         "Assets/Scenes/BattleScene.unity",
     });
-    engine::SceneManager::Register("TitleScene", [](engine::Scene& s) { s.CreateObject("TitleCanvas"); });
+    engine::SceneManager::Register("TitleScene", BuildTitleScene);
     engine::SceneManager::Register("QVExampleBookshelf", [](engine::Scene& s) { s.CreateObject("MainCanvas"); });
     engine::SceneManager::Register("QVExampleChapter", [](engine::Scene& s) { s.CreateObject("StoryCanvas"); });
     engine::SceneManager::Register("AIChatScene", [](engine::Scene& s) { s.CreateObject("ChatCanvas"); });

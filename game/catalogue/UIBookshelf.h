@@ -1,0 +1,19 @@
+#pragma once
+// An online bookshelf of the home page; it follows the language through the language manager.
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace Tavrek::Story::UI {
+
+class UIBookshelf : public engine::Component {
+public:
+    std::string bookshelfID;
+    void LanguageDisplayForceUpdate();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace Tavrek::Story::UI

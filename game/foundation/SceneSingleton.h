@@ -1,0 +1,31 @@
+#pragma once
+// Base of components that exist once per loaded scene: found in the loaded scenes or created in
+// the active scene on first use, and gone with that scene.
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/TypeName.h"
+
+namespace Tavrek::Utility {
+
+template <class T>
+class SceneSingleton : public engine::Component {
+public:
+    static T* Instance() {
+        if (m_instance) return m_instance.get();
+        T* found = engine::FindObjectOfType<T>();
+        if (!found) {
+            engine::GameObject& created = engine::CreateGameObject("[Scene Singleton]" + engine::SimpleTypeName<T>());
+            found = &created.AddComponent<T>();
+        }
+        m_instance = found;
+        return found;
+    }
+
+protected:
+    // A subclass that overrides this clears the instance too (calling this one does).
+    void OnDestroy() override { m_instance = nullptr; }
+
+    static inline engine::Ref<T> m_instance;
+};
+
+}  // namespace Tavrek::Utility

@@ -1,0 +1,15 @@
+#include "game/home/PopupDeviceTimeInvalid.h"
+
+#include "game/foundation/PersistentInstance.h"
+
+PopupDeviceTimeInvalid* PopupDeviceTimeInvalid::instance = nullptr;
+
+void PopupDeviceTimeInvalid::Awake() { ClaimPersistentInstance(instance, *this); }
+
+void PopupDeviceTimeInvalid::OnDestroy() { ReleasePersistentInstance(instance, *this); }
+
+void PopupDeviceTimeInvalid::EnableContainer(bool state) {
+    if (container) container->SetActive(state);
+}
+
+bool PopupDeviceTimeInvalid::IsContainerShown() const { return container && container->activeInHierarchy(); }

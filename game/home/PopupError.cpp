@@ -1,0 +1,38 @@
+#include "game/home/PopupError.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "game/foundation/AudioManager.h"
+#include "game/foundation/InternetManager.h"
+#include "game/foundation/PersistentInstance.h"
+
+PopupError* PopupError::instance = nullptr;
+
+void PopupError::Awake() {
+    if (!ClaimPersistentInstance(instance, *this, "PopupError already exists, destory object")) return;
+    if (restartBtn) restartBtn->onClick.Add([this] { OnClick_RestartGame(); }, this);
+}
+
+void PopupError::OnDestroy() { ReleasePersistentInstance(instance, *this); }
+
+void PopupError::EnableGeneralErrorPopup(bool stat) {
+    if (generalErrorPopupContainer) generalErrorPopupContainer->SetActive(stat);
+    isPopupShown_ = stat;
+}
+
+void PopupError::ShowNoInternetConnectionOrGeneralErrorPopup() {
+    engine::Debug::Log("PopupError check internet then show any error popup");
+    if (!InternetManager::instance || !InternetManager::instance->CheckInternetConnection(true)) return;
+    engine::Debug::Log("PopupError has internet, show general error popup");
+    EnableGeneralErrorPopup(true);
+}
+
+void PopupError::RestartGame() {
+    if (engine::Application::isEditor()) return;
+    engine::Application::Relaunch();
+}
+
+void PopupError::OnClick_RestartGame() {
+    if (AudioManager::instance) AudioManager::instance->Play("button_click");
+    RestartGame();
+}

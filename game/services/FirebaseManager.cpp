@@ -1,0 +1,62 @@
+#include "game/services/FirebaseManager.h"
+
+#include "engine/core/TimeSpan.h"
+
+#include "engine/core/Debug.h"
+#include "engine/text/Format.h"
+#include "game/foundation/InternetManager.h"
+#include "game/foundation/PersistentInstance.h"
+
+FirebaseManager* FirebaseManager::instance = nullptr;
+
+namespace {
+
+const char* StatusName(platform::cloud::FetchStatus status) {
+    switch (status) {
+        case platform::cloud::FetchStatus::Success: return "Success";
+        case platform::cloud::FetchStatus::Failure: return "Failure";
+        case platform::cloud::FetchStatus::Pending: return "Pending";
+    }
+    return "";
+}
+
+}  // namespace
+
+void FirebaseManager::Awake() {
+    if (!ClaimPersistentInstance(instance, *this)) return;
+    isInitialized_ = false;
+    defaults_ = {
+        {"Min_Version_Android", std::string("1.0.0")},
+    };
+    SetRemoteConfigDefaults();
+}
+
+void FirebaseManager::OnDestroy() { ReleasePersistentInstance(instance, *this); }
+
+engine::Task<> FirebaseManager::SetRemoteConfigDefaults() {
+    co_await platform::cloud::RemoteConfig::Instance().SetDefaultsAsync(defaults_);
+    StartRoutine(FinishRemoteConfigInit());
+}
+
+engine::Routine FirebaseManager::FinishRemoteConfigInit() {
+    remoteConfig = &platform::cloud::RemoteConfig::Instance();
+    co_await FetchAndActivateRemoteConfigAsync();
+    if (onRemoteConfigFirstActivateFinish.HasSubscribers()) onRemoteConfigFirstActivateFinish.Invoke();
+}
+
+engine::Task<> FirebaseManager::FetchAndActivateRemoteConfigAsync() {
+    engine::Debug::Log("Fetching data...");
+    while (!InternetManager::instance || !InternetManager::instance->internetConnected())
+        co_await engine::Delay(kNetworkPollMs);
+    co_await remoteConfig->FetchAsync(engine::TimeSpan());
+    const auto& info = remoteConfig->Info();
+    if (info.LastFetchStatus != platform::cloud::FetchStatus::Success) {
+        engine::Debug::LogError(engine::Format("Remote data retrieval was unsuccessful\n{0}: {1}", "LastFetchStatus",
+                                               StatusName(info.LastFetchStatus)));
+        co_return;
+    }
+    engine::Debug::Log("Remote data retrieval was successful. Now activate retrieved data.");
+    co_await remoteConfig->ActivateAsync();
+    engine::Debug::Log(
+        engine::Format("Remote data loaded and ready for use. Last fetch time {0}.", info.FetchTime.ToString()));
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The game's use of the cloud services: remote-configuration defaults, the first fetch and
+// activation once the device is online, and the notice that it has finished.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Task.h"
+#include "platform/cloud/RemoteConfig.h"
+
+// A persistent manager: the first instance is kept and survives scene loads, later copies
+// destroy their object.
+class FirebaseManager : public engine::Component {
+public:
+    static constexpr int kNetworkPollMs = 1000;
+
+    static FirebaseManager* instance;
+    // The remote-configuration service, taken when the first fetch starts.
+    platform::cloud::RemoteConfig* remoteConfig = nullptr;
+    // Raised once per run, when the first fetch-and-activate attempt has ended (either way).
+    engine::Event<> onRemoteConfigFirstActivateFinish;
+
+    bool isInitialized() const { return isInitialized_; }
+    bool initializeFailed() const { return initializeFailed_; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::Task<> SetRemoteConfigDefaults();
+    engine::Routine FinishRemoteConfigInit();
+    engine::Task<> FetchAndActivateRemoteConfigAsync();
+
+    std::vector<std::pair<std::string, platform::cloud::DefaultValue>> defaults_;
+    bool isInitialized_ = false;
+    bool initializeFailed_ = false;
+};
