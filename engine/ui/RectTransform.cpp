@@ -199,7 +199,7 @@ void RectTransform::CopyFrom(const Transform& other) {
 
 GameObject& CreateUIObject(GameObject& parent, const std::string& name) {
     GameObject& go = parent.CreateChild(name);
-    go.ReplaceTransform<RectTransform>();
+    go.ReplaceTransform<RectTransform>().SetAnchoredPosition({0, 0});
     return go;
 }
 

@@ -80,7 +80,8 @@ private:
     int refParentId_ = 0;
 };
 
-// A new object with a rectangle transform under a parent, or as a root of a scene.
+// A new object with a rectangle transform (100 x 100, centred on its anchors in the middle of the
+// parent) under a parent, or as a root of a scene.
 GameObject& CreateUIObject(GameObject& parent, const std::string& name);
 GameObject& CreateUIObject(Scene& scene, const std::string& name);
 
