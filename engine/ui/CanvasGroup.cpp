@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine {
 
@@ -11,9 +12,12 @@ void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::isnan(alpha) ? 0.f : std
 
 bool CanvasGroup::GroupsAllowInteraction(const GameObject& go) {
     for (const GameObject* o = &go; o; o = o->parent()) {
+        const UiNode& node = UiParts::Of(*o);
+        if (!node.hasCanvasPart) continue;
         bool stop = false;
-        for (auto* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        for (auto& part : node.parts) {
+            CanvasGroup* g = part.canvasGroup;
+            if (!g || !g->enabled()) continue;
             if (!g->interactable) return false;
             stop = stop || g->ignoreParentGroups;
         }
@@ -25,9 +29,12 @@ bool CanvasGroup::GroupsAllowInteraction(const GameObject& go) {
 float CanvasGroup::EffectiveAlpha(const GameObject& go) {
     float a = 1.f;
     for (const GameObject* o = &go; o; o = o->parent()) {
+        const UiNode& node = UiParts::Of(*o);
+        if (!node.hasCanvasPart) continue;
         bool stop = false;
-        for (auto* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        for (auto& part : node.parts) {
+            CanvasGroup* g = part.canvasGroup;
+            if (!g || !g->enabled()) continue;
             a *= g->alpha();
             stop = stop || g->ignoreParentGroups;
         }

@@ -15,6 +15,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/PerEngine.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine {
 namespace {
@@ -37,19 +38,20 @@ bool Inside(RectTransform& rt, Vector2 p) {
 bool RaycastAllowed(const GameObject& go, Vector2 p) {
     bool ignoreParents = false;
     for (const GameObject* o = &go; o; o = o->parent()) {
+        const UiNode& node = UiParts::Of(*o);
+        if (!node.hasCanvasPart) continue;
         bool stop = false;
-        for (auto& c : o->components()) {
-            if (auto* canvas = dynamic_cast<Canvas*>(c.get())) {
-                if (canvas->enabled() && canvas->overrideSorting) stop = true;
-            } else if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
-                if (!group->enabled()) continue;
+        for (auto& part : node.parts) {
+            if (!part.component->enabled()) continue;
+            if (part.canvas) {
+                if (part.canvas->overrideSorting) stop = true;
+            } else if (CanvasGroup* group = part.canvasGroup) {
                 if (!ignoreParents) {
                     if (!group->blocksRaycasts) return false;
                     if (group->ignoreParentGroups) ignoreParents = true;
                 }
-            } else if (auto* mask = dynamic_cast<Mask*>(c.get())) {
-                if (!mask->enabled()) continue;
-                if (auto* rt = dynamic_cast<RectTransform*>(&o->transform()); rt && !Inside(*rt, p)) return false;
+            } else if (part.mask) {
+                if (node.rect && !Inside(*node.rect, p)) return false;
             }
         }
         if (stop) break;
@@ -59,21 +61,26 @@ bool RaycastAllowed(const GameObject& go, Vector2 p) {
 
 void Walk(GameObject& go, WalkContext ctx, Vector2 p, int& depth, std::vector<RaycastResult>& out) {
     if (!go.activeSelf() || go.isDestroying()) return;
-    auto* rt = dynamic_cast<RectTransform*>(&go.transform());
+    const UiNode& node = UiParts::Of(go);
+    RectTransform* rt = node.rect;
     if (rt) rt->Refresh();
-    for (auto* canvas : go.GetComponents<Canvas>()) {
+    for (auto& part : node.parts) {
+        Canvas* canvas = part.canvas;
+        if (!canvas) continue;
         if (!canvas->enabled()) return;  // a disabled canvas hides its subtree
         ctx.canvas = canvas;
-        auto* raycaster = go.GetComponent<GraphicRaycaster>();
-        ctx.raycaster = raycaster && raycaster->enabled();
+        ctx.raycaster = false;
+        for (auto& r : node.parts)
+            if (r.raycaster && r.component->enabled()) ctx.raycaster = true;
         const Canvas& sorting = canvas->sortingCanvas();
         ctx.layer = sorting.sortingLayerIndex();
         ctx.order = sorting.sortingOrder;
         break;
     }
     if (ctx.canvas && rt) {
-        for (auto* g : go.GetComponents<Graphic>()) {
-            if (!g->enabled()) continue;
+        for (auto& part : node.parts) {
+            Graphic* g = part.graphic;
+            if (!g || !g->enabled()) continue;
             int d = depth++;
             if (!ctx.raycaster || !g->raycastTarget || !Inside(*rt, p) || !RaycastAllowed(go, p)) continue;
             RaycastResult r;

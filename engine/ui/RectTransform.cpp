@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine {
 namespace {
@@ -12,7 +13,16 @@ constexpr float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 constexpr void Set(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
 }  // namespace
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const {
+    const Transform* p = parent();
+    if (!p) return nullptr;
+    if (p != parentSeen_ || p->GetInstanceID() != parentSeenId_) {
+        parentSeen_ = p;
+        parentSeenId_ = p->GetInstanceID();
+        parentRect_ = dynamic_cast<RectTransform*>(const_cast<Transform*>(p));
+    }
+    return parentRect_;
+}
 
 Rect RectTransform::rect() const {
     const RectTransform* p = parentRect();
@@ -57,7 +67,7 @@ void RectTransform::RefreshChain() {
 
 void RectTransform::RefreshChildren() {
     for (auto& child : gameObject().children())
-        if (auto* rt = dynamic_cast<RectTransform*>(&child->transform())) rt->RefreshTree();
+        if (auto* rt = UiParts::Of(*child).rect) rt->RefreshTree();
 }
 
 void RectTransform::RefreshTree() {
@@ -74,6 +84,7 @@ void RectTransform::SetAnchorMin(Vector2 v) { SetAnchors(v, anchorMax_); }
 void RectTransform::SetAnchorMax(Vector2 v) { SetAnchors(anchorMin_, v); }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    if (min == anchorMin_ && max == anchorMax_) return;
     anchored_ = anchoredPosition();
     anchorMin_ = min;
     anchorMax_ = max;
@@ -81,6 +92,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 }
 
 void RectTransform::SetPivot(Vector2 v) {
+    if (v == pivot_) return;
     anchored_ = anchoredPosition();
     pivot_ = v;
     RefreshTree();
@@ -93,6 +105,10 @@ void RectTransform::SetSizeDelta(Vector2 v) {
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
+    // Unchanged and not moved from outside: the last refresh still holds.
+    if (v == anchored_ && localPosition.x == written_.x && localPosition.y == written_.y &&
+        ParentIsReference(parentRect()))
+        return;
     anchored_ = v;
     // The current local position counts as ours, so Refresh keeps the new anchored position.
     written_ = localPosition.xy();

@@ -94,6 +94,21 @@ TEST_F(RectTransformTest, AWorldMoveIsTakenIntoTheAnchoredPosition) {
     EXPECT_EQ(child.anchoredPosition(), (Vector2{-80, 100}));
 }
 
+TEST_F(RectTransformTest, ANestedCanvasKeepsItsRectangleWhileItsParentCanvasIsOff) {
+    auto& nested = RT(engine::CreateUIObject(*canvas, "Badge"));
+    nested.SetSizeDelta({200, 80});
+    nested.SetAnchoredPosition({300, 400});
+    nested.gameObject().AddComponent<engine::Canvas>().overrideSorting = true;
+    auto* root = canvas->GetComponent<engine::Canvas>();
+    root->SetEnabled(false);
+    RunFrames(1);
+    nested.gameObject().SetActive(false);
+    nested.gameObject().SetActive(true);
+    RunFrames(1);
+    root->SetEnabled(true);
+    ExpectRect(nested.worldRect(), {740, 1320, 200, 80});
+}
+
 TEST_F(RectTransformTest, TheScalerFitsTheReferenceResolutionToTheScreen) {
     struct Case {
         int width, height;
