@@ -146,6 +146,26 @@ TEST_F(EventSystemTest, APressSelectsAndATapElsewhereDeselects) {
     EXPECT_EQ(clicks, 1);
 }
 
+struct HoverProbe : engine::Component, engine::IPointerEnterHandler, engine::IPointerExitHandler {
+    std::vector<std::string>* journal = nullptr;
+    void OnPointerEnter(PointerEventData&) override { journal->push_back(name() + " enter"); }
+    void OnPointerExit(PointerEventData&) override { journal->push_back(name() + " exit"); }
+};
+
+TEST_F(EventSystemTest, AFingerEntersWhatItTouchesAndLeavesWhenItMovesOffOrLifts) {
+    std::vector<std::string> journal;
+    panel->AddComponent<HoverProbe>().journal = &journal;
+    buttonObject->AddComponent<HoverProbe>().journal = &journal;
+    InputSimulator::Tap(*buttonObject);
+    RunFrames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Button enter", "Panel enter", "Button exit", "Panel exit"}));
+    journal.clear();
+    // Sliding off the button onto the panel leaves only the button.
+    InputSimulator::Drag({540, 960}, {100, 100}, 2);
+    RunFrames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Button enter", "Panel enter", "Button exit"}));
+}
+
 TEST_F(EventSystemTest, ADragGoesToTheNearestDragHandlerAndIsNoClick) {
     auto& buttonProbe = buttonObject->AddComponent<Probe>();
     // The button's own probe handles drags; take it off so the drag goes up to the panel.
