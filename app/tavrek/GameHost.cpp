@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "game/scenes/GameScenes.h"
 
 GameHost::GameHost(HostOptions options) : options_(std::move(options)) {}
@@ -20,6 +21,8 @@ void GameHost::Boot() {
     config.app.reachability = options_.offline ? engine::NetworkReachability::NotReachable
                                                : engine::NetworkReachability::ReachableViaLocalAreaNetwork;
     config.fixedDeltaTime = options_.frameTime;
+    // On the virtual clock the date moves with frame time, starting from the real now.
+    if (options_.fast && !engine::WallClock::IsVirtual()) engine::WallClock::SetVirtual(engine::WallClock::UtcNow());
     engine_ = std::make_unique<engine::Engine>(config);
     game::RegisterGameScenes();
     engine_->Start(0);

@@ -7,9 +7,12 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Guard.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -31,6 +34,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     if (!config_.app.cachePath.empty()) std::filesystem::create_directories(config_.app.cachePath, ec);
     if (config_.logToFile && !config_.app.dataPath.empty())
         Debug::SetLogFile((std::filesystem::path(config_.app.dataPath) / "tavrek.log").string());
+    if (!config_.app.contentPath.empty()) Resources::SetContentRoot(config_.app.contentPath);
+    if (!config_.app.dataPath.empty()) Prefs::Open(config_.app.dataPath);
     active_ = std::make_unique<Scene>("Untitled", "", -2);
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", "", -1);
 }
@@ -57,6 +62,7 @@ void Engine::TearDown() {
     DestroyPendingTasks();
     MainThread::Clear();
     systems_.clear();
+    Prefs::Close();
 }
 
 std::vector<Scene*> Engine::loadedScenes() { return {active_.get(), persistent_.get()}; }
@@ -76,6 +82,7 @@ void Engine::Step() { Step(config_.fixedDeltaTime); }
 void Engine::Step(double unscaledDelta) {
     if (tornDown_) return;
     Time::Advance(unscaledDelta);
+    WallClock::Advance(unscaledDelta);
     RunScenePhase();
     RunStarts();
     RunSystems(FramePhase::BeforeUpdate);
@@ -87,6 +94,7 @@ void Engine::Step(double unscaledDelta) {
     RoutineScheduler::RunEndOfFrameWaits();
     RunDestroys();
     RunSystems(FramePhase::FrameEnd);
+    FlushSettings();
     CompactRegistry();
 }
 
@@ -112,6 +120,13 @@ void Engine::RunScenePhase() {
         l.op->Complete();
     }
     loads_.insert(loads_.begin(), std::make_move_iterator(keep.begin()), std::make_move_iterator(keep.end()));
+}
+
+void Engine::FlushSettings() {
+    // At most once a second of real time; the rest is saved on quit.
+    if (!Prefs::IsDirty() || Time::realtimeSinceStartup() - lastPrefsSave_ < 1.0) return;
+    lastPrefsSave_ = Time::realtimeSinceStartup();
+    Prefs::SaveIfDirty();
 }
 
 void Engine::RunStarts() {

@@ -91,6 +91,7 @@ private:
     void LoadNow(const std::string& name);
     void UnloadScene(Scene& scene);
     void CompactRegistry();
+    void FlushSettings();
     void ForEachLive(const std::function<void(Component&)>& fn);
 
     EngineConfig config_;
@@ -121,6 +122,7 @@ private:
     std::vector<System> systems_;
     int nextSystem_ = 1;
     bool quit_ = false;
+    double lastPrefsSave_ = 0;
     bool tornDown_ = false;
     void TearDown();
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "tests/support/EngineFixture.h"
@@ -259,4 +261,26 @@ TEST(TypeName, FullAndSimpleNames) {
     EXPECT_EQ(engine::FullTypeName<Tavrek::Utility::FileSystem>(), "Tavrek.Utility.FileSystem");
     EXPECT_EQ(engine::SimpleTypeName<Tavrek::Utility::FileSystem>(), "FileSystem");
     EXPECT_EQ(engine::SceneManager::NameFromPath("Assets/Scenes/My.Title.unity"), "My.Title");
+}
+
+class EngineSettings : public EngineFixture {};
+
+TEST_F(EngineSettings, StoreIsFlushedByTheFrameLoopAndFoundAfterARestart) {
+    BootEmpty();
+    engine::Prefs::SetInt("FinishChapter1Once", 1);
+    engine::Prefs::SetString("SelectedLanguage", "English");
+    RunFor(1.5);
+    EXPECT_FALSE(engine::Prefs::IsDirty());
+    Restart();
+    EXPECT_EQ(engine::Prefs::GetInt("FinishChapter1Once"), 1);
+    EXPECT_EQ(engine::Prefs::GetString("SelectedLanguage"), "English");
+}
+
+TEST_F(EngineSettings, WallClockMovesWithFrameTimeAndTheZoneIsSetApart) {
+    BootEmpty();
+    auto start = engine::DateTime::UtcNow();
+    RunFor(2.0);
+    EXPECT_NEAR((engine::DateTime::UtcNow() - start).TotalSeconds(), 2.0, 1e-6);
+    engine::WallClock::SetUtcOffset(engine::TimeSpan::FromHours(8));
+    EXPECT_EQ(engine::DateTime::Now().Hour(), (engine::DateTime::UtcNow().Hour() + 8) % 24);
 }

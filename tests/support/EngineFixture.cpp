@@ -5,58 +5,32 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 
-namespace testing_support {
 
-LogCapture::LogCapture() {
-    id_ = engine::Debug::AddListener([this](const engine::LogEntry& e) { entries_.push_back(e); });
-}
-LogCapture::~LogCapture() { engine::Debug::RemoveListener(id_); }
-
-bool LogCapture::Contains(const std::string& text) const { return Count(text) > 0; }
-bool LogCapture::Contains(engine::LogLevel level, const std::string& text) const {
-    for (auto& e : entries_)
-        if (e.level == level && e.message.find(text) != std::string::npos) return true;
-    return false;
-}
-int LogCapture::Count(const std::string& text) const {
-    int n = 0;
-    for (auto& e : entries_)
-        if (e.message.find(text) != std::string::npos) ++n;
-    return n;
-}
-int LogCapture::CountLevel(engine::LogLevel level) const {
-    int n = 0;
-    for (auto& e : entries_)
-        if (e.level == level) ++n;
-    return n;
-}
-
-TempDir::TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "tavrek-test-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = tmpl;
-}
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
-}  // namespace testing_support
 
 void EngineFixture::SetUp() {
-    dataDir_ = std::make_unique<testing_support::TempDir>();
+    dataDir_ = std::make_unique<testing_support::TempFolder>();
     logs_ = std::make_unique<testing_support::LogCapture>();
     engine::Debug::SetStderrLevel(engine::LogLevel::Warning);
-    config.app.dataPath = dataDir_->path() + "/data";
-    config.app.cachePath = dataDir_->path() + "/cache";
+    dataPath_ = dataDir_->Path() + "/data";
+    config.app.dataPath = dataPath_;
+    config.app.cachePath = dataDir_->Path() + "/cache";
     const char* content = std::getenv("TAVREK_CONTENT");
     config.app.contentPath = content ? content : TAVREK_SOURCE_DIR "/content";
     config.fixedDeltaTime = 1.0 / 60.0;
+    // Every clock is virtual: a fixed date in UTC, frame time from the fixture.
+    engine::WallClock::SetVirtual(engine::DateTime(2026, 6, 15, 12, 0, 0, engine::DateTimeKind::Utc));
+    engine::WallClock::SetUtcOffset(engine::TimeSpan());
+    engine::Random::InitState(20260615);
 }
 
-void EngineFixture::TearDown() { ShutDown(); }
+void EngineFixture::TearDown() {
+    ShutDown();
+    engine::WallClock::UseReal();
+}
 
 void EngineFixture::ShutDown() {
     engine_.reset();

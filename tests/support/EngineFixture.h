@@ -9,38 +9,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
-namespace testing_support {
 
-// Keeps every log line written while it lives.
-class LogCapture {
-public:
-    LogCapture();
-    ~LogCapture();
-    const std::vector<engine::LogEntry>& entries() const { return entries_; }
-    bool Contains(const std::string& text) const;
-    bool Contains(engine::LogLevel level, const std::string& text) const;
-    int Count(const std::string& text) const;
-    int CountLevel(engine::LogLevel level) const;
-    void Clear() { entries_.clear(); }
-
-private:
-    int id_;
-    std::vector<engine::LogEntry> entries_;
-};
-
-// A temporary folder removed with the object.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-}  // namespace testing_support
 
 class EngineFixture : public ::testing::Test {
 protected:
@@ -66,13 +38,14 @@ protected:
     // Steps until the condition holds; false when limitSeconds of frame time pass first.
     bool RunUntil(const std::function<bool()>& condition, double limitSeconds = 10.0);
 
-    const std::string& dataPath() const { return dataDir_->path(); }
+    const std::string& dataPath() const { return dataPath_; }
     void SetReachable(bool reachable);
     testing_support::LogCapture& logs() { return *logs_; }
 
 private:
-    std::unique_ptr<testing_support::TempDir> dataDir_;
+    std::unique_ptr<testing_support::TempFolder> dataDir_;
     std::unique_ptr<testing_support::LogCapture> logs_;
     std::unique_ptr<engine::Engine> engine_;
     std::vector<std::pair<std::string, engine::SceneBuilder>> scenes_;
+    std::string dataPath_;
 };

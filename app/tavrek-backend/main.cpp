@@ -1,0 +1,73 @@
+// tavrek-backend: inspects and changes the local game backend of a data folder.
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/backend/local/BackendFailure.h"
+#include "platform/backend/local/BackendInspector.h"
+#include "platform/backend/local/LocalBackend.h"
+
+namespace {
+
+std::string DefaultDataPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/tavrek";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/tavrek";
+    return (std::filesystem::temp_directory_path() / "tavrek").string();
+}
+
+std::string DefaultContentPath() {
+    const char* content = std::getenv("TAVREK_CONTENT");
+    return content ? content : TAVREK_SOURCE_DIR "/content";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"tavrek-backend - inspect and change the local game backend"};
+    std::string dataPath = DefaultDataPath(), contentPath = DefaultContentPath();
+    app.add_option("--data", dataPath, "The game's data folder (holds backend/backend.db)");
+    app.add_option("--content", contentPath, "The content folder (item catalogue, currencies)");
+    app.require_subcommand(1);
+
+    std::string player, code, itemId;
+    int64_t amount = 0, count = 1;
+    auto* players = app.add_subcommand("players", "List the players");
+    auto* show = app.add_subcommand("show", "Print a player's account, currencies, inventory, user data and events");
+    show->add_option("player", player, "Backend id or custom id")->required();
+    auto* setCurrency = app.add_subcommand("set-currency", "Set a player's balance of a currency");
+    setCurrency->add_option("player", player, "Backend id or custom id")->required();
+    setCurrency->add_option("code", code, "Currency code, such as DM or EN")->required();
+    setCurrency->add_option("amount", amount, "The new balance")
+        ->required()
+        ->check(CLI::Range(int64_t{0}, int64_t{INT32_MAX}));
+    auto* grant = app.add_subcommand("grant", "Grant (or, with a negative count, take) an item or card");
+    grant->add_option("player", player, "Backend id or custom id")->required();
+    grant->add_option("item", itemId, "Item id, such as item_exps or card_010")->required();
+    grant->add_option("count", count, "How many (default 1)");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : 2;
+    }
+
+    auto database = std::filesystem::path(dataPath) / "backend" / "backend.db";
+    if (!std::filesystem::exists(database)) {
+        std::cerr << "No backend database at " << database.string() << "\n";
+        return 1;
+    }
+    try {
+        platform::backend::LocalBackend backend({database, contentPath, {}, 1'000'000});
+        platform::backend::BackendInspector inspector(backend);
+        if (*players) inspector.ListPlayers(std::cout);
+        if (*show) inspector.ShowPlayer(player, std::cout);
+        if (*setCurrency) inspector.SetCurrency(player, code, amount, std::cout);
+        if (*grant) inspector.GrantItem(player, itemId, count, std::cout);
+    } catch (const platform::backend::BackendFailure& failure) {
+        std::cerr << failure.error().ErrorName() << ": " << failure.error().GenerateErrorReport() << "\n";
+        return 1;
+    }
+    return 0;
+}

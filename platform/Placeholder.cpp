@@ -1,2 +1,0 @@
-// Placeholder until the first platform stand-in lands.
-namespace platform { void LinkAnchor() {} }

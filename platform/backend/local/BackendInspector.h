@@ -1,0 +1,29 @@
+#pragma once
+// Developer views and changes of the local backend's database, for the inspector tool.
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+namespace platform::backend {
+
+class LocalBackend;
+
+class BackendInspector {
+public:
+    explicit BackendInspector(LocalBackend& backend) : backend_(backend) {}
+
+    void ListPlayers(std::ostream& out);
+    // A player by backend id or custom id: account, currencies, inventory, user data, events.
+    void ShowPlayer(const std::string& player, std::ostream& out);
+    void SetCurrency(const std::string& player, const std::string& code, int64_t balance, std::ostream& out);
+    // Changes a holding through "modifyItem"; a negative count takes.
+    void GrantItem(const std::string& player, const std::string& itemId, int64_t count, std::ostream& out);
+
+    // The backend id of a player named by backend id or custom id. Throws BackendFailure.
+    std::string Resolve(const std::string& player);
+
+private:
+    LocalBackend& backend_;
+};
+
+}  // namespace platform::backend

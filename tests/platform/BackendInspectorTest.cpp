@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/backend/local/BackendInspector.h"
+#include "tests/platform/LocalBackendFixture.h"
+
+namespace platform::backend::testing {
+namespace {
+
+using BackendInspectorTest = LocalBackendFixture;
+
+TEST_F(BackendInspectorTest, ShowsAndChangesAPlayerNamedByEitherId) {
+    auto player = NewPlayer("device-guid");
+    backend().UpdateUserData(player, {.Data = {{"StagesManager", "{\"done\":[1]}"}}});
+    BackendInspector inspector(backend());
+    std::ostringstream out;
+    inspector.SetCurrency("device-guid", "DM", 250, out);
+    inspector.GrantItem(player, "card_010", 1, out);
+    inspector.GrantItem(player, "item_exps", 4, out);
+    EXPECT_EQ(out.str(), player + " DM -> 250 (+250)\n" + player + " card_010 -> 1\n" + player + " item_exps -> 4\n");
+
+    std::ostringstream list;
+    inspector.ListPlayers(list);
+    EXPECT_NE(list.str().find("1 player(s)"), std::string::npos);
+    EXPECT_NE(list.str().find(player + "  custom id device-guid"), std::string::npos);
+
+    std::ostringstream shown;
+    inspector.ShowPlayer(player, shown);
+    for (const char* line : {"  DM 250\n", "  EN 5  (recharges to 5, next in 0 s)\n", "  item_exps x4  [",
+                             R"({"Card_Exp":"0","Card_Level":"1","Card_Number":"10","Card_Rank":"0"})",
+                             "  StagesManager (Private, 2023-11-14T22:13:20.0000000Z): {\"done\":[1]}\n",
+                             "Player events (0)\n"}) {
+        EXPECT_NE(shown.str().find(line), std::string::npos) << line << "\nin:\n" << shown.str();
+    }
+
+    std::ostringstream ignored;
+    EXPECT_EQ(Refusal([&] { inspector.ShowPlayer("nobody", ignored); }).Error, PlayFabErrorCode::AccountNotFound);
+    EXPECT_EQ(Refusal([&] { inspector.GrantItem(player, "item_exps", -5, ignored); }).Error,
+              PlayFabErrorCode::NoRemainingUses);
+}
+
+}  // namespace
+}  // namespace platform::backend::testing
