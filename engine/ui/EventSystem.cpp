@@ -5,6 +5,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/media/Camera.h"
+#include "engine/media/Collider2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventInterfaces.h"
@@ -96,6 +98,13 @@ void Walk(GameObject& go, WalkContext ctx, Vector2 p, int& depth, std::vector<Ra
     for (size_t i = 0; i < go.children().size(); ++i) Walk(*go.children()[i], ctx, p, depth, out);
 }
 
+void PressWorld(Vector2 screenPoint) {
+    Camera* camera = Camera::main();
+    if (!camera) return;
+    Vector3 world = camera->ScreenToWorldPoint(Vector3{screenPoint});
+    if (Collider2D* collider = Collider2D::TopAt(world.xy())) collider->Press();
+}
+
 GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
     for (GameObject* x = a; x; x = x->parent())
         for (GameObject* y = b; y; y = y->parent())
@@ -176,6 +185,8 @@ void EventSystem::ProcessTouch(const Touch& touch) {
     ev.position = touch.position;
     auto hits = RaycastAll(ev.position);
     ev.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    // A press that no UI takes reaches the world: the top 2D collider under it.
+    if (pressed && hits.empty()) PressWorld(ev.position);
     ProcessPress(ev, pressed, released);
     if (released) {
         pointers_.erase(it);

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "engine/core/Time.h"
+#include "engine/media/BoxCollider2D.h"
+#include "engine/media/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventInterfaces.h"
@@ -225,6 +227,23 @@ TEST_F(EventSystemTest, AFailingHandlerIsLoggedAndTheFrameGoesOn) {
     InputSimulator::Tap(*buttonObject);
     RunFrames(2);
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(EventSystemTest, APressNoUiTakesReachesTheColliderUnderIt) {
+    engine::CreateGameObject("Main Camera").AddComponent<engine::Camera>().orthographicSize = 9.6f;  // 100 px a unit
+    auto& prop = engine::CreateGameObject("Prop").AddComponent<engine::BoxCollider2D>();
+    prop.size = {2, 2};
+    int presses = 0;
+    prop.onMouseDown.Add([&] { ++presses; });
+    panel->SetActive(false);
+    InputSimulator::TapAt({540, 960});
+    RunFrames(2);
+    EXPECT_EQ(presses, 1);
+    panel->SetActive(true);  // the page covers it
+    InputSimulator::TapAt({540, 960});
+    RunFrames(2);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(clicks, 1);
 }
 
 struct KeyWatcher : engine::Component {
