@@ -9,13 +9,6 @@ namespace {
 using engine::Rect;
 using engine::Vector2;
 
-void ExpectRect(Rect actual, Rect expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3);
-    EXPECT_NEAR(actual.width, expected.width, 1e-3);
-    EXPECT_NEAR(actual.height, expected.height, 1e-3);
-}
-
 class RectTransformTest : public UiTest {};
 
 TEST_F(RectTransformTest, AnchorsPivotSizeAndPositionGiveTheWorldRectangle) {
