@@ -1,6 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -61,11 +63,32 @@ bool RaycastAllowed(const GameObject& go, Vector2 p) {
     return true;
 }
 
-void Walk(GameObject& go, WalkContext ctx, Vector2 p, int& depth, std::vector<RaycastResult>& out) {
+// A point in the parent's space seen in the object's own local space.
+Vector2 ToLocal(const Transform& t, Vector2 p) {
+    Vector2 v = p - t.localPosition.xy();
+    float deg = t.localEulerAngles.z;
+    if (deg != 0.f) {
+        double r = -deg * std::numbers::pi / 180.0;
+        float c = static_cast<float>(std::cos(r)), s = static_cast<float>(std::sin(r));
+        v = {v.x * c - v.y * s, v.x * s + v.y * c};
+    }
+    auto div = [](float a, float b) { return b == 0.f ? 0.f : a / b; };
+    return {div(v.x, t.localScale.x), div(v.y, t.localScale.y)};
+}
+
+// Down the tree with the point in each parent's space and each parent's rectangle, so every
+// object costs the same whatever its depth.
+void Walk(GameObject& go, WalkContext ctx, Vector2 pointInParent, const Rect& parentRect, Vector2 screenPoint,
+          int& depth, std::vector<RaycastResult>& out) {
     if (!go.activeSelf() || go.isDestroying()) return;
     const UiNode& node = UiParts::Of(go);
     RectTransform* rt = node.rect;
-    if (rt) rt->Refresh();
+    Rect own{};
+    if (rt) {
+        rt->RefreshWithin(parentRect);
+        own = rt->RectWithin(parentRect);
+    }
+    Vector2 local = ToLocal(go.transform(), pointInParent);
     for (auto& part : node.parts) {
         Canvas* canvas = part.canvas;
         if (!canvas) continue;
@@ -80,22 +103,24 @@ void Walk(GameObject& go, WalkContext ctx, Vector2 p, int& depth, std::vector<Ra
         break;
     }
     if (ctx.canvas && rt) {
+        bool inside = local.x >= own.xMin() && local.x <= own.xMax() && local.y >= own.yMin() && local.y <= own.yMax();
         for (auto& part : node.parts) {
             Graphic* g = part.graphic;
             if (!g || !g->enabled()) continue;
             int d = depth++;
-            if (!ctx.raycaster || !g->raycastTarget || !Inside(*rt, p) || !RaycastAllowed(go, p)) continue;
+            if (!ctx.raycaster || !g->raycastTarget || !inside || !RaycastAllowed(go, screenPoint)) continue;
             RaycastResult r;
             r.gameObject = &go;
             r.graphic = g;
             r.sortingLayer = ctx.layer;
             r.sortingOrder = ctx.order;
             r.depth = d;
-            r.screenPosition = p;
+            r.screenPosition = screenPoint;
             out.push_back(std::move(r));
         }
     }
-    for (size_t i = 0; i < go.children().size(); ++i) Walk(*go.children()[i], ctx, p, depth, out);
+    for (size_t i = 0; i < go.children().size(); ++i)
+        Walk(*go.children()[i], ctx, local, own, screenPoint, depth, out);
 }
 
 void PressWorld(Vector2 screenPoint) {
@@ -122,7 +147,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 p) {
     if (!e) return hits;
     int depth = 0;
     for (Scene* s : e->loadedScenes())
-        for (size_t i = 0; i < s->rootObjects().size(); ++i) Walk(*s->rootObjects()[i], {}, p, depth, hits);
+        for (size_t i = 0; i < s->rootObjects().size(); ++i) Walk(*s->rootObjects()[i], {}, p, Rect{}, p, depth, hits);
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;

@@ -24,18 +24,23 @@ RectTransform* RectTransform::parentRect() const {
     return parentRect_;
 }
 
-Rect RectTransform::rect() const {
-    const RectTransform* p = parentRect();
-    Vector2 parentSize = p ? p->rect().size() : Vector2{};
-    Vector2 size = Mul(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+Rect RectTransform::RectWithin(const Rect& parentRect) const {
+    Vector2 size = Mul(parentRect.size(), anchorMax_ - anchorMin_) + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
-Vector2 RectTransform::AnchorReference(const RectTransform* parent) const {
-    if (!parent) return {};
-    Rect pr = parent->rect();
+Rect RectTransform::rect() const {
+    const RectTransform* p = parentRect();
+    return RectWithin(p ? p->rect() : Rect{});
+}
+
+Vector2 RectTransform::AnchorReferenceWithin(const Rect& pr) const {
     Vector2 anchorPoint = anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_);
     return Vector2{pr.x, pr.y} + Mul(pr.size(), anchorPoint);
+}
+
+Vector2 RectTransform::AnchorReference(const RectTransform* parent) const {
+    return parent ? AnchorReferenceWithin(parent->rect()) : Vector2{};
 }
 
 bool RectTransform::ParentIsReference(const RectTransform* parent) const {
@@ -51,10 +56,15 @@ Vector2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::Refresh() {
-    anchored_ = anchoredPosition();
     const RectTransform* p = parentRect();
+    RefreshWithin(p ? p->rect() : Rect{});
+}
+
+void RectTransform::RefreshWithin(const Rect& parentRect) {
+    anchored_ = anchoredPosition();
+    const RectTransform* p = this->parentRect();
     refParentId_ = p ? p->GetInstanceID() : 0;
-    anchorRef_ = AnchorReference(p);
+    anchorRef_ = AnchorReferenceWithin(parentRect);
     localPosition.x = anchorRef_.x + anchored_.x;
     localPosition.y = anchorRef_.y + anchored_.y;
     written_ = localPosition.xy();

@@ -64,11 +64,16 @@ public:
     void Refresh();
     void RefreshChain();
     void RefreshTree();
+    // The same given the parent's rectangle (zero without a rectangle parent), for walks down a
+    // tree that already know it.
+    Rect RectWithin(const Rect& parentRect) const;
+    void RefreshWithin(const Rect& parentRect);
 
     void CopyFrom(const Transform& other) override;
 
 private:
     Vector2 AnchorReference(const RectTransform* parent) const;
+    Vector2 AnchorReferenceWithin(const Rect& parentRect) const;
     bool ParentIsReference(const RectTransform* parent) const;
     void RefreshChildren();
 
