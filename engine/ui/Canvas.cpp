@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <functional>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
@@ -7,23 +9,29 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UiParts.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
-Canvas* EnabledCanvasAbove(const GameObject& go) {
-    for (const GameObject* o = go.parent(); o; o = o->parent())
-        for (auto* c : o->GetComponents<Canvas>())
-            if (c->enabled()) return c;
+// Nesting goes by the canvas components, enabled or not, so that switching a parent canvas off
+// never turns a nested one into a root (whose rectangle would follow the screen).
+Canvas* CanvasAbove(const GameObject& go) {
+    for (const GameObject* o = go.parent(); o; o = o->parent()) {
+        const UiNode& node = UiParts::Of(*o);
+        if (!node.hasCanvasPart) continue;
+        for (auto& p : node.parts)
+            if (p.canvas) return p.canvas;
+    }
     return nullptr;
 }
 }  // namespace
 
-bool Canvas::isRootCanvas() const { return EnabledCanvasAbove(gameObject()) == nullptr; }
+bool Canvas::isRootCanvas() const { return CanvasAbove(gameObject()) == nullptr; }
 
 Canvas& Canvas::rootCanvas() {
     Canvas* c = this;
-    while (Canvas* above = EnabledCanvasAbove(c->gameObject())) c = above;
+    while (Canvas* above = CanvasAbove(c->gameObject())) c = above;
     return *c;
 }
 
@@ -37,7 +45,7 @@ float Canvas::scaleFactor() const {
 
 const Canvas& Canvas::sortingCanvas() const {
     if (overrideSorting) return *this;
-    Canvas* above = EnabledCanvasAbove(gameObject());
+    Canvas* above = CanvasAbove(gameObject());
     return above ? above->sortingCanvas() : *this;
 }
 
@@ -83,13 +91,20 @@ void Canvas::UpdateRootRect() {
 }
 
 void Canvas::UpdateScreenCanvases() {
-    VisitLoadedObjects(
-        [](GameObject& go) {
-            for (auto* c : go.GetComponents<Canvas>())
-                if (c->enabled() && c->isRootCanvas()) c->UpdateRootRect();
-            return true;
-        },
-        false);
+    // Root canvases only: the walk stops at the first canvas down each branch.
+    std::function<void(GameObject&)> visit = [&visit](GameObject& go) {
+        if (!go.activeSelf() || go.isDestroying()) return;
+        for (auto& p : UiParts::Of(go).parts)
+            if (p.canvas) {
+                if (p.canvas->enabled()) p.canvas->UpdateRootRect();
+                return;
+            }
+        for (size_t i = 0; i < go.children().size(); ++i) visit(*go.children()[i]);
+    };
+    auto* e = Engine::Current();
+    if (!e) return;
+    for (Scene* s : e->loadedScenes())
+        for (size_t i = 0; i < s->rootObjects().size(); ++i) visit(*s->rootObjects()[i]);
 }
 
 void Canvas::ForceUpdateCanvases() {

@@ -22,7 +22,7 @@ public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 
-    // No enabled canvas above it.
+    // No canvas above it.
     bool isRootCanvas() const;
     Canvas& rootCanvas();
     // The root canvas's scale factor (its canvas scaler's, or 1).

@@ -1,10 +1,14 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/media/Camera.h"
+#include "engine/media/Collider2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventInterfaces.h"
@@ -15,6 +19,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/PerEngine.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine {
 namespace {
@@ -37,19 +42,20 @@ bool Inside(RectTransform& rt, Vector2 p) {
 bool RaycastAllowed(const GameObject& go, Vector2 p) {
     bool ignoreParents = false;
     for (const GameObject* o = &go; o; o = o->parent()) {
+        const UiNode& node = UiParts::Of(*o);
+        if (!node.hasCanvasPart) continue;
         bool stop = false;
-        for (auto& c : o->components()) {
-            if (auto* canvas = dynamic_cast<Canvas*>(c.get())) {
-                if (canvas->enabled() && canvas->overrideSorting) stop = true;
-            } else if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
-                if (!group->enabled()) continue;
+        for (auto& part : node.parts) {
+            if (!part.component->enabled()) continue;
+            if (part.canvas) {
+                if (part.canvas->overrideSorting) stop = true;
+            } else if (CanvasGroup* group = part.canvasGroup) {
                 if (!ignoreParents) {
                     if (!group->blocksRaycasts) return false;
                     if (group->ignoreParentGroups) ignoreParents = true;
                 }
-            } else if (auto* mask = dynamic_cast<Mask*>(c.get())) {
-                if (!mask->enabled()) continue;
-                if (auto* rt = dynamic_cast<RectTransform*>(&o->transform()); rt && !Inside(*rt, p)) return false;
+            } else if (part.mask) {
+                if (node.rect && !Inside(*node.rect, p)) return false;
             }
         }
         if (stop) break;
@@ -57,36 +63,71 @@ bool RaycastAllowed(const GameObject& go, Vector2 p) {
     return true;
 }
 
-void Walk(GameObject& go, WalkContext ctx, Vector2 p, int& depth, std::vector<RaycastResult>& out) {
+// A point in the parent's space seen in the object's own local space.
+Vector2 ToLocal(const Transform& t, Vector2 p) {
+    Vector2 v = p - t.localPosition.xy();
+    float deg = t.localEulerAngles.z;
+    if (deg != 0.f) {
+        double r = -deg * std::numbers::pi / 180.0;
+        float c = static_cast<float>(std::cos(r)), s = static_cast<float>(std::sin(r));
+        v = {v.x * c - v.y * s, v.x * s + v.y * c};
+    }
+    auto div = [](float a, float b) { return b == 0.f ? 0.f : a / b; };
+    return {div(v.x, t.localScale.x), div(v.y, t.localScale.y)};
+}
+
+// Down the tree with the point in each parent's space and each parent's rectangle, so every
+// object costs the same whatever its depth.
+void Walk(GameObject& go, WalkContext ctx, Vector2 pointInParent, const Rect& parentRect, Vector2 screenPoint,
+          int& depth, std::vector<RaycastResult>& out) {
     if (!go.activeSelf() || go.isDestroying()) return;
-    auto* rt = dynamic_cast<RectTransform*>(&go.transform());
-    if (rt) rt->Refresh();
-    for (auto* canvas : go.GetComponents<Canvas>()) {
+    const UiNode& node = UiParts::Of(go);
+    RectTransform* rt = node.rect;
+    Rect own{};
+    if (rt) {
+        rt->RefreshWithin(parentRect);
+        own = rt->RectWithin(parentRect);
+    }
+    Vector2 local = ToLocal(go.transform(), pointInParent);
+    for (auto& part : node.parts) {
+        Canvas* canvas = part.canvas;
+        if (!canvas) continue;
         if (!canvas->enabled()) return;  // a disabled canvas hides its subtree
         ctx.canvas = canvas;
-        auto* raycaster = go.GetComponent<GraphicRaycaster>();
-        ctx.raycaster = raycaster && raycaster->enabled();
+        ctx.raycaster = false;
+        for (auto& r : node.parts)
+            if (r.raycaster && r.component->enabled()) ctx.raycaster = true;
         const Canvas& sorting = canvas->sortingCanvas();
         ctx.layer = sorting.sortingLayerIndex();
         ctx.order = sorting.sortingOrder;
         break;
     }
     if (ctx.canvas && rt) {
-        for (auto* g : go.GetComponents<Graphic>()) {
-            if (!g->enabled()) continue;
+        bool inside = local.x >= own.xMin() && local.x <= own.xMax() && local.y >= own.yMin() && local.y <= own.yMax();
+        for (auto& part : node.parts) {
+            Graphic* g = part.graphic;
+            if (!g || !g->enabled()) continue;
             int d = depth++;
-            if (!ctx.raycaster || !g->raycastTarget || !Inside(*rt, p) || !RaycastAllowed(go, p)) continue;
+            if (!ctx.raycaster || !g->raycastTarget || !inside || !RaycastAllowed(go, screenPoint)) continue;
             RaycastResult r;
             r.gameObject = &go;
             r.graphic = g;
             r.sortingLayer = ctx.layer;
             r.sortingOrder = ctx.order;
             r.depth = d;
-            r.screenPosition = p;
+            r.screenPosition = screenPoint;
             out.push_back(std::move(r));
         }
     }
-    for (size_t i = 0; i < go.children().size(); ++i) Walk(*go.children()[i], ctx, p, depth, out);
+    for (size_t i = 0; i < go.children().size(); ++i)
+        Walk(*go.children()[i], ctx, local, own, screenPoint, depth, out);
+}
+
+void PressWorld(Vector2 screenPoint) {
+    Camera* camera = Camera::main();
+    if (!camera) return;
+    Vector3 world = camera->ScreenToWorldPoint(Vector3{screenPoint});
+    if (Collider2D* collider = Collider2D::TopAt(world.xy())) collider->Press();
 }
 
 GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
@@ -106,7 +147,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 p) {
     if (!e) return hits;
     int depth = 0;
     for (Scene* s : e->loadedScenes())
-        for (size_t i = 0; i < s->rootObjects().size(); ++i) Walk(*s->rootObjects()[i], {}, p, depth, hits);
+        for (size_t i = 0; i < s->rootObjects().size(); ++i) Walk(*s->rootObjects()[i], {}, p, Rect{}, p, depth, hits);
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
@@ -169,6 +210,8 @@ void EventSystem::ProcessTouch(const Touch& touch) {
     ev.position = touch.position;
     auto hits = RaycastAll(ev.position);
     ev.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    // A press that no UI takes reaches the world: the top 2D collider under it.
+    if (pressed && hits.empty()) PressWorld(ev.position);
     ProcessPress(ev, pressed, released);
     if (released) {
         pointers_.erase(it);

@@ -2,7 +2,8 @@
 // The event system: finds the top-most raycast target under a pointer and turns each frame's
 // touches into pointer enter, exit, down, up and click events and the drag sequence
 // (potential drag, begin, drag, end, drop), each sent to the nearest object that handles it.
-// It keeps the selected object, which receives an update event every frame.
+// It keeps the selected object, which receives an update event every frame. A press that hits no
+// UI goes on to the world: the top 2D collider under it, through the main camera, is pressed.
 #include <map>
 #include <vector>
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine {
 
@@ -13,8 +14,8 @@ RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransfor
 
 Canvas* Graphic::canvas() const {
     for (const GameObject* o = &gameObject(); o; o = o->parent())
-        for (auto* c : o->GetComponents<Canvas>())
-            if (c->enabled()) return c;
+        for (auto& p : UiParts::Of(*o).parts)
+            if (p.canvas && p.canvas->enabled()) return p.canvas;
     return nullptr;
 }
 

@@ -15,9 +15,10 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, 
         preferred = min;
         flexible = 0;
     } else {
-        min = LayoutUtility::GetMinSize(child, axis);
-        preferred = LayoutUtility::GetPreferredSize(child, axis);
-        flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        LayoutSizes sizes = LayoutUtility::GetSizes(child, axis);
+        min = sizes.min;
+        preferred = sizes.preferred;
+        flexible = sizes.flexible;
     }
     if (forceExpand) flexible = std::max(flexible, 1.f);
 }
@@ -65,7 +66,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             float min, preferred, flexible;
             GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
             float required = std::clamp(innerSize, min, std::max(min, flexible > 0 ? size : preferred));
-            float start = GetStartOffset(axis, required);
+            float start = GetStartOffset(axis, required, r.size());
             if (controlSize) {
                 SetChildAlongAxis(*child, axis, start, required);
             } else {
@@ -80,7 +81,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float surplus = size - GetTotalPreferredSize(axis);
     if (surplus > 0) {
         if (GetTotalFlexibleSize(axis) == 0)
-            pos = GetStartOffset(axis, GetTotalPreferredSize(axis) - axisPadding);
+            pos = GetStartOffset(axis, GetTotalPreferredSize(axis) - axisPadding, r.size());
         else if (GetTotalFlexibleSize(axis) > 0)
             itemFlexibleMultiplier = surplus / GetTotalFlexibleSize(axis);
     }

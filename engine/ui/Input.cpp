@@ -12,7 +12,6 @@ struct InputState {
     std::string text;
     std::optional<Touch> touch;
     Vector2 mouse;
-    Event<Vector2> touchBegan;
 };
 PerEngine<InputState> state;
 
@@ -41,8 +40,6 @@ bool Input::GetMouseButtonUp(int button) {
     return button == 0 && t && (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled);
 }
 
-Event<Vector2>& Input::touchBegan() { return state->touchBegan; }
-
 void Input::BeginFrame(const InputFrame& frame) {
     auto& s = state.get();
     // A key held during the last frame is released in this one.
@@ -51,10 +48,7 @@ void Input::BeginFrame(const InputFrame& frame) {
     s.held = frame.keys;
     s.text = frame.text;
     s.touch = frame.touch;
-    if (s.touch) {
-        s.mouse = s.touch->position;
-        if (s.touch->phase == TouchPhase::Began) s.touchBegan.Invoke(s.touch->position);
-    }
+    if (s.touch) s.mouse = s.touch->position;
 }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 // input simulator, which is also how a front end delivers a player's input.
 #include <string>
 
-#include "engine/core/Event.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/InputFrame.h"
 #include "engine/ui/KeyCode.h"
@@ -27,9 +26,6 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);
-
-    // Raised when a finger goes down, wherever it lands (world-space colliders listen here).
-    static Event<Vector2>& touchBegan();
 
     // The frame hook's: this frame's input replaces the last.
     static void BeginFrame(const InputFrame& frame);

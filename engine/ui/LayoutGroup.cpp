@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine {
 
@@ -18,13 +19,12 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     children_.clear();
     for (auto& child : gameObject().children()) {
         if (!child->activeSelf() || child->isDestroying()) continue;
-        auto* rt = dynamic_cast<RectTransform*>(&child->transform());
+        const UiNode& node = UiParts::Of(*child);
+        RectTransform* rt = node.rect;
         if (!rt) continue;
         bool ignored = false;
-        for (auto& c : child->components()) {
-            auto* ig = dynamic_cast<ILayoutIgnorer*>(c.get());
-            if (ig && c->enabled() && ig->ignoreLayout()) ignored = true;
-        }
+        for (auto& p : node.parts)
+            if (p.ignorer && p.component->enabled() && p.ignorer->ignoreLayout()) ignored = true;
         if (!ignored) children_.emplace_back(rt);
     }
 }
@@ -36,9 +36,12 @@ void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexib
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+    return GetStartOffset(axis, requiredSpaceWithoutPadding, rect().rect().size());
+}
+
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding, Vector2 ownSize) const {
     float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
-    Rect r = rect().rect();
-    float available = axis == 0 ? r.width : r.height;
+    float available = axis == 0 ? ownSize.x : ownSize.y;
     float surplus = available - required;
     return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Vector.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/TextAnchor.h"
@@ -39,6 +40,7 @@ protected:
     float GetAlignmentOnAxis(int axis) const { return AlignmentOnAxis(childAlignment, axis); }
     // Where content of that size starts, from the left or the top edge.
     float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
+    float GetStartOffset(int axis, float requiredSpaceWithoutPadding, Vector2 ownSize) const;
     // Places a child at pos from the left or top edge (anchored to the upper-left corner),
     // sizing it along the axis when a size is given.
     static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);

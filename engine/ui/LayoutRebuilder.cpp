@@ -1,30 +1,37 @@
 #include "engine/ui/LayoutRebuilder.h"
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine {
 namespace {
 
-template <class I>
-std::vector<I*> Enabled(const GameObject& go) {
-    std::vector<I*> out;
-    for (auto& c : go.components())
-        if (auto* i = dynamic_cast<I*>(c.get()); i && c->isActiveAndEnabled()) out.push_back(i);
-    return out;
+bool HasEnabledGroup(const UiNode& node) {
+    for (auto& p : node.parts)
+        if (p.layoutGroup && p.component->enabled()) return true;
+    return false;
 }
 
-RectTransform* RectOf(const GameObject& go) { return dynamic_cast<RectTransform*>(&go.transform()); }
+bool HasEnabledController(const UiNode& node) {
+    for (auto& p : node.parts)
+        if (p.controller && p.component->enabled()) return true;
+    return false;
+}
 
+// Children before parents.
 void Calculate(GameObject& go, bool horizontal) {
-    if (!go.activeSelf() || !RectOf(go)) return;
-    auto elements = Enabled<ILayoutElement>(go);
-    if (elements.empty() && Enabled<ILayoutGroup>(go).empty()) return;
+    if (!go.activeSelf()) return;
+    const UiNode& node = UiParts::Of(go);
+    if (!node.rect || !(node.hasLayoutElement || node.hasLayoutGroup)) return;
+    std::vector<ILayoutElement*> elements;
+    for (auto& p : node.parts)
+        if (p.element && p.component->enabled()) elements.push_back(p.element);
+    if (elements.empty() && !HasEnabledGroup(node)) return;
     for (size_t i = 0; i < go.children().size(); ++i) Calculate(*go.children()[i], horizontal);
     for (auto* e : elements) {
         if (horizontal)
@@ -34,28 +41,41 @@ void Calculate(GameObject& go, bool horizontal) {
     }
 }
 
+// Parents before children; on one object, self controllers before groups.
 void Control(GameObject& go, bool horizontal) {
-    if (!go.activeSelf() || !RectOf(go)) return;
-    auto controllers = Enabled<ILayoutController>(go);
-    if (controllers.empty()) return;
-    auto apply = [&](ILayoutController* c) {
-        if (horizontal)
-            c->SetLayoutHorizontal();
-        else
-            c->SetLayoutVertical();
-    };
-    for (auto* c : controllers)
-        if (dynamic_cast<ILayoutSelfController*>(c)) apply(c);
-    for (auto* c : controllers)
-        if (!dynamic_cast<ILayoutSelfController*>(c)) apply(c);
+    if (!go.activeSelf()) return;
+    const UiNode& node = UiParts::Of(go);
+    if (!node.rect || !node.hasLayoutController) return;
+    std::vector<ILayoutController*> self, others;
+    for (auto& p : node.parts) {
+        if (!p.controller || !p.component->enabled()) continue;
+        (p.selfController ? self : others).push_back(p.controller);
+    }
+    if (self.empty() && others.empty()) return;
+    for (auto* list : {&self, &others})
+        for (auto* c : *list) {
+            if (horizontal)
+                c->SetLayoutHorizontal();
+            else
+                c->SetLayoutVertical();
+        }
     for (size_t i = 0; i < go.children().size(); ++i) Control(*go.children()[i], horizontal);
 }
 
 void Rebuild(GameObject& go) {
+    if (!go.activeInHierarchy()) return;
     Calculate(go, true);
     Control(go, true);
     Calculate(go, false);
     Control(go, false);
+}
+
+void CollectRoots(GameObject& go, bool parentIsGroup, std::vector<Ref<GameObject>>& roots) {
+    if (!go.activeSelf() || go.isDestroying()) return;
+    const UiNode& node = UiParts::Of(go);
+    if (node.rect && !parentIsGroup && HasEnabledController(node)) roots.emplace_back(&go);
+    bool isGroup = node.rect && HasEnabledGroup(node);
+    for (size_t i = 0; i < go.children().size(); ++i) CollectRoots(*go.children()[i], isGroup, roots);
 }
 
 }  // namespace
@@ -63,17 +83,13 @@ void Rebuild(GameObject& go) {
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& layoutRoot) { Rebuild(layoutRoot.gameObject()); }
 
 void LayoutRebuilder::RebuildAll() {
+    auto* e = Engine::Current();
+    if (!e) return;
     std::vector<Ref<GameObject>> roots;
-    VisitLoadedObjects(
-        [&](GameObject& go) {
-            if (!RectOf(go) || Enabled<ILayoutController>(go).empty()) return true;
-            GameObject* parent = go.parent();
-            if (!parent || Enabled<ILayoutGroup>(*parent).empty()) roots.emplace_back(&go);
-            return true;
-        },
-        false);
+    for (Scene* s : e->loadedScenes())
+        for (size_t i = 0; i < s->rootObjects().size(); ++i) CollectRoots(*s->rootObjects()[i], false, roots);
     for (auto& r : roots)
-        if (auto* go = r.get(); go && go->activeInHierarchy()) Rebuild(*go);
+        if (GameObject* go = r.get()) Rebuild(*go);
 }
 
 }  // namespace engine

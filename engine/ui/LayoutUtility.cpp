@@ -6,47 +6,48 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine {
 namespace {
 
-template <class Prop>
-float LayoutProperty(const RectTransform& rect, Prop prop, float fallback) {
-    float best = fallback;
-    int bestPriority = INT_MIN;
-    for (auto& c : rect.gameObject().components()) {
-        auto* e = dynamic_cast<const ILayoutElement*>(c.get());
-        if (!e || !c->isActiveAndEnabled()) continue;
-        int priority = e->layoutPriority();
-        if (priority < bestPriority) continue;
-        float v = prop(*e);
-        if (v < 0) continue;
-        if (priority > bestPriority) {
-            best = v;
-            bestPriority = priority;
-        } else if (v > best) {
-            best = v;
+struct Best {
+    float value;
+    int priority = INT_MIN;
+    void Offer(float v, int p) {
+        if (v < 0 || p < priority) return;
+        if (p > priority) {
+            value = v;
+            priority = p;
+        } else if (v > value) {
+            value = v;
         }
     }
-    return best;
-}
+};
 
 }  // namespace
 
-float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0.f)
-                     : LayoutProperty(rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0.f);
+LayoutSizes LayoutUtility::GetSizes(const RectTransform& rect, int axis) {
+    LayoutSizes out;
+    const UiNode& node = UiParts::Of(rect.gameObject());
+    if (!node.hasLayoutElement || !rect.gameObject().activeInHierarchy()) return out;
+    Best min{0}, preferred{0}, flexible{0};
+    for (auto& part : node.parts) {
+        const ILayoutElement* e = part.element;
+        if (!e || !part.component->enabled()) continue;
+        int p = e->layoutPriority();
+        min.Offer(axis == 0 ? e->minWidth() : e->minHeight(), p);
+        preferred.Offer(axis == 0 ? e->preferredWidth() : e->preferredHeight(), p);
+        flexible.Offer(axis == 0 ? e->flexibleWidth() : e->flexibleHeight(), p);
+    }
+    out.min = min.value;
+    out.preferred = std::max(min.value, preferred.value);
+    out.flexible = flexible.value;
+    return out;
 }
 
-float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
-    float preferred = axis == 0 ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0.f)
-                                : LayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0.f);
-    return std::max(GetMinSize(rect, axis), preferred);
-}
-
-float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0.f)
-                     : LayoutProperty(rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0.f);
-}
+float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).min; }
+float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).preferred; }
+float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).flexible; }
 
 }  // namespace engine

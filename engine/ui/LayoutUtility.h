@@ -5,8 +5,15 @@ namespace engine {
 
 class RectTransform;
 
+struct LayoutSizes {
+    float min = 0, preferred = 0, flexible = 0;  // preferred is at least min
+};
+
 class LayoutUtility {
 public:
+    // All three sizes along an axis (0 horizontal, 1 vertical) at once.
+    static LayoutSizes GetSizes(const RectTransform& rect, int axis);
+
     static float GetMinSize(const RectTransform& rect, int axis);
     // At least the minimum size.
     static float GetPreferredSize(const RectTransform& rect, int axis);

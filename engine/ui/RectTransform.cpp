@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine {
 namespace {
@@ -12,20 +13,34 @@ constexpr float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 constexpr void Set(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
 }  // namespace
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const {
+    const Transform* p = parent();
+    if (!p) return nullptr;
+    if (p != parentSeen_ || p->GetInstanceID() != parentSeenId_) {
+        parentSeen_ = p;
+        parentSeenId_ = p->GetInstanceID();
+        parentRect_ = dynamic_cast<RectTransform*>(const_cast<Transform*>(p));
+    }
+    return parentRect_;
+}
 
-Rect RectTransform::rect() const {
-    const RectTransform* p = parentRect();
-    Vector2 parentSize = p ? p->rect().size() : Vector2{};
-    Vector2 size = Mul(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+Rect RectTransform::RectWithin(const Rect& parentRect) const {
+    Vector2 size = Mul(parentRect.size(), anchorMax_ - anchorMin_) + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
-Vector2 RectTransform::AnchorReference(const RectTransform* parent) const {
-    if (!parent) return {};
-    Rect pr = parent->rect();
+Rect RectTransform::rect() const {
+    const RectTransform* p = parentRect();
+    return RectWithin(p ? p->rect() : Rect{});
+}
+
+Vector2 RectTransform::AnchorReferenceWithin(const Rect& pr) const {
     Vector2 anchorPoint = anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_);
     return Vector2{pr.x, pr.y} + Mul(pr.size(), anchorPoint);
+}
+
+Vector2 RectTransform::AnchorReference(const RectTransform* parent) const {
+    return parent ? AnchorReferenceWithin(parent->rect()) : Vector2{};
 }
 
 bool RectTransform::ParentIsReference(const RectTransform* parent) const {
@@ -41,10 +56,15 @@ Vector2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::Refresh() {
-    anchored_ = anchoredPosition();
     const RectTransform* p = parentRect();
+    RefreshWithin(p ? p->rect() : Rect{});
+}
+
+void RectTransform::RefreshWithin(const Rect& parentRect) {
+    anchored_ = anchoredPosition();
+    const RectTransform* p = this->parentRect();
     refParentId_ = p ? p->GetInstanceID() : 0;
-    anchorRef_ = AnchorReference(p);
+    anchorRef_ = AnchorReferenceWithin(parentRect);
     localPosition.x = anchorRef_.x + anchored_.x;
     localPosition.y = anchorRef_.y + anchored_.y;
     written_ = localPosition.xy();
@@ -57,7 +77,7 @@ void RectTransform::RefreshChain() {
 
 void RectTransform::RefreshChildren() {
     for (auto& child : gameObject().children())
-        if (auto* rt = dynamic_cast<RectTransform*>(&child->transform())) rt->RefreshTree();
+        if (auto* rt = UiParts::Of(*child).rect) rt->RefreshTree();
 }
 
 void RectTransform::RefreshTree() {
@@ -74,6 +94,7 @@ void RectTransform::SetAnchorMin(Vector2 v) { SetAnchors(v, anchorMax_); }
 void RectTransform::SetAnchorMax(Vector2 v) { SetAnchors(anchorMin_, v); }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    if (min == anchorMin_ && max == anchorMax_) return;
     anchored_ = anchoredPosition();
     anchorMin_ = min;
     anchorMax_ = max;
@@ -81,6 +102,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 }
 
 void RectTransform::SetPivot(Vector2 v) {
+    if (v == pivot_) return;
     anchored_ = anchoredPosition();
     pivot_ = v;
     RefreshTree();
@@ -93,6 +115,10 @@ void RectTransform::SetSizeDelta(Vector2 v) {
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
+    // Unchanged and not moved from outside: the last refresh still holds.
+    if (v == anchored_ && localPosition.x == written_.x && localPosition.y == written_.y &&
+        ParentIsReference(parentRect()))
+        return;
     anchored_ = v;
     // The current local position counts as ours, so Refresh keeps the new anchored position.
     written_ = localPosition.xy();
@@ -199,7 +225,7 @@ void RectTransform::CopyFrom(const Transform& other) {
 
 GameObject& CreateUIObject(GameObject& parent, const std::string& name) {
     GameObject& go = parent.CreateChild(name);
-    go.ReplaceTransform<RectTransform>();
+    go.ReplaceTransform<RectTransform>().SetAnchoredPosition({0, 0});
     return go;
 }
 

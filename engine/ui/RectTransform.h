@@ -8,6 +8,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/Vector.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine {
 
@@ -55,17 +56,24 @@ public:
     bool ContainsScreenPoint(Vector2 screenPoint);
 
     RectTransform* parentRect() const;
+    // What the object's components are to the UI layer (see UiParts).
+    const UiNode& uiNode() const { return uiNode_.Get(gameObject()); }
 
     // Brings the local position in step with the anchored position and the parent's rectangle:
     // this object, this object and its ancestors, or this object and its descendants.
     void Refresh();
     void RefreshChain();
     void RefreshTree();
+    // The same given the parent's rectangle (zero without a rectangle parent), for walks down a
+    // tree that already know it.
+    Rect RectWithin(const Rect& parentRect) const;
+    void RefreshWithin(const Rect& parentRect);
 
     void CopyFrom(const Transform& other) override;
 
 private:
     Vector2 AnchorReference(const RectTransform* parent) const;
+    Vector2 AnchorReferenceWithin(const Rect& parentRect) const;
     bool ParentIsReference(const RectTransform* parent) const;
     void RefreshChildren();
 
@@ -78,9 +86,15 @@ private:
     Vector2 written_{};
     Vector2 anchorRef_{};
     int refParentId_ = 0;
+    // The parent's transform as last looked up, and what it is as a rectangle transform.
+    mutable const Transform* parentSeen_ = nullptr;
+    mutable int parentSeenId_ = 0;
+    mutable RectTransform* parentRect_ = nullptr;
+    mutable UiNodeCache uiNode_;
 };
 
-// A new object with a rectangle transform under a parent, or as a root of a scene.
+// A new object with a rectangle transform (100 x 100, centred on its anchors in the middle of the
+// parent) under a parent, or as a root of a scene.
 GameObject& CreateUIObject(GameObject& parent, const std::string& name);
 GameObject& CreateUIObject(Scene& scene, const std::string& name);
 

@@ -106,9 +106,18 @@ float ScrollRect::NormalizedOnAxis(int axis) {
     return (At(viewBounds_.min, axis) - At(contentBounds_.min, axis)) / (contentSize - viewSize);
 }
 
+bool ScrollRect::SyncNewContent() {
+    if (prevContent_.get() == content.get()) return false;
+    // A new content is where scrolling starts from, not a move.
+    UpdateBounds();
+    UpdatePrevData();
+    return true;
+}
+
 void ScrollRect::SetNormalizedOnAxis(float value, int axis) {
     RectTransform* c = content.get();
     if (!c || std::isnan(value)) return;
+    SyncNewContent();
     UpdateBounds();
     float hidden = At(contentBounds_.size(), axis) - At(viewBounds_.size(), axis);
     float contentMin = At(viewBounds_.min, axis) - value * hidden;
@@ -144,6 +153,7 @@ void ScrollRect::RaiseIfMoved() {
     RectTransform* c = content.get();
     if (!c) return;
     UpdateBounds();
+    if (SyncNewContent()) return;
     if (viewBounds_ == prevViewBounds_ && contentBounds_ == prevContentBounds_ && c->anchoredPosition() == prevPosition_)
         return;
     UpdateScrollbars(CalculateOffset({}));
@@ -152,12 +162,32 @@ void ScrollRect::RaiseIfMoved() {
 }
 
 void ScrollRect::UpdatePrevData() {
+    prevContent_ = content;
     if (RectTransform* c = content.get()) prevPosition_ = c->anchoredPosition();
     prevViewBounds_ = viewBounds_;
     prevContentBounds_ = contentBounds_;
 }
 
+void ScrollRect::LinkScrollbars() {
+    if (!isActiveAndEnabled()) return;
+    for (int a = 0; a < 2; ++a) {
+        Scrollbar* bar = (a == 0 ? horizontalScrollbar : verticalScrollbar).get();
+        if (linked_[a].get() == bar) continue;
+        if (Scrollbar* old = linked_[a].get()) old->onValueChanged.RemoveOwner(this);
+        linked_[a] = bar;
+        if (bar) bar->onValueChanged.Add([this, a](float v) { a == 0 ? SetHorizontalNormalizedPosition(v) : SetVerticalNormalizedPosition(v); }, this);
+    }
+}
+
+void ScrollRect::UnlinkScrollbars() {
+    for (auto& l : linked_) {
+        if (Scrollbar* bar = l.get()) bar->onValueChanged.RemoveOwner(this);
+        l = nullptr;
+    }
+}
+
 void ScrollRect::UpdateScrollbars(Vector2 offset) {
+    LinkScrollbars();
     for (int a = 0; a < 2; ++a) {
         Scrollbar* bar = (a == 0 ? horizontalScrollbar : verticalScrollbar).get();
         if (!bar) continue;
@@ -180,17 +210,13 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
 }
 
 void ScrollRect::OnEnable() {
-    if (Scrollbar* h = horizontalScrollbar.get())
-        h->onValueChanged.Add([this](float v) { SetHorizontalNormalizedPosition(v); }, this);
-    if (Scrollbar* v = verticalScrollbar.get())
-        v->onValueChanged.Add([this](float value) { SetVerticalNormalizedPosition(value); }, this);
+    LinkScrollbars();
     UpdateBounds();
     UpdatePrevData();
 }
 
 void ScrollRect::OnDisable() {
-    if (Scrollbar* h = horizontalScrollbar.get()) h->onValueChanged.RemoveOwner(this);
-    if (Scrollbar* v = verticalScrollbar.get()) v->onValueChanged.RemoveOwner(this);
+    UnlinkScrollbars();
     dragging_ = false;
     velocity_ = {};
 }
@@ -226,6 +252,7 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
 void ScrollRect::LateUpdate() {
+    LinkScrollbars();
     RectTransform* c = content.get();
     if (!c) return;
     UpdateBounds();

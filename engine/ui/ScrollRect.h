@@ -31,7 +31,7 @@ public:
     bool inertia = true;
     float decelerationRate = 0.135f;
     float scrollSensitivity = 1.f;
-    Ref<Scrollbar> horizontalScrollbar;
+    Ref<Scrollbar> horizontalScrollbar;  // linked while the scroll view is enabled
     Ref<Scrollbar> verticalScrollbar;
     UIEvent<Vector2> onValueChanged;
 
@@ -74,9 +74,14 @@ private:
     void UpdateScrollbars(Vector2 offset);
     void UpdatePrevData();
     void RaiseIfMoved();
+    bool SyncNewContent();
+    void LinkScrollbars();
+    void UnlinkScrollbars();
 
     Bounds viewBounds_, contentBounds_, prevViewBounds_, prevContentBounds_;
     Vector2 prevPosition_;
+    Ref<RectTransform> prevContent_;
+    Ref<Scrollbar> linked_[2];
     Vector2 velocity_;
     Vector2 pointerStartLocalCursor_;
     Vector2 contentStartPosition_;

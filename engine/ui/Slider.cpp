@@ -28,20 +28,22 @@ void Slider::Set(float v, bool sendCallback) {
     if (sendCallback) onValueChanged.Invoke(value_);
 }
 
-void Slider::SetMinValue(float v) {
-    min_ = v;
+void Slider::Reapply() {
     Set(value_, true);
     UpdateVisuals();
+}
+
+void Slider::SetMinValue(float v) {
+    min_ = v;
+    Reapply();
 }
 void Slider::SetMaxValue(float v) {
     max_ = v;
-    Set(value_, true);
-    UpdateVisuals();
+    Reapply();
 }
 void Slider::SetWholeNumbers(bool v) {
     whole_ = v;
-    Set(value_, true);
-    UpdateVisuals();
+    Reapply();
 }
 void Slider::SetDirection(Direction d) {
     direction_ = d;

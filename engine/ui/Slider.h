@@ -41,6 +41,7 @@ public:
 private:
     float Clamp(float v) const;
     void Set(float v, bool sendCallback);
+    void Reapply();  // the value again under changed limits
     void UpdateVisuals();
     void UpdateDrag(PointerEventData& eventData);
     int axis() const;

@@ -31,11 +31,12 @@ std::string Text::visualText() const {
     return isRightToLeftText ? BidiText::Visual(plain) : plain;
 }
 
-TextBlock Text::Layout(float wrapWidth) const {
-    if (cache_.text == text && cache_.fontSize == fontSize && cache_.wrap == wrapWidth &&
-        cache_.lineSpacing == lineSpacing && cache_.rich == richText && cache_.rtl == isRightToLeftText &&
-        cache_.style == fontStyle)
-        return cache_.block;
+const TextBlock& Text::Layout(float wrapWidth) const {
+    Cache& cache = cache_[wrapWidth > 0 ? 1 : 0];
+    if (cache.text == text && cache.fontSize == fontSize && cache.wrap == wrapWidth &&
+        cache.lineSpacing == lineSpacing && cache.rich == richText && cache.rtl == isRightToLeftText &&
+        cache.style == fontStyle)
+        return cache.block;
     std::vector<TextRun> parts = runs();
     if (isRightToLeftText)
         for (auto& r : parts) r.text = BidiText::Shape(r.text);
@@ -43,8 +44,8 @@ TextBlock Text::Layout(float wrapWidth) const {
     // Right-to-left lines break in logical order, then each is put in display order.
     if (isRightToLeftText)
         for (auto& line : block.lines) line.text = BidiText::Visual(line.text);
-    cache_ = {text, fontSize, wrapWidth, lineSpacing, richText, isRightToLeftText, fontStyle, std::move(block)};
-    return cache_.block;
+    cache = {text, fontSize, wrapWidth, lineSpacing, richText, isRightToLeftText, fontStyle, std::move(block)};
+    return cache.block;
 }
 
 float Text::WrapWidth() const {
@@ -53,7 +54,7 @@ float Text::WrapWidth() const {
     return rt ? rt->rect().width : 0.f;
 }
 
-TextBlock Text::Layout() const { return Layout(WrapWidth()); }
+const TextBlock& Text::Layout() const { return Layout(WrapWidth()); }
 
 float Text::preferredWidth() const { return Layout(0.f).width; }
 float Text::preferredHeight() const { return Layout().height; }

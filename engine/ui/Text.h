@@ -32,8 +32,8 @@ public:
     std::string visualText() const;
 
     // Lines at a wrap width (0: no wrapping), and at the current rectangle width.
-    TextBlock Layout(float wrapWidth) const;
-    TextBlock Layout() const;
+    const TextBlock& Layout(float wrapWidth) const;
+    const TextBlock& Layout() const;
 
     float preferredWidth() const override;   // the widest paragraph on one line
     float preferredHeight() const override;  // at the rectangle's width when wrapping
@@ -49,7 +49,7 @@ private:
         FontStyle style = FontStyle::Normal;
         TextBlock block;
     };
-    mutable Cache cache_;
+    mutable Cache cache_[2];  // unwrapped, and at a wrap width
 };
 
 }  // namespace engine

@@ -25,20 +25,22 @@ T* FindSlot(const GameObject& root, const std::string& slot) {
 
 void UIPopup::Show() {
     if (IsVisible()) return;
-    float from = state_ == State::Hiding ? 1.f - elapsed_ / std::max(transitionDuration, 1e-6f) : 0.f;
+    auto* group = GetComponent<CanvasGroup>();
+    startAlpha_ = state_ == State::Hiding && group ? group->alpha() : 0.f;
     gameObject().SetActive(true);
     gameObject().SetAsLastSibling();
     state_ = State::Showing;
-    elapsed_ = from * transitionDuration;
+    elapsed_ = 0;
     ApplyAlpha();
     if (transitionDuration <= 0) Finish();
 }
 
 void UIPopup::Hide() {
     if (state_ == State::Hidden || state_ == State::Hiding) return;
-    float shown = state_ == State::Showing ? elapsed_ / std::max(transitionDuration, 1e-6f) : 1.f;
+    auto* group = GetComponent<CanvasGroup>();
+    startAlpha_ = group ? group->alpha() : 1.f;
     state_ = State::Hiding;
-    elapsed_ = (1.f - shown) * transitionDuration;
+    elapsed_ = 0;
     ApplyAlpha();
     if (transitionDuration <= 0) Finish();
 }
@@ -55,8 +57,8 @@ void UIPopup::ApplyAlpha() {
     if (!group) return;
     float t = transitionDuration > 0 ? std::clamp(elapsed_ / transitionDuration, 0.f, 1.f) : 1.f;
     switch (state_) {
-        case State::Showing: group->SetAlpha(t); break;
-        case State::Hiding: group->SetAlpha(1.f - t); break;
+        case State::Showing: group->SetAlpha(startAlpha_ + (1.f - startAlpha_) * t); break;
+        case State::Hiding: group->SetAlpha(startAlpha_ * (1.f - t)); break;
         case State::Visible: group->SetAlpha(1.f); break;
         case State::Hidden: group->SetAlpha(0.f); break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // A popup of the named-popup package, on the root of each instance. Show activates it and fades
-// it in over transitionDuration seconds of real time; Hide fades it out and then deactivates it.
+// it in over transitionDuration seconds of real time; Hide fades it out over the same time and
+// then deactivates it. Either may interrupt the other; the fade goes on from the current alpha.
 // Label and image slots are objects inside the popup, found by name.
 #include <memory>
 #include <string>
@@ -47,6 +48,7 @@ private:
 
     State state_ = State::Hidden;
     float elapsed_ = 0.f;
+    float startAlpha_ = 0.f;
 };
 
 }  // namespace engine

@@ -24,24 +24,24 @@ UIView* UIView::FindView(const std::string& name) {
     return found;
 }
 
+namespace {
+UIView* RequireView(const std::string& name) {
+    UIView* v = UIView::FindView(name);
+    if (!v) Debug::LogWarning("No view named '" + name + "'");
+    return v;
+}
+}  // namespace
+
 bool UIView::ShowView(const std::string& name) {
-    UIView* v = FindView(name);
-    if (!v) {
-        Debug::LogWarning("No view named '" + name + "'");
-        return false;
-    }
-    v->Show();
-    return true;
+    UIView* v = RequireView(name);
+    if (v) v->Show();
+    return v != nullptr;
 }
 
 bool UIView::HideView(const std::string& name) {
-    UIView* v = FindView(name);
-    if (!v) {
-        Debug::LogWarning("No view named '" + name + "'");
-        return false;
-    }
-    v->Hide();
-    return true;
+    UIView* v = RequireView(name);
+    if (v) v->Hide();
+    return v != nullptr;
 }
 
 bool UIView::IsViewActive(const std::string& name) {

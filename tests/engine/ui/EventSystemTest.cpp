@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "engine/core/Time.h"
+#include "engine/media/BoxCollider2D.h"
+#include "engine/media/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventInterfaces.h"
@@ -146,6 +148,26 @@ TEST_F(EventSystemTest, APressSelectsAndATapElsewhereDeselects) {
     EXPECT_EQ(clicks, 1);
 }
 
+struct HoverProbe : engine::Component, engine::IPointerEnterHandler, engine::IPointerExitHandler {
+    std::vector<std::string>* journal = nullptr;
+    void OnPointerEnter(PointerEventData&) override { journal->push_back(name() + " enter"); }
+    void OnPointerExit(PointerEventData&) override { journal->push_back(name() + " exit"); }
+};
+
+TEST_F(EventSystemTest, AFingerEntersWhatItTouchesAndLeavesWhenItMovesOffOrLifts) {
+    std::vector<std::string> journal;
+    panel->AddComponent<HoverProbe>().journal = &journal;
+    buttonObject->AddComponent<HoverProbe>().journal = &journal;
+    InputSimulator::Tap(*buttonObject);
+    RunFrames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Button enter", "Panel enter", "Button exit", "Panel exit"}));
+    journal.clear();
+    // Sliding off the button onto the panel leaves only the button.
+    InputSimulator::Drag({540, 960}, {100, 100}, 2);
+    RunFrames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Button enter", "Panel enter", "Button exit"}));
+}
+
 TEST_F(EventSystemTest, ADragGoesToTheNearestDragHandlerAndIsNoClick) {
     auto& buttonProbe = buttonObject->AddComponent<Probe>();
     // The button's own probe handles drags; take it off so the drag goes up to the panel.
@@ -205,6 +227,23 @@ TEST_F(EventSystemTest, AFailingHandlerIsLoggedAndTheFrameGoesOn) {
     InputSimulator::Tap(*buttonObject);
     RunFrames(2);
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(EventSystemTest, APressNoUiTakesReachesTheColliderUnderIt) {
+    engine::CreateGameObject("Main Camera").AddComponent<engine::Camera>().orthographicSize = 9.6f;  // 100 px a unit
+    auto& prop = engine::CreateGameObject("Prop").AddComponent<engine::BoxCollider2D>();
+    prop.size = {2, 2};
+    int presses = 0;
+    prop.onMouseDown.Add([&] { ++presses; });
+    panel->SetActive(false);
+    InputSimulator::TapAt({540, 960});
+    RunFrames(2);
+    EXPECT_EQ(presses, 1);
+    panel->SetActive(true);  // the page covers it
+    InputSimulator::TapAt({540, 960});
+    RunFrames(2);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(clicks, 1);
 }
 
 struct KeyWatcher : engine::Component {

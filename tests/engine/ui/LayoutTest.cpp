@@ -16,13 +16,6 @@ namespace {
 using engine::Rect;
 using engine::TextAnchor;
 
-void ExpectRect(Rect actual, Rect expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3);
-    EXPECT_NEAR(actual.width, expected.width, 1e-3);
-    EXPECT_NEAR(actual.height, expected.height, 1e-3);
-}
-
 class LayoutTest : public UiTest {
 protected:
     engine::GameObject& Child(engine::GameObject& parent, float prefWidth, float prefHeight, float width = 200,

@@ -9,13 +9,6 @@ namespace {
 using engine::Rect;
 using engine::Vector2;
 
-void ExpectRect(Rect actual, Rect expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3);
-    EXPECT_NEAR(actual.width, expected.width, 1e-3);
-    EXPECT_NEAR(actual.height, expected.height, 1e-3);
-}
-
 class RectTransformTest : public UiTest {};
 
 TEST_F(RectTransformTest, AnchorsPivotSizeAndPositionGiveTheWorldRectangle) {
@@ -92,6 +85,21 @@ TEST_F(RectTransformTest, AWorldMoveIsTakenIntoTheAnchoredPosition) {
     parent.SetOffsetMax({-100, 0});
     EXPECT_NEAR(child.position().x, 900, 1e-3);
     EXPECT_EQ(child.anchoredPosition(), (Vector2{-80, 100}));
+}
+
+TEST_F(RectTransformTest, ANestedCanvasKeepsItsRectangleWhileItsParentCanvasIsOff) {
+    auto& nested = RT(engine::CreateUIObject(*canvas, "Badge"));
+    nested.SetSizeDelta({200, 80});
+    nested.SetAnchoredPosition({300, 400});
+    nested.gameObject().AddComponent<engine::Canvas>().overrideSorting = true;
+    auto* root = canvas->GetComponent<engine::Canvas>();
+    root->SetEnabled(false);
+    RunFrames(1);
+    nested.gameObject().SetActive(false);
+    nested.gameObject().SetActive(true);
+    RunFrames(1);
+    root->SetEnabled(true);
+    ExpectRect(nested.worldRect(), {740, 1320, 200, 80});
 }
 
 TEST_F(RectTransformTest, TheScalerFitsTheReferenceResolutionToTheScreen) {

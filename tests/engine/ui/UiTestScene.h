@@ -9,6 +9,13 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/support/EngineFixture.h"
 
+inline void ExpectRect(engine::Rect actual, engine::Rect expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3);
+    EXPECT_NEAR(actual.width, expected.width, 1e-3);
+    EXPECT_NEAR(actual.height, expected.height, 1e-3);
+}
+
 class UiTest : public EngineFixture {
 protected:
     void SetUp() override {
