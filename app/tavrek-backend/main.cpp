@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "platform/backend/local/BackendFailure.h"
-#include "platform/backend/local/BackendInspector.h"
+#include "platform/backend/local/BackendExplorer.h"
 #include "platform/backend/local/LocalBackend.h"
 
 namespace {
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     }
     try {
         platform::backend::LocalBackend backend({database, contentPath, {}, 1'000'000});
-        platform::backend::BackendInspector inspector(backend);
+        platform::backend::BackendExplorer inspector(backend);
         if (*players) inspector.ListPlayers(std::cout);
         if (*show) inspector.ShowPlayer(player, std::cout);
         if (*setCurrency) inspector.SetCurrency(player, code, amount, std::cout);

@@ -415,27 +415,27 @@ std::string FormatReal(T value, std::string_view format) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     const int generalDigits = std::is_same_v<T, float> ? kFloatGeneralDigits : kDoubleGeneralDigits;
-    const Spec spec = ParseSpec(format);
+    const Spec parsed = ParseSpec(format);
     const double exact = static_cast<double>(value);
-    switch (spec.letter) {
+    switch (parsed.letter) {
         case 0:
             return Custom(Significant(exact, generalDigits), format);
         case 'R': case 'r':
-            return Standard(Shortest(value), spec.letter == 'R' ? 'G' : 'g', -1, generalDigits, format);
+            return Standard(Shortest(value), parsed.letter == 'R' ? 'G' : 'g', -1, generalDigits, format);
         case 'G': case 'g':
-            if (spec.precision < 1) return Standard(Shortest(value), spec.letter, -1, generalDigits, format);
-            return Standard(Significant(exact, spec.precision), spec.letter, spec.precision, generalDigits, format);
+            if (parsed.precision < 1) return Standard(Shortest(value), parsed.letter, -1, generalDigits, format);
+            return Standard(Significant(exact, parsed.precision), parsed.letter, parsed.precision, generalDigits, format);
         case 'E': case 'e': {
-            const int precision = spec.precision < 0 ? 6 : spec.precision;
-            return Standard(Significant(exact, precision + 1), spec.letter, precision, generalDigits, format);
+            const int precision = parsed.precision < 0 ? 6 : parsed.precision;
+            return Standard(Significant(exact, precision + 1), parsed.letter, precision, generalDigits, format);
         }
         case 'F': case 'f': case 'N': case 'n': {
-            const int precision = spec.precision < 0 ? 2 : spec.precision;
-            return Standard(Fixed(exact, precision), spec.letter, precision, generalDigits, format);
+            const int precision = parsed.precision < 0 ? 2 : parsed.precision;
+            return Standard(Fixed(exact, precision), parsed.letter, precision, generalDigits, format);
         }
         case 'P': case 'p': {
-            const int precision = spec.precision < 0 ? 2 : spec.precision;
-            return Standard(Fixed(exact, precision + 2), spec.letter, precision, generalDigits, format);
+            const int precision = parsed.precision < 0 ? 2 : parsed.precision;
+            return Standard(Fixed(exact, precision + 2), parsed.letter, precision, generalDigits, format);
         }
         default:
             BadFormat(format);
@@ -450,23 +450,23 @@ std::string FormatNumber(double value, std::string_view format) { return FormatR
 std::string FormatNumber(float value, std::string_view format) { return FormatReal(value, format); }
 
 std::string detail::FormatInteger(uint64_t magnitude, bool negative, uint64_t bits, std::string_view format) {
-    const Spec spec = ParseSpec(format);
+    const Spec parsed = ParseSpec(format);
     std::string digits = std::to_string(magnitude);
-    const char upper = static_cast<char>(spec.letter & ~0x20);
-    if ((upper == 'G' && spec.precision < 1) || upper == 'D') {
-        const auto width = static_cast<size_t>(std::max(spec.precision, 0));
+    const char upper = static_cast<char>(parsed.letter & ~0x20);
+    if ((upper == 'G' && parsed.precision < 1) || upper == 'D') {
+        const auto width = static_cast<size_t>(std::max(parsed.precision, 0));
         if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
         if (negative) digits.insert(digits.begin(), '-');
         return digits;
     }
     if (upper == 'X') {
-        const char* hex = spec.letter == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+        const char* hex = parsed.letter == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
         std::string out;
         do {
             out.insert(out.begin(), hex[bits & 0xF]);
             bits >>= 4;
         } while (bits != 0);
-        const auto width = static_cast<size_t>(std::max(spec.precision, 0));
+        const auto width = static_cast<size_t>(std::max(parsed.precision, 0));
         if (out.size() < width) out.insert(0, width - out.size(), '0');
         return out;
     }
@@ -479,8 +479,8 @@ std::string detail::FormatInteger(uint64_t magnitude, bool negative, uint64_t bi
     } else {
         n.negative = false;
     }
-    if (spec.letter == 0) return Custom(n, format);
-    return Standard(n, spec.letter, spec.precision, 0, format);
+    if (parsed.letter == 0) return Custom(n, format);
+    return Standard(n, parsed.letter, parsed.precision, 0, format);
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "game/foundation/BattleStagesScriptableObject.h"
 
-#include "game/foundation/RewardSpec.h"
+#include "game/foundation/RewardFormat.h"
 #include "engine/text/Strings.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/foundation/RatingMilestoneScriptableObject.h"
 
-#include "game/foundation/RewardSpec.h"
+#include "game/foundation/RewardFormat.h"
 
 RatingMilestoneScriptableObject::RatingMilestone RatingMilestoneScriptableObject::RatingMilestone::FromRow(
     const TitleDataTable::Row& row) {

@@ -1,6 +1,6 @@
 #include "game/foundation/StoryStagesScriptableObject.h"
 
-#include "game/foundation/RewardSpec.h"
+#include "game/foundation/RewardFormat.h"
 
 StoryStagesScriptableObject::StoryStagesData StoryStagesScriptableObject::StoryStagesData::FromRow(
     const TitleDataTable::Row& row) {

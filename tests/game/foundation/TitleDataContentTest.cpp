@@ -4,7 +4,7 @@
 #include <set>
 #include <sstream>
 
-#include "game/foundation/RewardSpec.h"
+#include "game/foundation/RewardFormat.h"
 #include "engine/text/Strings.h"
 #include "tests/game/foundation/TitleDataTestSupport.h"
 

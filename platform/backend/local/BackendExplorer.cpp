@@ -1,4 +1,4 @@
-#include "platform/backend/local/BackendInspector.h"
+#include "platform/backend/local/BackendExplorer.h"
 
 #include <fmt/format.h>
 #include <fmt/ostream.h>
@@ -8,14 +8,14 @@
 
 namespace platform::backend {
 
-std::string BackendInspector::Resolve(const std::string& player) {
+std::string BackendExplorer::Resolve(const std::string& player) {
     for (const auto& summary : backend_.ListPlayers()) {
         if (summary.PlayFabId == player || summary.CustomId == player) return summary.PlayFabId;
     }
     throw BackendFailure(PlayFabErrorCode::AccountNotFound, "No player with the id or custom id " + player);
 }
 
-void BackendInspector::ListPlayers(std::ostream& out) {
+void BackendExplorer::ListPlayers(std::ostream& out) {
     auto players = backend_.ListPlayers();
     fmt::print(out, "{} player(s) in {}\n", players.size(), backend_.databasePath().string());
     for (const auto& player : players) {
@@ -25,7 +25,7 @@ void BackendInspector::ListPlayers(std::ostream& out) {
     }
 }
 
-void BackendInspector::ShowPlayer(const std::string& player, std::ostream& out) {
+void BackendExplorer::ShowPlayer(const std::string& player, std::ostream& out) {
     std::string id = Resolve(player);
     auto account = backend_.GetAccountInfo(id).AccountInfo;
     fmt::print(out, "Player {}\n  custom id {}\n  created {}\n  display name {}\n", id,
@@ -65,13 +65,13 @@ void BackendInspector::ShowPlayer(const std::string& player, std::ostream& out) 
     }
 }
 
-void BackendInspector::SetCurrency(const std::string& player, const std::string& code, int64_t balance,
+void BackendExplorer::SetCurrency(const std::string& player, const std::string& code, int64_t balance,
                                    std::ostream& out) {
     auto result = backend_.SetVirtualCurrency(Resolve(player), code, balance);
     fmt::print(out, "{} {} -> {} ({:+})\n", result.PlayFabId, code, result.Balance, result.BalanceChange);
 }
 
-void BackendInspector::GrantItem(const std::string& player, const std::string& itemId, int64_t count,
+void BackendExplorer::GrantItem(const std::string& player, const std::string& itemId, int64_t count,
                                  std::ostream& out) {
     std::string id = Resolve(player);
     auto result = backend_.ExecuteCloudScript(id, {"modifyItem", Json{{"itemIdAmountDict", {{itemId, count}}}}, false});

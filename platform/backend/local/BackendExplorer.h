@@ -8,9 +8,9 @@ namespace platform::backend {
 
 class LocalBackend;
 
-class BackendInspector {
+class BackendExplorer {
 public:
-    explicit BackendInspector(LocalBackend& backend) : backend_(backend) {}
+    explicit BackendExplorer(LocalBackend& backend) : backend_(backend) {}
 
     void ListPlayers(std::ostream& out);
     // A player by backend id or custom id: account, currencies, inventory, user data, events.

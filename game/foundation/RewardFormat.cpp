@@ -1,4 +1,4 @@
-#include "game/foundation/RewardSpec.h"
+#include "game/foundation/RewardFormat.h"
 
 #include <vector>
 

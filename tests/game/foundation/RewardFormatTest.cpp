@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/foundation/RewardSpec.h"
+#include "game/foundation/RewardFormat.h"
 
 namespace {
 

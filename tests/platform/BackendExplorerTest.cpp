@@ -2,18 +2,18 @@
 
 #include <sstream>
 
-#include "platform/backend/local/BackendInspector.h"
+#include "platform/backend/local/BackendExplorer.h"
 #include "tests/platform/LocalBackendFixture.h"
 
 namespace platform::backend::testing {
 namespace {
 
-using BackendInspectorTest = LocalBackendFixture;
+using BackendExplorerTest = LocalBackendFixture;
 
-TEST_F(BackendInspectorTest, ShowsAndChangesAPlayerNamedByEitherId) {
+TEST_F(BackendExplorerTest, ShowsAndChangesAPlayerNamedByEitherId) {
     auto player = NewPlayer("device-guid");
     backend().UpdateUserData(player, {.Data = {{"StagesManager", "{\"done\":[1]}"}}});
-    BackendInspector inspector(backend());
+    BackendExplorer inspector(backend());
     std::ostringstream out;
     inspector.SetCurrency("device-guid", "DM", 250, out);
     inspector.GrantItem(player, "card_010", 1, out);
