@@ -230,72 +230,54 @@ void Task<T>::ContinueWith(std::function<void()> cb) const {
     state_->AddContinuation(std::move(c));
 }
 
+namespace detail {
+// What both kinds of completion source share: the task, failure and cancellation.
+template <class T>
+class CompletionSourceBase {
+public:
+    Task<T> GetTask() const { return Task<T>(state_); }
+    bool TrySetException(std::exception_ptr e) const { return Finish(TaskStatus::Faulted, std::move(e)); }
+    void SetException(std::exception_ptr e) const {
+        if (!TrySetException(std::move(e))) throw std::logic_error("task already completed");
+    }
+    bool TrySetCanceled() const {
+        return Finish(TaskStatus::Canceled, std::make_exception_ptr(TaskCanceledException()));
+    }
+    bool completed() const { return state_->finished(); }
+
+protected:
+    bool Finish(TaskStatus status, std::exception_ptr e = nullptr) const {
+        if (state_->finished()) return false;
+        state_->Finish(status, std::move(e));
+        return true;
+    }
+    std::shared_ptr<TaskState<T>> state_ = std::make_shared<TaskState<T>>();
+};
+}  // namespace detail
+
 // Completed from outside (backend callbacks, timers).
 template <class T = void>
-class TaskCompletionSource {
+class TaskCompletionSource : public detail::CompletionSourceBase<T> {
 public:
-    TaskCompletionSource() : state_(std::make_shared<detail::TaskState<T>>()) {}
-    Task<T> GetTask() const { return Task<T>(state_); }
     template <class V>
     bool TrySetResult(V&& v) const {
-        if (state_->finished()) return false;
-        state_->value.emplace(std::forward<V>(v));
-        state_->Finish(detail::TaskStatus::Done);
-        return true;
+        if (this->state_->finished()) return false;
+        this->state_->value.emplace(std::forward<V>(v));
+        return this->Finish(detail::TaskStatus::Done);
     }
     template <class V>
     void SetResult(V&& v) const {
         if (!TrySetResult(std::forward<V>(v))) throw std::logic_error("task already completed");
     }
-    bool TrySetException(std::exception_ptr e) const {
-        if (state_->finished()) return false;
-        state_->Finish(detail::TaskStatus::Faulted, std::move(e));
-        return true;
-    }
-    void SetException(std::exception_ptr e) const {
-        if (!TrySetException(std::move(e))) throw std::logic_error("task already completed");
-    }
-    bool TrySetCanceled() const {
-        if (state_->finished()) return false;
-        state_->Finish(detail::TaskStatus::Canceled, std::make_exception_ptr(TaskCanceledException()));
-        return true;
-    }
-    bool completed() const { return state_->finished(); }
-
-private:
-    std::shared_ptr<detail::TaskState<T>> state_;
 };
 
 template <>
-class TaskCompletionSource<void> {
+class TaskCompletionSource<void> : public detail::CompletionSourceBase<void> {
 public:
-    TaskCompletionSource() : state_(std::make_shared<detail::TaskState<void>>()) {}
-    Task<void> GetTask() const { return Task<void>(state_); }
-    bool TrySetResult() const {
-        if (state_->finished()) return false;
-        state_->Finish(detail::TaskStatus::Done);
-        return true;
-    }
+    bool TrySetResult() const { return Finish(detail::TaskStatus::Done); }
     void SetResult() const {
         if (!TrySetResult()) throw std::logic_error("task already completed");
     }
-    bool TrySetException(std::exception_ptr e) const {
-        if (state_->finished()) return false;
-        state_->Finish(detail::TaskStatus::Faulted, std::move(e));
-        return true;
-    }
-    void SetException(std::exception_ptr e) const {
-        if (!TrySetException(std::move(e))) throw std::logic_error("task already completed");
-    }
-    bool TrySetCanceled() const {
-        if (state_->finished()) return false;
-        state_->Finish(detail::TaskStatus::Canceled, std::make_exception_ptr(TaskCanceledException()));
-        return true;
-    }
-    bool completed() const { return state_->finished(); }
-
-private:
-    std::shared_ptr<detail::TaskState<void>> state_;
 };
 
 // Cancellation.
