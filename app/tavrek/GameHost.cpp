@@ -41,6 +41,8 @@ bool GameHost::StepOnce(double dt) {
     engine_->Step(dt);
     if (engine::Application::relaunchRequested()) {
         engine::Debug::Log("Relaunching the game");
+        // The device's network state outlives the game.
+        options_.offline = engine::Application::internetReachability() == engine::NetworkReachability::NotReachable;
         ShutDown();
         Boot();
         return true;

@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/headless/ScreenView.h"
@@ -17,7 +18,9 @@ namespace {
 
 constexpr const char* kHelp =
     "commands: tap TARGET | tapat X Y | drag X1 Y1 X2 Y2 [FRAMES] | key NAME | type TEXT | wait SECONDS |\n"
-    "          waitfor TEXT [LIMIT] | expect TEXT | expectnot TEXT | screen | log [N] | quit | help\n";
+    "          waitfor TEXT [LIMIT] | expect TEXT | expectnot TEXT | expectlog TEXT | network on|off |\n"
+    "          screen | log [N] |"
+    " quit | help\n";
 
 bool ParseNumber(const std::string& s, double& v) { return TryParseDouble(s, v); }
 
@@ -135,6 +138,10 @@ CommandReader::Result CommandReader::Execute(const std::string& line) {
         InputSimulator::TypeText(JoinFrom(words, 1));
         r.acted = true;
         Settle();
+    } else if (cmd == "network") {
+        if (!need(1) || (words[1] != "on" && words[1] != "off")) return fail("network: on | off");
+        Application::SetInternetReachability(words[1] == "on" ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                                              : NetworkReachability::NotReachable);
     } else if (cmd == "wait") {
         double s;
         if (!need(1) || !ParseNumber(words[1], s) || s < 0) return fail("wait: SECONDS");
@@ -153,6 +160,12 @@ CommandReader::Result CommandReader::Execute(const std::string& line) {
                 return fail("waitfor: the game ended");
             }
         }
+    } else if (cmd == "expectlog") {
+        if (!need(1)) return fail("expectlog: TEXT");
+        std::string text = JoinFrom(words, 1);
+        bool found = false;
+        for (auto& e : Debug::Recent(200)) found = found || Contains(e.message, text);
+        if (!found) return fail("expectlog: no recent log line contains \"" + text + "\"");
     } else if (cmd == "expect" || cmd == "expectnot") {
         if (!need(1)) return fail(cmd + ": TEXT");
         std::string text = JoinFrom(words, 1);

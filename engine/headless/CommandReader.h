@@ -10,6 +10,8 @@
 //   wait SECONDS         let the game run
 //   waitfor TEXT [LIMIT] run until the text shows (default limit 30 s); fails at the limit
 //   expect TEXT          fails unless the text shows now; expectnot TEXT the opposite
+//   expectlog TEXT       fails unless a recent log line contains the text
+//   network on|off       the device's reachability (a tester's switch)
 //   screen               print the screen;  log [N]  print recent log lines
 //   quit                 end the game;  help  list the commands;  # starts a comment
 #include <functional>
