@@ -181,6 +181,8 @@ void BuildLanguage(engine::Scene& scene) {
         mark.SetActive(false);
         manager.ImageContainer[static_cast<size_t>(index)] = &mark;
     }
+    ButtonWith(panel, "CloseButton", {0.3f, 0.01f}, {0.7f, 0.09f}, "Language_Panel_Close")
+        .onClick.Add([&manager] { manager.ButtonEnableLangSettingCanvas(false); });
 }
 
 void BuildLoadingScreen(engine::Scene& scene) {

@@ -157,6 +157,21 @@ TEST_F(TitleScene, LanguagePanelSwitchesEveryDisplay) {
     EXPECT_FALSE(MultiLanguageManager::instance->langSettingCanvas->activeSelf());
 }
 
+TEST_F(TitleScene, ClosingTheLanguagePanelKeepsTheLanguageAndCountsAsChosen) {
+    config.app.systemLanguage = "German";
+    BootGame();
+    auto& language = *MultiLanguageManager::instance;
+    ASSERT_TRUE(language.langSettingCanvas->activeSelf());
+    EXPECT_EQ(TextOf("MultiLanguageManager/LangSettingCanvas/Window/Panel/CloseButton/Text"), "Schließen");
+    Tap("MultiLanguageManager/LangSettingCanvas/Window/Panel/CloseButton");
+    EXPECT_FALSE(language.langSettingCanvas->activeSelf());
+    EXPECT_EQ(language.ReadLangIndex(), 4);
+    EXPECT_EQ(engine::Prefs::GetInt("SelectedLanguage"), 1);
+
+    BootGame();
+    EXPECT_FALSE(MultiLanguageManager::instance->langSettingCanvas->activeSelf());
+}
+
 TEST_F(TitleScene, ShippedContentCoversEveryOfferedLanguage) {
     BootGame();
     auto& language = *MultiLanguageManager::instance;
