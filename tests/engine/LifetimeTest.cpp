@@ -1,0 +1,53 @@
+// Callbacks, routines and task continuations that outlive what they belong to.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Task.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class Lifetime : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        BootEmpty();
+    }
+};
+
+enum class Where { Awake, OnEnable, Start };
+enum class What { Component, Object };
+
+// Destroys itself (or its object) at once from inside one of its own creation callbacks.
+struct SelfDestroyer : engine::Component {
+    Where where;
+    What what;
+    // The reference is taken here: AddComponent's result is gone once the component is.
+    SelfDestroyer(Where w, What t, engine::Ref<SelfDestroyer>& self) : where(w), what(t) { self = this; }
+    void Go(Where now) {
+        if (now != where) return;
+        if (what == What::Component)
+            engine::DestroyImmediate(this);
+        else
+            engine::DestroyImmediate(&gameObject());
+    }
+    void Awake() override { Go(Where::Awake); }
+    void OnEnable() override { Go(Where::OnEnable); }
+    void Start() override { Go(Where::Start); }
+};
+
+TEST_F(Lifetime, ComponentDestroyedAtOnceInsideItsOwnCreationCallbacks) {
+    for (Where where : {Where::Awake, Where::OnEnable, Where::Start}) {
+        for (What what : {What::Component, What::Object}) {
+            auto& go = engine::CreateGameObject("Self");
+            engine::Ref<engine::GameObject> ref(go);
+            engine::Ref<SelfDestroyer> self;
+            go.AddComponent<SelfDestroyer>(where, what, self);
+            RunFrames(2);
+            EXPECT_FALSE(self) << static_cast<int>(where) << "/" << static_cast<int>(what);
+            EXPECT_EQ(static_cast<bool>(ref), what == What::Component);
+        }
+    }
+}
+
+}  // namespace
