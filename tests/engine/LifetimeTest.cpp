@@ -50,4 +50,32 @@ TEST_F(Lifetime, ComponentDestroyedAtOnceInsideItsOwnCreationCallbacks) {
     }
 }
 
+// Starts a routine from the callbacks of its own destruction; it must not run on after.
+struct LateStarter : engine::Component {
+    int* ticks;
+    explicit LateStarter(int* t) : ticks(t) {}
+    engine::Routine Tick() {
+        for (;;) {
+            ++*ticks;
+            co_await engine::NextFrame{};
+            ++*ticks;  // the component must still exist here
+        }
+    }
+    void OnDisable() override { StartRoutine(Tick()); }
+    void OnDestroy() override { StartRoutine(Tick()); }
+};
+
+TEST_F(Lifetime, RoutineStartedWhileItsComponentIsDestroyedNeverResumes) {
+    int ticks = 0;
+    auto& go = engine::CreateGameObject("Late");
+    go.AddComponent<LateStarter>(&ticks);
+    RunFrames(1);
+    engine::Destroy(&go);
+    RunFrames(1);
+    int after = ticks;
+    RunFrames(3);
+    EXPECT_EQ(ticks, after);
+    EXPECT_EQ(engine::RoutineScheduler::Count(), 0u);
+}
+
 }  // namespace
