@@ -78,4 +78,31 @@ TEST_F(Lifetime, RoutineStartedWhileItsComponentIsDestroyedNeverResumes) {
     EXPECT_EQ(engine::RoutineScheduler::Count(), 0u);
 }
 
+struct Nester : engine::Component {
+    int childSteps = 0;
+    engine::Routine Child() {
+        for (;;) {
+            ++childSteps;
+            co_await engine::NextFrame{};
+        }
+    }
+    // Deactivates its own object, then awaits a nested routine.
+    engine::Routine Parent() {
+        gameObject().SetActive(false);
+        co_await Child();
+    }
+};
+
+TEST_F(Lifetime, NestedRoutineOfAStoppedRoutineIsNotStarted) {
+    auto& go = engine::CreateGameObject("Nest");
+    auto& n = go.AddComponent<Nester>();
+    RunFrames(1);
+    n.StartRoutine(n.Parent());
+    RunFrames(2);
+    EXPECT_EQ(n.childSteps, 0);
+    engine::Destroy(&go);
+    RunFrames(2);
+    EXPECT_EQ(engine::RoutineScheduler::Count(), 0u);
+}
+
 }  // namespace
