@@ -105,4 +105,20 @@ TEST_F(Lifetime, NestedRoutineOfAStoppedRoutineIsNotStarted) {
     EXPECT_EQ(engine::RoutineScheduler::Count(), 0u);
 }
 
+engine::Task<> AwaitForever(engine::TaskCompletionSource<int> source, int* got) {
+    *got = co_await source.GetTask();
+}
+
+TEST_F(Lifetime, SourceCompletedAfterTheEngineEndedResumesNoDroppedFrame) {
+    engine::TaskCompletionSource<int> source;  // outlives the engine
+    int got = 0;
+    AwaitForever(source, &got).Forget();
+    RunFrames(1);
+    ShutDown();  // the waiting frame is dropped with the engine
+    source.SetResult(5);
+    BootEmpty();
+    RunFrames(2);
+    EXPECT_EQ(got, 0);
+}
+
 }  // namespace
