@@ -56,6 +56,9 @@ void Engine::TearDown() {
     if (tornDown_) return;
     tornDown_ = true;
     loads_.clear();
+    // Waiting task frames go while the components they belong to still exist; then those that
+    // the destruction callbacks started.
+    DestroyPendingTasks();
     UnloadScene(*active_);
     UnloadScene(*persistent_);
     RoutineScheduler::Clear();

@@ -121,4 +121,26 @@ TEST_F(Lifetime, SourceCompletedAfterTheEngineEndedResumesNoDroppedFrame) {
     EXPECT_EQ(got, 0);
 }
 
+// A member task whose frame holds a local that hands something back to the component when it goes.
+struct Busy : engine::Component {
+    int busy = 0;
+    engine::TaskCompletionSource<> never;
+    engine::Task<> Work() {
+        struct Release {
+            Busy* owner;
+            ~Release() { --owner->busy; }
+        } release{this};
+        ++busy;
+        co_await never.GetTask();
+    }
+};
+
+TEST_F(Lifetime, EngineShutDownDropsWaitingTaskFramesWhileTheirComponentsStillExist) {
+    auto& b = engine::CreateGameObject("Busy").AddComponent<Busy>();
+    b.Work().Forget();
+    RunFrames(1);
+    EXPECT_EQ(b.busy, 1);
+    ShutDown();
+}
+
 }  // namespace
