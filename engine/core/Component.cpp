@@ -23,6 +23,8 @@ void Component::SetEnabled(bool enabled) {
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
+    // Its routines were stopped when the destruction began; a later one would outlive it.
+    if (destroying_) return {};
     if (!gameObject_->activeInHierarchy()) {
         Debug::LogWarning("Coroutine couldn't be started because the the game object '" + name() + "' is inactive!");
         return {};

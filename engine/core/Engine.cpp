@@ -56,6 +56,9 @@ void Engine::TearDown() {
     if (tornDown_) return;
     tornDown_ = true;
     loads_.clear();
+    // Waiting task frames go while the components they belong to still exist; then those that
+    // the destruction callbacks started.
+    DestroyPendingTasks();
     UnloadScene(*active_);
     UnloadScene(*persistent_);
     RoutineScheduler::Clear();
@@ -221,15 +224,17 @@ void Engine::OnComponentAttached(Component& c) {
 
 void Engine::ActivateComponent(Component& c) {
     if (c.destroying_ || tornDown_) return;
+    // A callback may destroy the component at once: look at it again only while it lives.
+    auto life = c.life();
     if (!c.awoken_) {
         c.awoken_ = true;
         Call(c, "Awake", &Component::Awake);
-        if (c.destroying_ || !c.gameObject().activeInHierarchy()) return;
+        if (!life->alive() || c.destroying_ || !c.gameObject().activeInHierarchy()) return;
     }
     if (c.enabled_ && !c.onEnableCalled_) {
         c.onEnableCalled_ = true;
         Call(c, "OnEnable", &Component::OnEnable);
-        if (!c.started_) pendingStarts_.emplace_back(&c);
+        if (life->alive() && !c.started_) pendingStarts_.emplace_back(&c);
     }
 }
 
@@ -316,9 +321,12 @@ void Engine::RunDestroys() {
 void Engine::DestroyNow(Component& c) {
     if (c.destroying_) return;
     c.destroying_ = true;
+    auto life = c.life();
     RoutineScheduler::StopAllOf(&c);
     DeactivateComponent(c);
+    if (!life->alive()) return;  // OnDisable destroyed its object
     if (c.awoken_) Call(c, "OnDestroy", &Component::OnDestroy);
+    if (!life->alive()) return;
     GameObject& go = c.gameObject();
     auto& list = go.components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });

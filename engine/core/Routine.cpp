@@ -124,6 +124,11 @@ Awaiter Routine::promise_type::await_transform(RoutineHandle h) {
     return {this, RoutineWait::Child, nullptr, child};
 }
 Awaiter Routine::promise_type::await_transform(Routine&& nested) {
+    // A routine stopped during its step (its object deactivated or destroyed) starts nothing more.
+    if (state->stopped) {
+        Routine dropped = std::move(nested);
+        return {this, RoutineWait::Frame, Always(), nullptr};
+    }
     RoutineHandle h = RoutineScheduler::Start(state->owner, std::move(nested));
     return await_transform(h);
 }

@@ -21,6 +21,8 @@ void RunContinuation(const Continuation& c) {
         c.callback();
         return;
     }
+    // The frame was destroyed while it waited (engine shut down): nothing is left to resume.
+    if (c.frame && c.frame->frameGone) return;
     if (c.tied && (!c.owner || !c.owner->alive())) {
         // The owning component is gone: drop the waiting frame instead of running on freed state.
         c.handle.destroy();

@@ -41,18 +41,22 @@ namespace detail {
 
 enum class TaskStatus { Pending, Done, Faulted, Canceled };
 
+struct TaskStateBase;
+
 struct Continuation {
     std::coroutine_handle<> handle;
-    std::shared_ptr<LifeToken> owner;  // empty: not tied
+    std::shared_ptr<TaskStateBase> frame;  // the waiting frame's own state: tells whether the frame still exists
+    std::shared_ptr<LifeToken> owner;      // empty: not tied
     bool tied = false;
-    std::function<void()> callback;    // used instead of a handle
+    std::function<void()> callback;        // used instead of a handle
 };
 
 struct TaskStateBase {
     TaskStatus status = TaskStatus::Pending;
     std::exception_ptr error;
     std::vector<Continuation> continuations;
-    bool observed = false;  // awaited, or its result read; an unobserved failure is logged when dropped
+    bool observed = false;   // awaited, or its result read; an unobserved failure is logged when dropped
+    bool frameGone = false;  // the coroutine frame that finishes this state has been destroyed
 
     ~TaskStateBase();
     bool finished() const { return status != TaskStatus::Pending; }
@@ -110,6 +114,7 @@ struct PromiseBase {
         }
     }
     ~PromiseBase() {
+        if (state) state->frameGone = true;
         // Destroyed before finishing: the frame was dropped (owner destroyed, engine shut down).
         if (state && !state->finished())
             state->Finish(TaskStatus::Canceled, std::make_exception_ptr(TaskCanceledException()));
@@ -173,6 +178,7 @@ public:
             detail::Continuation c;
             c.handle = h;
             if constexpr (requires { h.promise().owner; h.promise().tied; }) {
+                c.frame = h.promise().state;
                 c.owner = h.promise().owner;
                 c.tied = h.promise().tied;
             }

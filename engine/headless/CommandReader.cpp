@@ -1,6 +1,8 @@
 #include "engine/headless/CommandReader.h"
 
+#include <cmath>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 #include "engine/core/Application.h"
@@ -22,7 +24,7 @@ constexpr const char* kHelp =
     "          screen | log [N] |"
     " quit | help\n";
 
-bool ParseNumber(const std::string& s, double& v) { return TryParseDouble(s, v); }
+bool ParseNumber(const std::string& s, double& v) { return TryParseDouble(s, v) && std::isfinite(v); }
 
 std::string JoinFrom(const std::vector<std::string>& words, size_t from) {
     std::string out;
@@ -64,7 +66,9 @@ std::vector<std::string> CommandReader::Tokenize(const std::string& line) {
 }
 
 bool CommandReader::RunSeconds(double seconds) {
-    long frames = static_cast<long>(seconds / frameTime_ + 0.5);
+    double count = seconds / frameTime_ + 0.5;
+    long frames = count >= static_cast<double>(std::numeric_limits<long>::max()) ? std::numeric_limits<long>::max()
+                                                                                 : static_cast<long>(count);
     for (long i = 0; i < frames; ++i)
         if (!step_()) return ended_ = true, false;
     return true;

@@ -69,6 +69,12 @@ TEST_F(FrontEnd, CommandsTapByLabelOrNumberAndAPopupTakesTheTap) {
     EXPECT_FALSE(reader.Execute("frobnicate").ok);
 }
 
+TEST_F(FrontEnd, NumbersThatAreNotFiniteAreRefused) {
+    auto reader = Reader();
+    for (const char* line : {"wait nan", "wait inf", "waitfor Nowhere nan", "tapat nan 100", "drag 0 0 0 inf"})
+        EXPECT_FALSE(reader.Execute(line).ok) << line;
+}
+
 TEST_F(FrontEnd, AScriptStopsAtTheFirstFailedExpectationWithTheScreenPrinted) {
     auto reader = Reader();
     std::istringstream script(
