@@ -1,6 +1,7 @@
 // tavrek: the game host.
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -34,6 +35,16 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? 0 : 2;
+    }
+    if (!std::isfinite(options.seconds)) {
+        std::cerr << "--seconds: must be a finite number\n";
+        return 2;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataPath, ec);
+    if (!std::filesystem::is_directory(options.dataPath, ec)) {
+        std::cerr << "--data: " << options.dataPath << " is not a usable folder\n";
+        return 2;
     }
     // In a terminal, with no bound on the run, the game is played through the command reader.
     if (options.script.empty() && options.frames < 0 && options.seconds < 0 && isatty(0)) options.interactive = true;
