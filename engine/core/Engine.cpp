@@ -13,6 +13,7 @@
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/text/Format.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     if (current) throw std::logic_error("only one engine may run at a time");
     current = this;
     Time::Reset();
+    ClearFormatWarnings();
     Application::Configure(config_.app);
     std::error_code ec;
     if (!config_.app.dataPath.empty()) std::filesystem::create_directories(config_.app.dataPath, ec);

@@ -12,11 +12,12 @@ namespace {
 
 constexpr size_t kMaxIndexOrWidth = 1000000;
 
+std::mutex warnedMutex;
+std::unordered_set<std::string> warned;
+
 void WarnOnce(std::string_view format, std::string_view problem) {
-    static std::mutex mutex;
-    static std::unordered_set<std::string> warned;
     {
-        std::lock_guard lock(mutex);
+        std::lock_guard lock(warnedMutex);
         if (!warned.emplace(format).second) return;
     }
     Debug::LogWarning("Format: " + std::string(problem) + " in \"" + std::string(format) + "\"");
@@ -91,6 +92,11 @@ void AppendAligned(std::string& out, const std::string& text, long width) {
 }
 
 }  // namespace
+
+void ClearFormatWarnings() {
+    std::lock_guard lock(warnedMutex);
+    warned.clear();
+}
 
 std::string FormatList(std::string_view format, std::span<const FormatArg> args) {
     std::string out;

@@ -23,4 +23,7 @@ std::string Format(std::string_view format, const Args&... args) {
     return FormatList(format, list);
 }
 
+// Bad formats are warned about once each per run; a new run (engine) starts afresh.
+void ClearFormatWarnings();
+
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/text/Format.h"
 #include "game/foundation/PlayFabTitleDataManager.h"
 
 namespace titledata_test {
@@ -37,6 +38,7 @@ protected:
         engine::Debug::SetEchoToStderr(false);
         listener_ = engine::Debug::AddListener([this](const engine::LogEntry& e) { logs.push_back(e); });
         PlayFabTitleDataManager::numOfLanguagesSource = [] { return 2; };
+        engine::ClearFormatWarnings();
     }
     void TearDown() override {
         PlayFabTitleDataManager::numOfLanguagesSource = nullptr;
