@@ -198,6 +198,10 @@ TEST_F(TitleDataManager, CardPowerFollowsTheFloatFormula) {
     for (int level = 1; level <= 25; ++level) rows.push_back(Level(level, 0.1f, 0));
     ASSERT_TRUE(tenths.LoadCardLevelData(rows.dump()));
     EXPECT_EQ(tenths.CalculateCardPower("card_002", 25, 2), 2099);
+    // Three levels give f just below 1.3: f * 800 rounds to 1040 and the sum to 2210. A fused
+    // multiply-add would keep f * 800 unrounded and truncate 2209.9998 to 2209.
+    ASSERT_TRUE(tenths.LoadCardInfoData(TableOf({Card("card_003", 800, 180)})));
+    EXPECT_EQ(tenths.CalculateCardPower("card_003", 3, 0), 2210);
     EXPECT_TRUE(logs.empty());
 }
 

@@ -146,6 +146,9 @@ TEST_F(TitleDataContent, StagesRewardsAndMapReferToExistingRows) {
     }
     for (const auto& stage : m.storyStagesSO->storyStagesDataList) {
         ExpectRewards(stage.firstClearReward, stage.stageID);
+        // Every chapter pays one to four rewards, as many as the stage popup has slots for.
+        EXPECT_GE(stage.firstClearReward.size(), 1u) << stage.stageID;
+        EXPECT_LE(stage.firstClearReward.size(), 4u) << stage.stageID;
         EXPECT_GT(stage.energyRequired, 0) << stage.stageID;
         for (const auto& item : engine::Split(stage.unlockRequirement, ',')) {
             if (item.find("stage_") != std::string::npos) {

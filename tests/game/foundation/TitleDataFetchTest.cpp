@@ -32,10 +32,28 @@ protected:
 
 TEST_F(TitleDataFetch, AllSixteenTablesArriveFromTheLocalBackendAndASecondFetchMatches) {
     ASSERT_TRUE(Fetch());
-    EXPECT_FALSE(manager->battleStagesSO->battleStagesDataList.empty());
-    EXPECT_FALSE(manager->cardInfoSO->cardDataList.empty());
-    EXPECT_FALSE(manager->messageSO->MessageDataList.empty());
-    EXPECT_FALSE(manager->eventSideStoriesListSO->storyList.empty());
+    const size_t counts[] = {
+        manager->battleStagesSO->battleStagesDataList.size(),
+        manager->cardLevelSO->cardLevelList.size(),
+        manager->cardInfoSO->cardDataList.size(),
+        manager->cardSkillSO->skillDataList.size(),
+        manager->characterStatusSO->characterStatuseList.size(),
+        manager->currencySO->currencyDataList.size(),
+        manager->itemSO->itemDataList.size(),
+        manager->monsterInfoSO->monsterDataList.size(),
+        manager->monthDailyRewardSO->monthDailyRewardDataList.size(),
+        manager->starRatingRequirementsSO->starRatingRequirementsDataList.size(),
+        manager->storyStagesSO->storyStagesDataList.size(),
+        manager->stageMapArrangementSO->stageMapArrangementList.size(),
+        manager->ratingMilestoneSO->ratingMilestoneList.size(),
+        manager->messageSO->MessageDataList.size(),
+        manager->eventSideStoriesListSO->storyList.size(),
+    };
+    for (size_t i = 0; i < std::size(counts); ++i) EXPECT_GT(counts[i], 0u) << "list " << i;
+    // The backend answers in request order, so the names reach zones already arranged.
+    ASSERT_NE(manager->ReadStageMapArrangementData("zone_main_001"), nullptr);
+    EXPECT_NE(manager->ReadStageMapArrangementData("zone_main_001")->name, "");
+    EXPECT_GT(manager->CalculateCardPower("card_001", 1, 0), 0);
     EXPECT_TRUE(logs().Contains("Title Data for key 'BattleStagesData': "));
     size_t cards = manager->cardInfoSO->cardDataList.size();
     size_t stages = manager->battleStagesSO->battleStagesDataList.size();
