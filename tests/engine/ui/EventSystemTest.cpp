@@ -202,6 +202,45 @@ TEST_F(EventSystemTest, AHandlerCanPassTheDragToItsParents) {
     EXPECT_EQ(parentProbe->events, (std::vector<std::string>{"down", "begin", "up", "drag", "end"}));
 }
 
+// Destroys its own object at once when the named event reaches it.
+struct SelfDestroyer : engine::Component,
+                       engine::IPointerDownHandler,
+                       engine::IPointerUpHandler,
+                       engine::IPointerClickHandler,
+                       engine::IBeginDragHandler,
+                       engine::IDragHandler,
+                       engine::IEndDragHandler {
+    std::string on;
+    void At(const char* event) {
+        if (on == event) engine::DestroyImmediate(&gameObject());
+    }
+    void OnPointerDown(PointerEventData&) override { At("down"); }
+    void OnPointerUp(PointerEventData&) override { At("up"); }
+    void OnPointerClick(PointerEventData&) override { At("click"); }
+    void OnBeginDrag(PointerEventData&) override { At("begin"); }
+    void OnDrag(PointerEventData&) override { At("drag"); }
+    void OnEndDrag(PointerEventData&) override { At("end"); }
+};
+
+TEST_F(EventSystemTest, AnObjectDestroyedByItsOwnHandlerLeavesThePointerUsable) {
+    for (const char* event : {"down", "up", "click", "begin", "drag", "end"}) {
+        SCOPED_TRACE(event);
+        auto& doomed = Box(*panel, "Doomed", {0, 0, 300, 300});
+        doomed.AddComponent<SelfDestroyer>().on = event;
+        bool drag = event != std::string("up") && event != std::string("click");
+        if (drag)
+            InputSimulator::Drag({150, 150}, {150, 280}, 4);
+        else
+            InputSimulator::TapAt({150, 150});
+        RunFrames(8);
+        EXPECT_EQ(panel->Find("Doomed"), nullptr);
+        int before = clicks;
+        InputSimulator::Tap(*buttonObject);
+        RunFrames(2);
+        EXPECT_EQ(clicks, before + 1);
+    }
+}
+
 TEST_F(EventSystemTest, AnEventTriggerForwardsItsEntriesAndTakesTheEvent) {
     auto& trigger = buttonObject->AddComponent<engine::EventTrigger>();
     std::vector<std::string> seen;
