@@ -331,4 +331,29 @@ TEST_F(EventSystemTest, AnInputFieldEditsFromATapToReturn) {
     EXPECT_EQ(ends, (std::vector<std::string>{"Jöns"}));
 }
 
+TEST_F(EventSystemTest, AnInputFieldDestroyedByItsOwnEventStopsThere) {
+    struct Case {
+        const char* event;
+        engine::KeyCode key;
+    };
+    const Case cases[] = {{"change", engine::KeyCode::Return}, {"submit", engine::KeyCode::Return},
+                          {"end", engine::KeyCode::Return}, {"end", engine::KeyCode::Escape}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        auto& fieldObject = Box(*canvas, "Name", {100, 100, 600, 80});
+        auto& field = fieldObject.AddComponent<engine::InputField>();
+        auto destroy = [&fieldObject](const std::string&) { engine::DestroyImmediate(&fieldObject); };
+        auto& event = c.event == std::string("change") ? field.onValueChanged
+                      : c.event == std::string("submit") ? field.onSubmit
+                                                         : field.onEndEdit;
+        event.Add(destroy);
+        InputSimulator::Tap(fieldObject);
+        InputSimulator::TypeText("Ann");
+        InputSimulator::PressKey(c.key);
+        RunFrames(5);
+        EXPECT_EQ(canvas->Find("Name"), nullptr);
+        EXPECT_EQ(engine::EventSystem::current().currentSelectedGameObject(), nullptr);
+    }
+}
+
 }  // namespace
