@@ -23,6 +23,11 @@ bool Fail(const std::string& name, const std::string& why) {
 
 Texture2D::Texture2D(int width, int height, std::string name)
     : Object(std::move(name)), width_(width > 0 ? width : 0), height_(height > 0 ? height : 0) {
+    if (width_ > kMaxSide || height_ > kMaxSide) {
+        Debug::LogWarning("Texture2D '" + this->name() + "': " + std::to_string(width) + "x" + std::to_string(height) +
+                          " is out of bounds; the texture is empty");
+        width_ = height_ = 0;
+    }
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
 }
 

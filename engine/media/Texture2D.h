@@ -11,6 +11,7 @@ namespace engine {
 
 class Texture2D : public Object {
 public:
+    // A blank texture; a side below 1 or above kMaxSide gives an empty one.
     explicit Texture2D(int width = 2, int height = 2, std::string name = {});
 
     int width() const { return width_; }

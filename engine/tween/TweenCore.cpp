@@ -37,6 +37,11 @@ void TweenCore::Goto(double time) {
         Begin();
         Fire(onStart, "tween OnStart");
         if (killed) return;
+        // OnStart may have destroyed the target.
+        if (TargetGone()) {
+            killed = true;
+            return;
+        }
     }
     double d = LoopDuration();
     double local = time - delay;

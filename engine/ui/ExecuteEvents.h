@@ -50,12 +50,15 @@ public:
         return true;
     }
 
-    // Sends to the nearest handler from root upwards; returns the object that took it.
+    // Sends to the nearest handler from root upwards; returns the object that took it, or none
+    // when a handler destroyed it.
     template <class H, class D>
     static GameObject* ExecuteHierarchy(GameObject* root, D& data, void (H::*handler)(D&)) {
         GameObject* go = GetEventHandler<H>(root);
-        if (go) Execute(go, data, handler);
-        return go;
+        if (!go) return nullptr;
+        Ref<GameObject> taker = go;
+        Execute(go, data, handler);
+        return taker.get();
     }
 };
 

@@ -68,18 +68,21 @@ void InputField::OnSelect(BaseEventData& eventData) {
 }
 
 void InputField::OnDeselect(BaseEventData& eventData) {
-    DeactivateInputField();
     Selectable::OnDeselect(eventData);
+    DeactivateInputField();
 }
 
 void InputField::OnUpdateSelected(BaseEventData&) {
     if (!focused_) return;
+    // Each event's handlers may destroy the field.
+    Ref<InputField> self = this;
     const std::string& typed = Input::inputString();
     if (!typed.empty()) {
         std::string add;
         for (char c : Valid(typed))
             if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) add += c;
         SetText(text_ + add);
+        if (!self) return;
     }
     if (Input::GetKeyDown(KeyCode::Backspace) && !text_.empty()) {
         std::string shorter = text_;
@@ -87,13 +90,14 @@ void InputField::OnUpdateSelected(BaseEventData&) {
         utf8::unchecked::prior(end);
         shorter.erase(end, shorter.end());
         SetText(shorter);
+        if (!self) return;
     }
     if (Input::GetKeyDown(KeyCode::Return)) {
         onSubmit.Invoke(text_);
-        DeactivateInputField();
+        if (self) DeactivateInputField();
     } else if (Input::GetKeyDown(KeyCode::Escape)) {
         SetText(original_);
-        DeactivateInputField();
+        if (self) DeactivateInputField();
     }
 }
 

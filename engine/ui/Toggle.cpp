@@ -21,7 +21,10 @@ void Toggle::Set(bool on, bool sendCallback) {
     if (g && g->isActiveAndEnabled() && IsActive()) {
         if (isOn_ || (!g->AnyTogglesOn() && !g->allowSwitchOff)) {
             isOn_ = true;
+            // The others' change handlers may destroy this toggle.
+            Ref<Toggle> self = this;
             g->NotifyToggleOn(*this, sendCallback);
+            if (!self) return;
         }
     }
     ShowGraphic();

@@ -63,6 +63,18 @@ TEST(Texture2D, BadBytesFailAndLeaveTheTextureAsItWas) {
     EXPECT_TRUE(logs.Contains("image of 10000x10000 is out of bounds"));
 }
 
+TEST(Texture2D, ABlankTextureOfAnImpossibleSizeIsEmpty) {
+    testing_support::LogCapture logs;
+    const std::pair<int, int> sizes[] = {{-3, 4}, {1 << 20, 1 << 20}, {4, engine::Texture2D::kMaxSide + 1}};
+    for (auto [w, h] : sizes) {
+        engine::Texture2D t(w, h, "blank");
+        EXPECT_EQ(t.pixels().size(), static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4);
+        EXPECT_LE(t.width(), engine::Texture2D::kMaxSide);
+        EXPECT_LE(t.height(), engine::Texture2D::kMaxSide);
+    }
+    EXPECT_EQ(logs.CountLevel(engine::LogLevel::Warning), 2);
+}
+
 TEST(Sprite, CreateTakesARectInsideTheTexture) {
     testing_support::LogCapture logs;
     auto texture = std::make_shared<engine::Texture2D>(64, 32, "atlas");

@@ -184,6 +184,25 @@ TEST_F(Tweens, ATweenWhoseTargetIsDestroyedDiesQuietlyAlsoInsideASequence) {
     EXPECT_FLOAT_EQ(other.transform().position().x, 2) << "the rest of the sequence plays on";
 }
 
+TEST_F(Tweens, AnOnStartThatDestroysTheTargetEndsTheTweenThereAloneOrInASequence) {
+    for (bool nested : {false, true}) {
+        SCOPED_TRACE(nested ? "in a sequence" : "alone");
+        auto& doomed = engine::CreateGameObject("Doomed");
+        auto& other = engine::CreateGameObject("Other");
+        Tween t = engine::TweenMove(doomed.transform(), {5, 0, 0}, 0.5f).OnStart([&doomed] {
+            engine::DestroyImmediate(&doomed);
+        });
+        auto seq = engine::Sequence::Create();
+        if (nested) seq.Append(t).Append(engine::TweenMoveX(other.transform(), 2, 0.5f));
+        RunFor(1.5);
+        EXPECT_FALSE(t.IsActive());
+        if (nested) {
+            EXPECT_FLOAT_EQ(other.transform().position().x, 2) << "the rest of the sequence plays on";
+        }
+        engine::DestroyImmediate(&other);
+    }
+}
+
 TEST_F(Tweens, KillByTargetEndsOnlyThatTargetsTweens) {
     auto& a = engine::CreateGameObject("A");
     auto& b = engine::CreateGameObject("B");

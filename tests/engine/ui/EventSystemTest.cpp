@@ -202,6 +202,45 @@ TEST_F(EventSystemTest, AHandlerCanPassTheDragToItsParents) {
     EXPECT_EQ(parentProbe->events, (std::vector<std::string>{"down", "begin", "up", "drag", "end"}));
 }
 
+// Destroys its own object at once when the named event reaches it.
+struct SelfDestroyer : engine::Component,
+                       engine::IPointerDownHandler,
+                       engine::IPointerUpHandler,
+                       engine::IPointerClickHandler,
+                       engine::IBeginDragHandler,
+                       engine::IDragHandler,
+                       engine::IEndDragHandler {
+    std::string on;
+    void At(const char* event) {
+        if (on == event) engine::DestroyImmediate(&gameObject());
+    }
+    void OnPointerDown(PointerEventData&) override { At("down"); }
+    void OnPointerUp(PointerEventData&) override { At("up"); }
+    void OnPointerClick(PointerEventData&) override { At("click"); }
+    void OnBeginDrag(PointerEventData&) override { At("begin"); }
+    void OnDrag(PointerEventData&) override { At("drag"); }
+    void OnEndDrag(PointerEventData&) override { At("end"); }
+};
+
+TEST_F(EventSystemTest, AnObjectDestroyedByItsOwnHandlerLeavesThePointerUsable) {
+    for (const char* event : {"down", "up", "click", "begin", "drag", "end"}) {
+        SCOPED_TRACE(event);
+        auto& doomed = Box(*panel, "Doomed", {0, 0, 300, 300});
+        doomed.AddComponent<SelfDestroyer>().on = event;
+        bool drag = event != std::string("up") && event != std::string("click");
+        if (drag)
+            InputSimulator::Drag({150, 150}, {150, 280}, 4);
+        else
+            InputSimulator::TapAt({150, 150});
+        RunFrames(8);
+        EXPECT_EQ(panel->Find("Doomed"), nullptr);
+        int before = clicks;
+        InputSimulator::Tap(*buttonObject);
+        RunFrames(2);
+        EXPECT_EQ(clicks, before + 1);
+    }
+}
+
 TEST_F(EventSystemTest, AnEventTriggerForwardsItsEntriesAndTakesTheEvent) {
     auto& trigger = buttonObject->AddComponent<engine::EventTrigger>();
     std::vector<std::string> seen;
@@ -290,6 +329,31 @@ TEST_F(EventSystemTest, AnInputFieldEditsFromATapToReturn) {
     EXPECT_FALSE(field.isFocused());
     EXPECT_EQ(submits, (std::vector<std::string>{"Jöns"}));
     EXPECT_EQ(ends, (std::vector<std::string>{"Jöns"}));
+}
+
+TEST_F(EventSystemTest, AnInputFieldDestroyedByItsOwnEventStopsThere) {
+    struct Case {
+        const char* event;
+        engine::KeyCode key;
+    };
+    const Case cases[] = {{"change", engine::KeyCode::Return}, {"submit", engine::KeyCode::Return},
+                          {"end", engine::KeyCode::Return}, {"end", engine::KeyCode::Escape}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        auto& fieldObject = Box(*canvas, "Name", {100, 100, 600, 80});
+        auto& field = fieldObject.AddComponent<engine::InputField>();
+        auto destroy = [&fieldObject](const std::string&) { engine::DestroyImmediate(&fieldObject); };
+        auto& event = c.event == std::string("change") ? field.onValueChanged
+                      : c.event == std::string("submit") ? field.onSubmit
+                                                         : field.onEndEdit;
+        event.Add(destroy);
+        InputSimulator::Tap(fieldObject);
+        InputSimulator::TypeText("Ann");
+        InputSimulator::PressKey(c.key);
+        RunFrames(5);
+        EXPECT_EQ(canvas->Find("Name"), nullptr);
+        EXPECT_EQ(engine::EventSystem::current().currentSelectedGameObject(), nullptr);
+    }
 }
 
 }  // namespace

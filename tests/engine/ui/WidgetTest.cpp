@@ -136,4 +136,21 @@ TEST_F(WidgetTest, ToggleGroupKeepsOneOn) {
     EXPECT_FALSE(group.AnyTogglesOn());
 }
 
+TEST_F(WidgetTest, AToggleSwitchedOnSurvivesAnotherTogglesHandlerDestroyingIt) {
+    auto& group = canvas->AddComponent<engine::ToggleGroup>();
+    auto& first = Box(*canvas, "First", {0, 0, 100, 100}).AddComponent<engine::Toggle>();
+    auto& second = Box(*canvas, "Second", {200, 0, 100, 100}).AddComponent<engine::Toggle>();
+    first.SetGroup(&group);
+    second.SetGroup(&group);
+    first.SetIsOn(true);
+    // Switching the first off (as the group does) rebuilds the page, second included.
+    first.onValueChanged.Add([&second](bool on) {
+        if (!on) engine::DestroyImmediate(&second.gameObject());
+    });
+    engine::Ref<engine::Toggle> secondRef = &second;
+    second.SetIsOn(true);
+    EXPECT_FALSE(secondRef);
+    EXPECT_FALSE(first.isOn());
+}
+
 }  // namespace
