@@ -73,7 +73,10 @@ void ParticleSystem::Simulate(float seconds) {
     while (emitting_ && remaining > 0) {
         double step = remaining;
         if (!main.loop) step = std::min(step, std::max(0.0, static_cast<double>(main.duration) - time_));
-        if (emission.enabled && emission.rateOverTime > 0) owed_ += static_cast<double>(emission.rateOverTime) * step;
+        // What is owed never exceeds what the system can hold, so an endless rate stays a number.
+        if (emission.enabled && emission.rateOverTime > 0)
+            owed_ = std::min(owed_ + static_cast<double>(emission.rateOverTime) * step,
+                             static_cast<double>(std::max(main.maxParticles, 0)));
         time_ += step;
         remaining -= step;
         double due = std::floor(owed_ + 1e-6);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/media/ParticleSystem.h"
@@ -40,6 +42,17 @@ TEST_F(Particles, CountFollowsRateDurationAndLifetimeThenTheSystemStops) {
     }
     EXPECT_TRUE(ps->isStopped());
     EXPECT_FALSE(ps->isEmitting());
+}
+
+TEST_F(Particles, AnEndlessRateFillsTheSystemAndStaysANumber) {
+    ps->main.loop = true;
+    ps->main.maxParticles = 50;
+    ps->emission.rateOverTime = std::numeric_limits<float>::infinity();
+    ps->Play();
+    RunFrames(3);
+    EXPECT_EQ(ps->particleCount(), 50);
+    RunFor(1);
+    EXPECT_EQ(ps->particleCount(), 50);
 }
 
 TEST_F(Particles, StopEndsEmissionAtOnceAndReadsStoppedWhenTheLastParticleDies) {
