@@ -59,10 +59,6 @@ void Application::Relaunch() {
 }
 bool Application::relaunchRequested() { return S().relaunch; }
 int Application::relaunchCount() { return S().relaunches; }
-void Application::ClearRequests() {
-    S().quit = false;
-    S().relaunch = false;
-}
 
 bool Application::multiTouchEnabled() { return S().multiTouch; }
 void Application::SetMultiTouchEnabled(bool enabled) { S().multiTouch = enabled; }

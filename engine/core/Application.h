@@ -49,7 +49,6 @@ public:
     static void Relaunch();
     static bool relaunchRequested();
     static int relaunchCount();
-    static void ClearRequests();
 
     static bool multiTouchEnabled();
     static void SetMultiTouchEnabled(bool enabled);

@@ -81,6 +81,4 @@ void MainThread::Clear() {
     }
 }
 
-size_t MainThread::Pending() { return Q().timed.size() + Q().continuations.size(); }
-
 }  // namespace engine

@@ -19,7 +19,6 @@ public:
     // The frame loop's side.
     static void RunDue();
     static void Clear();
-    static size_t Pending();
 };
 
 }  // namespace engine

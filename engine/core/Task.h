@@ -329,12 +329,6 @@ Task<> Delay(double ms, CancellationToken token = {});
 Task<> Yield();
 Task<> WhenAll(std::vector<Task<>> tasks);
 Task<> CompletedTask();
-template <class T>
-Task<T> FromResult(T value) {
-    TaskCompletionSource<T> tcs;
-    tcs.SetResult(std::move(value));
-    return tcs.GetTask();
-}
 
 // Destroys every suspended task frame (engine shutdown).
 void DestroyPendingTasks();
