@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
-#include "game/foundation/PlayFabTitleDataManager.h"
+#include "game/foundation/titledata/PlayFabTitleDataManager.h"
 
 namespace {
 

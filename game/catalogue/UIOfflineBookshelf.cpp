@@ -1,6 +1,6 @@
 #include "game/catalogue/UIOfflineBookshelf.h"
 
-#include "game/foundation/MultiLanguageManager.h"
+#include "game/foundation/language/MultiLanguageManager.h"
 
 namespace Tavrek::Story::UI {
 

@@ -1,6 +1,6 @@
 #include "game/home/PopupDeviceTimeInvalid.h"
 
-#include "game/foundation/PersistentInstance.h"
+#include "game/foundation/startup/PersistentInstance.h"
 
 PopupDeviceTimeInvalid* PopupDeviceTimeInvalid::instance = nullptr;
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
-#include "game/foundation/AudioManager.h"
-#include "game/foundation/InternetManager.h"
-#include "game/foundation/PersistentInstance.h"
+#include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/startup/InternetManager.h"
+#include "game/foundation/startup/PersistentInstance.h"
 
 PopupError* PopupError::instance = nullptr;
 

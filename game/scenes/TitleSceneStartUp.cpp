@@ -1,10 +1,10 @@
 #include "game/scenes/TitleSceneStartUp.h"
 
 #include "engine/core/Prefs.h"
-#include "game/foundation/AudioManager.h"
-#include "game/foundation/InternetManager.h"
-#include "game/foundation/MultiLanguageManager.h"
-#include "game/foundation/SceneController.h"
+#include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/startup/InternetManager.h"
+#include "game/foundation/language/MultiLanguageManager.h"
+#include "game/foundation/startup/SceneController.h"
 #include "game/services/FirebaseManager.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
-#include "game/foundation/InternetManager.h"
-#include "game/foundation/PersistentInstance.h"
+#include "game/foundation/startup/InternetManager.h"
+#include "game/foundation/startup/PersistentInstance.h"
 
 FirebaseManager* FirebaseManager::instance = nullptr;
 

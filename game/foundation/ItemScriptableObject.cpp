@@ -1,9 +1,0 @@
-#include "game/foundation/ItemScriptableObject.h"
-
-ItemScriptableObject::ItemData ItemScriptableObject::ItemData::FromRow(const TitleDataTable::Row& row) {
-    ItemData data;
-    data.itemID = row.Text("ItemId");
-    data.itemName = row.Localised("ItemName");
-    data.itemDesc = row.Text("ItemDescription");
-    return data;
-}
