@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "game/foundation/player/PlayerPrefsBackup.h"
 #include "platform/backend/local/BackendFailure.h"
 #include "platform/backend/local/BackendExplorer.h"
 #include "platform/backend/local/LocalBackend.h"
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
     auto* players = app.add_subcommand("players", "List the players");
     auto* show = app.add_subcommand("show", "Print a player's account, currencies, inventory, user data and events");
     show->add_option("player", player, "Backend id or custom id")->required();
+    auto* backup = app.add_subcommand("backup", "Print a player's settings backup: save time, keys and their types");
+    backup->add_option("player", player, "Backend id or custom id")->required();
     auto* setCurrency = app.add_subcommand("set-currency", "Set a player's balance of a currency");
     setCurrency->add_option("player", player, "Backend id or custom id")->required();
     setCurrency->add_option("code", code, "Currency code, such as DM or EN")->required();
@@ -63,6 +66,13 @@ int main(int argc, char** argv) {
         platform::backend::BackendExplorer inspector(backend);
         if (*players) inspector.ListPlayers(std::cout);
         if (*show) inspector.ShowPlayer(player, std::cout);
+        if (*backup) {
+            auto data = backend.GetUserData(inspector.Resolve(player), {}).Data;
+            auto it = data.find(PlayerPrefsBackup::kBackupUserDataKey);
+            if (it == data.end()) std::cout << "No settings backup\n";
+            else std::cout << "Updated " << platform::FormatUtcTime(it->second.LastUpdated) << "\n"
+                           << PlayerPrefsBackup::Describe(it->second.Value);
+        }
         if (*setCurrency) inspector.SetCurrency(player, code, amount, std::cout);
         if (*grant) inspector.GrantItem(player, itemId, count, std::cout);
     } catch (const platform::backend::BackendFailure& failure) {

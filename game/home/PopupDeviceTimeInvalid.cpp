@@ -1,5 +1,6 @@
 #include "game/home/PopupDeviceTimeInvalid.h"
 
+#include "game/foundation/player/PlayFabLogInManager.h"
 #include "game/foundation/startup/PersistentInstance.h"
 
 PopupDeviceTimeInvalid* PopupDeviceTimeInvalid::instance = nullptr;
@@ -13,3 +14,8 @@ void PopupDeviceTimeInvalid::EnableContainer(bool state) {
 }
 
 bool PopupDeviceTimeInvalid::IsContainerShown() const { return container && container->activeInHierarchy(); }
+
+void PopupDeviceTimeInvalid::OnClick_DebugFetchAllData() {
+    if (IsContainerShown()) EnableContainer(false);
+    if (PlayFabLogInManager::instance) PlayFabLogInManager::instance->FetchAllData();
+}

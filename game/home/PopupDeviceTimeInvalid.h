@@ -12,6 +12,8 @@ public:
 
     void EnableContainer(bool state);
     bool IsContainerShown() const;
+    // The developer button: hides the popup and fetches the player's data all the same.
+    void OnClick_DebugFetchAllData();
 
 protected:
     void Awake() override;

@@ -22,6 +22,9 @@
 #include "game/foundation/startup/InternetManager.h"
 #include "game/foundation/language/LanguageDisplay.h"
 #include "game/foundation/language/MultiLanguageManager.h"
+#include "game/foundation/player/PlayFabLogInManager.h"
+#include "game/foundation/player/PlayFabUserDataManager.h"
+#include "game/foundation/titledata/PlayFabTitleDataManager.h"
 #include "game/foundation/startup/SceneController.h"
 #include "game/foundation/startup/VersionManager.h"
 #include "game/home/PopupDeviceTimeInvalid.h"
@@ -258,17 +261,32 @@ void BuildPopups(engine::Scene& scene) {
     auto& deviceTime = timeObject.AddComponent<PopupDeviceTimeInvalid>();
     auto& timeCanvas = ChildCanvas(timeObject, "Canvas", kPopupOrder);
     auto& timeContainer = Area(timeCanvas, "Container", {0, 0}, {1, 1});
-    PopupWindow(timeContainer, "Window", "Popup_DeviceTime_Title", "Popup_DeviceTime_Body");
+    auto& timePanel = PopupWindow(timeContainer, "Window", "Popup_DeviceTime_Title", "Popup_DeviceTime_Body");
+    auto& debugFetch = Area(timePanel, "DebugFetchButton", {0.25f, 0.05f}, {0.75f, 0.25f});
+    debugFetch.AddComponent<engine::Image>().color = {0.5f, 0.5f, 0.5f, 1.f};
+    debugFetch.AddComponent<engine::Button>().onClick.Add([&deviceTime] { deviceTime.OnClick_DebugFetchAllData(); });
+    Label(debugFetch, "Text", {0, 0}, {1, 1}, 36, "Continue (developer)");
     timeContainer.SetActive(false);
     deviceTime.container = &timeContainer;
 }
 
+// The backend managers: title data, the player's data and the guest login.
+void BuildBackendManagers(engine::Scene& scene) {
+    scene.CreateObject("PlayFabTitleDataManager").AddComponent<PlayFabTitleDataManager>();
+    scene.CreateObject("PlayFabUserDataManager").AddComponent<PlayFabUserDataManager>();
+    scene.CreateObject("PlayFabLogInManager").AddComponent<PlayFabLogInManager>();
+}
+
 // The title page; the loading screen's company logo lives here.
-engine::Text& BuildTitlePage(engine::Scene& scene, SceneController& controller) {
+engine::Text& BuildTitlePage(engine::Scene& scene, SceneController& controller, TitleSceneStartUp& startUp) {
     auto& canvas = engine::CreateCanvas(scene, "TitleCanvas", kTitleOrder);
     Area(canvas, "Background", {0, 0}, {1, 1}).AddComponent<engine::Image>().color = {0.35f, 0.2f, 0.4f, 1.f};
     Label(canvas, "GameTitle", {0.05f, 0.6f}, {0.95f, 0.75f}, 96, "Tavrek");
-    Translated(canvas, "StartText", {0.1f, 0.25f}, {0.9f, 0.3f}, 48, "Title_TapToStart");
+    auto& start = Area(canvas, "StartButton", {0.1f, 0.25f}, {0.9f, 0.3f});
+    start.AddComponent<engine::Image>().color = {0, 0, 0, 0};
+    startUp.startBtn = &start.AddComponent<engine::Button>();
+    Translated(start, "StartText", {0, 0}, {1, 1}, 48, "Title_TapToStart");
+    startUp.startPageUserIDText = &Label(canvas, "UserID", {0.02f, 0.01f}, {0.58f, 0.04f}, 28);
 
     auto& logo = Area(canvas, "CompanyLogo", {0.25f, 0.4f}, {0.75f, 0.55f});
     logo.AddComponent<engine::Image>();
@@ -296,9 +314,11 @@ void BuildTitleScene(engine::Scene& scene) {
     BuildNoInternetPopup(scene);
     BuildPopups(scene);
     scene.CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
-    engine::Text& versionText = BuildTitlePage(scene, *scene.Find("SceneController")->GetComponent<SceneController>());
+    BuildBackendManagers(scene);
+    auto& startUp = scene.CreateObject("TitleSceneStartUp").AddComponent<TitleSceneStartUp>();
+    engine::Text& versionText =
+        BuildTitlePage(scene, *scene.Find("SceneController")->GetComponent<SceneController>(), startUp);
     BuildVersion(scene, versionText);
-    scene.CreateObject("TitleSceneStartUp").AddComponent<TitleSceneStartUp>();
 }
 
 }  // namespace game
