@@ -138,7 +138,7 @@ TEST_F(TitleScene, LanguagePanelSwitchesEveryDisplay) {
     EXPECT_FALSE(language.langSettingCanvas->activeSelf());
     EXPECT_EQ(engine::Prefs::GetInt("SelectedLanguage"), 1);
     EXPECT_EQ(TextOf("InternetManager/NoInternetPopup/Window/Popup/Panel/Title"), "Pas de connexion");
-    EXPECT_EQ(TextOf("TitleCanvas/StartText"), "Touchez pour commencer");
+    EXPECT_EQ(TextOf("TitleCanvas/StartButton/StartText"), "Touchez pour commencer");
     for (auto* display : displays) {
         SCOPED_TRACE(display->queryKey);
         EXPECT_EQ(display->displayText->text, language.ReadContentInLanguage(display->queryKey, 3));
@@ -149,8 +149,8 @@ TEST_F(TitleScene, LanguagePanelSwitchesEveryDisplay) {
     Tap("MultiLanguageManager/LangSettingCanvas/Window/Panel/Language_14");
     EXPECT_TRUE(Find("MultiLanguageManager/LangSettingCanvas/Window/Panel/Language_14/Selected").activeSelf());
     EXPECT_FALSE(Find("MultiLanguageManager/LangSettingCanvas/Window/Panel/Language_3/Selected").activeSelf());
-    EXPECT_TRUE(Find("TitleCanvas/StartText").GetComponent<engine::Text>()->isRightToLeftText);
-    EXPECT_EQ(TextOf("TitleCanvas/StartText"), "انقر للبدء");
+    EXPECT_TRUE(Find("TitleCanvas/StartButton/StartText").GetComponent<engine::Text>()->isRightToLeftText);
+    EXPECT_EQ(TextOf("TitleCanvas/StartButton/StartText"), "انقر للبدء");
 
     BootGame();  // the choice is kept, the panel is not offered again
     EXPECT_EQ(MultiLanguageManager::instance->ReadLangIndex(), 14);
