@@ -79,6 +79,14 @@ TEST_F(ModifyRewardItem, ASpendFromZeroFailsWithTheArgumentErrorAndSendsNothing)
         EXPECT_STREQ(error.what(), "DM total amount is already 0. Subtraction will be ignored.");
     }
     EXPECT_EQ(Calls(BackendCall::SubtractUserVirtualCurrency), 0);
+    // In a map the refusal fails the whole call before any part is sent.
+    Amounts amounts;
+    amounts.insert("currency_energy", 1);
+    amounts.insert("currency_diamonds", -1);
+    auto map = data().ModifyRewardItem(std::move(amounts), false, "Debug");
+    ASSERT_TRUE(RunUntil([&] { return map.IsCompleted(); }));
+    EXPECT_TRUE(map.IsFaulted());
+    EXPECT_EQ(Calls(BackendCall::AddUserVirtualCurrency), 0);
     // The same spend allowed to go negative is sent (and refused by the backend).
     EXPECT_FALSE(Await(data().ModifyRewardItem("currency_diamonds", -1, true, "Debug")));
     EXPECT_TRUE(logs().Contains(engine::LogLevel::Warning, "Error subtracting currency: "));
