@@ -15,7 +15,7 @@ std::string CustomDataText(const std::map<std::string, std::string>& data) {
     std::string text = "{";
     for (const auto& [key, value] : data) {
         if (text.size() > 1) text += ", ";
-        text += "\"" + key + "\":" + value;
+        text.append("\"").append(key).append("\":").append(value);
     }
     return text + "}";
 }
@@ -131,8 +131,9 @@ engine::Task<bool> PlayFabUserDataManager::FetchInventory() {
     message += "\nEnergy: " + std::to_string(balance("EN"));
     message += "\nShards: " + std::to_string(balance("SH"));
     for (const auto& item : result.Inventory) {
-        message += "\n" + item.ItemId + ":" + (item.RemainingUses ? std::to_string(*item.RemainingUses) : "");
-        if (!item.CustomData.empty()) message += " " + CustomDataText(item.CustomData);
+        message.append("\n").append(item.ItemId).append(":");
+        if (item.RemainingUses) message += std::to_string(*item.RemainingUses);
+        if (!item.CustomData.empty()) message.append(" ").append(CustomDataText(item.CustomData));
     }
     if (result.Inventory.empty()) message += "\nNo items";
     Debug::Log(message);

@@ -144,6 +144,9 @@ TEST_F(ModifyRewardItem, UnknownIdsReadZeroAndChangeNothing) {
     EXPECT_FALSE(Modify("reward_box", 1));
     EXPECT_EQ(data().ReadRewardItemAmount("card_099"), 0);
     EXPECT_EQ(data().ReadRewardItemAmount("nothing"), 0);
+    // An instance without a count is passed over for the next one with the id.
+    data().cards = {{.ItemId = "card_010"}, {.ItemId = "card_010", .RemainingUses = 2}};
+    EXPECT_EQ(data().ReadRewardItemAmount("card_010"), 2);
 }
 
 TEST_F(ModifyRewardItem, ElementMaterialsIncludeLightAndDark) {
