@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "engine/io/DataFolder.h"
 #include "game/foundation/player/PlayerPrefsBackup.h"
 #include "platform/backend/local/BackendFailure.h"
 #include "platform/backend/local/BackendExplorer.h"
@@ -12,11 +13,7 @@
 
 namespace {
 
-std::string DefaultDataPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/tavrek";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/tavrek";
-    return (std::filesystem::temp_directory_path() / "tavrek").string();
-}
+std::string DefaultDataPath() { return engine::DataFolder::FromEnvironment().data; }
 
 std::string DefaultContentPath() {
     const char* content = std::getenv("TAVREK_CONTENT");
@@ -56,7 +53,7 @@ int main(int argc, char** argv) {
         return app.exit(e) == 0 ? 0 : 2;
     }
 
-    auto database = std::filesystem::path(dataPath) / "backend" / "backend.db";
+    auto database = engine::DataFolder::File(dataPath, engine::DataFolder::kBackendDatabase);
     if (!std::filesystem::exists(database)) {
         std::cerr << "No backend database at " << database.string() << "\n";
         return 1;

@@ -7,7 +7,9 @@
 #include <thread>
 
 #include "engine/core/Debug.h"
+#include "engine/core/StopSignal.h"
 #include "engine/headless/CommandReader.h"
+#include "engine/headless/LineReader.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "game/scenes/GameScenes.h"
@@ -18,7 +20,8 @@ GameHost::~GameHost() { ShutDown(); }
 void GameHost::Boot() {
     engine::EngineConfig config;
     config.app.dataPath = options_.dataPath;
-    config.app.cachePath = (std::filesystem::path(options_.dataPath) / "cache").string();
+    config.app.cachePath = options_.cachePath;
+    config.logPath = options_.logPath;
     const char* content = std::getenv("TAVREK_CONTENT");
     config.app.contentPath = content ? content : TAVREK_SOURCE_DIR "/content";
     config.app.reachability = options_.offline ? engine::NetworkReachability::NotReachable
@@ -54,6 +57,10 @@ int GameHost::Run() {
     Boot();
     int code = (!options_.script.empty() || options_.interactive) ? RunCommands() : RunLoop();
     ShutDown();
+    if (engine::StopSignal::Requested()) {
+        std::cerr << "tavrek: stopped by signal " << engine::StopSignal::Number() << "\n";
+        return engine::StopSignal::ExitCode();
+    }
     return code;
 }
 
@@ -68,7 +75,8 @@ int GameHost::RunCommands() {
         }
         return reader.RunScript(in);
     }
-    return reader.RunInteractive(std::cin);
+    engine::LineReader input(0);
+    return reader.RunInteractive([&input](std::string& line) { return input.Next(line); });
 }
 
 int GameHost::RunLoop() {
@@ -76,7 +84,7 @@ int GameHost::RunLoop() {
     long frames = 0;
     double elapsed = 0;
     auto last = clock::now();
-    while (true) {
+    while (!engine::StopSignal::Requested()) {
         if (options_.frames >= 0 && frames >= options_.frames) break;
         if (options_.seconds >= 0 && elapsed >= options_.seconds - 1e-9) break;
         double dt = options_.frameTime;

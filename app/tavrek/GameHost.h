@@ -8,6 +8,8 @@
 
 struct HostOptions {
     std::string dataPath;
+    std::string cachePath;
+    std::string logPath;      // the folder of the log file
     bool headless = true;
     bool fast = false;        // virtual clock as fast as possible
     bool offline = false;
@@ -16,6 +18,8 @@ struct HostOptions {
     double frameTime = 1.0 / 60.0;
     std::string script;       // drive the game with the commands of this file
     bool interactive = false; // read commands from standard input
+    // Ctrl-C, SIGTERM and SIGHUP (engine::StopSignal) end the run cleanly, saving the settings;
+    // the exit code is then 128 + the signal's number.
 };
 
 class GameHost {

@@ -1,53 +1,94 @@
 // tavrek: the game host.
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
-#include <unistd.h>
-
 #include "app/tavrek/GameHost.h"
+#include "engine/core/Application.h"
+#include "engine/core/StopSignal.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/DataFolderLock.h"
 
 namespace {
-std::string DefaultDataPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/tavrek";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/tavrek";
-    return (std::filesystem::temp_directory_path() / "tavrek").string();
+
+// A whole number, 0 or more, said plainly when it is not.
+CLI::Validator Count() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            long value = 0;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (ec != std::errc() || end != text.data() + text.size() || value < 0)
+                return "\"" + text + "\" is not a whole number of 0 or more";
+            return "";
+        },
+        "COUNT");
 }
+
+CLI::Validator Seconds() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            const char* begin = text.c_str();
+            char* end = nullptr;
+            double value = std::strtod(begin, &end);
+            if (text.empty() || end != begin + text.size() || !std::isfinite(value) || value < 0)
+                return "\"" + text + "\" is not a number of seconds of 0 or more";
+            return "";
+        },
+        "SECONDS");
+}
+
+int Refuse(const std::string& message) {
+    std::cerr << "tavrek: " << message << "\n";
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"tavrek - the game"};
     HostOptions options;
-    options.dataPath = DefaultDataPath();
-    app.add_option("--data", options.dataPath, "Data folder (settings, backend database, logs)");
+    std::string dataOption;
+    app.set_version_flag("--version", "tavrek " + engine::ApplicationConfig{}.version);
+    app.add_option("--data", dataOption, "Put everything (settings, backend database, cache, log) in this folder");
     app.add_flag("--headless", options.headless, "Run without a window (the only mode for now)");
     app.add_flag("--fast", options.fast, "Run the virtual clock as fast as possible");
     app.add_flag("--offline", options.offline, "Start with the network cut");
-    app.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
-    app.add_option("--seconds", options.seconds, "Stop after S seconds of game time")->check(CLI::NonNegativeNumber);
+    app.add_option("--frames", options.frames, "Stop after N frames, without reading commands")->check(Count());
+    app.add_option("--seconds", options.seconds, "Stop after S seconds of game time, without reading commands")
+        ->check(Seconds());
     app.add_option("--script", options.script, "Drive the game with the commands in FILE (exit 1 on a failed expectation)")
         ->check(CLI::ExistingFile);
-    app.add_flag("--interactive", options.interactive, "Read commands from standard input (the default in a terminal)");
+    app.add_flag("--interactive", options.interactive,
+                 "Read commands from standard input (the default without --frames, --seconds or --script)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? 0 : 2;
     }
-    if (!std::isfinite(options.seconds)) {
-        std::cerr << "--seconds: must be a finite number\n";
-        return 2;
+
+    auto where = dataOption.empty() ? engine::DataFolder::FromEnvironment() : engine::DataFolder::InOneFolder(dataOption);
+    if (!where.fallback.empty()) {
+        if (auto refused = engine::DataFolder::PreparePrivate(where.fallback))
+            return Refuse("cannot use the temporary data folder: " + *refused + "; set HOME or give --data DIR");
     }
     std::error_code ec;
-    std::filesystem::create_directories(options.dataPath, ec);
-    if (!std::filesystem::is_directory(options.dataPath, ec)) {
-        std::cerr << "--data: " << options.dataPath << " is not a usable folder\n";
-        return 2;
-    }
-    // In a terminal, with no bound on the run, the game is played through the command reader.
-    if (options.script.empty() && options.frames < 0 && options.seconds < 0 && isatty(0)) options.interactive = true;
+    std::filesystem::create_directories(where.data, ec);
+    if (!std::filesystem::is_directory(where.data, ec))
+        return Refuse("the data folder " + where.data + " is not a usable folder");
+    std::string error;
+    auto lock = engine::DataFolderLock::Acquire(where.data, error);
+    if (!lock) return Refuse(error);
+    options.dataPath = where.data;
+    options.cachePath = where.cache;
+    options.logPath = where.log;
+
+    // Without a bound or a script the game is played through commands on standard input.
+    if (options.script.empty() && options.frames < 0 && options.seconds < 0) options.interactive = true;
+    engine::StopSignal::Install();
     GameHost host(options);
     return host.Run();
 }

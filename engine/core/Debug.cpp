@@ -1,8 +1,12 @@
 #include "engine/core/Debug.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <deque>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -12,7 +16,7 @@ namespace {
 
 struct LogState {
     std::mutex mutex;
-    std::unique_ptr<std::ofstream> file;
+    std::FILE* file = nullptr;
     bool echo = true;
     LogLevel stderrLevel = LogLevel::Info;
     int nextListener = 1;
@@ -52,8 +56,8 @@ void Debug::Write(LogLevel level, std::string_view message) {
             std::cerr << "[" << ToString(level) << "] " << message << '\n';
         }
         if (s.file) {
-            *s.file << "[" << ToString(level) << "] " << message << '\n';
-            s.file->flush();
+            std::fprintf(s.file, "[%s] %.*s\n", ToString(level), static_cast<int>(message.size()), message.data());
+            std::fflush(s.file);
         }
         s.recent.push_back(entry);
         if (s.recent.size() > kRecentLines) s.recent.pop_front();
@@ -62,14 +66,25 @@ void Debug::Write(LogLevel level, std::string_view message) {
     for (auto& l : listeners) l(entry);
 }
 
-void Debug::SetLogFile(const std::string& path) {
+bool Debug::SetLogFile(const std::string& path) {
     auto& s = State();
-    std::lock_guard lock(s.mutex);
-    s.file.reset();
-    if (!path.empty()) {
-        s.file = std::make_unique<std::ofstream>(path, std::ios::app);
-        if (!*s.file) s.file.reset();
+    std::string failure;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.file) std::fclose(s.file);
+        s.file = nullptr;
+        if (path.empty()) return true;
+        // A link planted at the log's name is not followed.
+        int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) s.file = ::fdopen(fd, "a");
+        if (!s.file) {
+            failure = std::strerror(errno);
+            if (fd >= 0) ::close(fd);
+        }
     }
+    if (s.file) return true;
+    LogWarning("Debug: cannot open the log file " + path + ": " + failure);
+    return false;
 }
 
 void Debug::SetEchoToStderr(bool echo) {

@@ -22,8 +22,9 @@ public:
     static void LogError(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
 
-    // Sinks. The file sink appends to the given path; an empty path closes it.
-    static void SetLogFile(const std::string& path);
+    // Sinks. The file sink appends to the given path (never through a link; false, with a
+    // warning, when it cannot be opened); an empty path closes it.
+    static bool SetLogFile(const std::string& path);
     static void SetEchoToStderr(bool echo);
     static bool EchoToStderr();
     // Minimum level echoed to standard error (the file and captures get everything).

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 
@@ -13,6 +14,7 @@
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/io/DataFolder.h"
 #include "engine/text/Format.h"
 #include "engine/core/Transform.h"
 
@@ -34,8 +36,16 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     std::error_code ec;
     if (!config_.app.dataPath.empty()) std::filesystem::create_directories(config_.app.dataPath, ec);
     if (!config_.app.cachePath.empty()) std::filesystem::create_directories(config_.app.cachePath, ec);
-    if (config_.logToFile && !config_.app.dataPath.empty())
-        Debug::SetLogFile((std::filesystem::path(config_.app.dataPath) / "tavrek.log").string());
+    if (!config_.wallSeconds)
+        config_.wallSeconds = [] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        };
+    lastPrefsSaveWall_ = config_.wallSeconds();
+    const std::string& logFolder = config_.logPath.empty() ? config_.app.dataPath : config_.logPath;
+    if (config_.logToFile && !logFolder.empty()) {
+        std::filesystem::create_directories(logFolder, ec);
+        Debug::SetLogFile(DataFolder::File(logFolder, DataFolder::kLogFile).string());
+    }
     if (!config_.app.contentPath.empty()) Resources::SetContentRoot(config_.app.contentPath);
     if (!config_.app.dataPath.empty()) Prefs::Open(config_.app.dataPath);
     active_ = std::make_unique<Scene>("Untitled", "", -2);
@@ -128,9 +138,12 @@ void Engine::RunScenePhase() {
 }
 
 void Engine::FlushSettings() {
-    // At most once a second of real time; the rest is saved on quit.
-    if (!Prefs::IsDirty() || Time::realtimeSinceStartup() - lastPrefsSave_ < 1.0) return;
+    // At most once a second of frame time or of wall time; the rest is saved on quit.
+    if (!Prefs::IsDirty()) return;
+    double wall = config_.wallSeconds();
+    if (Time::realtimeSinceStartup() - lastPrefsSave_ < 1.0 && wall - lastPrefsSaveWall_ < 1.0) return;
     lastPrefsSave_ = Time::realtimeSinceStartup();
+    lastPrefsSaveWall_ = wall;
     Prefs::SaveIfDirty();
 }
 

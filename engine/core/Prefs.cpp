@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "engine/core/Debug.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/FileUtil.h"
 
 namespace engine {
@@ -22,7 +23,6 @@ using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value>;
 
 constexpr int kFormatVersion = 1;
-constexpr const char* kFileName = "prefs.json";
 
 struct PrefsState {
     Values values;
@@ -160,7 +160,7 @@ void Prefs::Open(const std::string& dataFolder) {
     s.values.clear();
     s.dirty = false;
     s.folder = dataFolder;
-    s.file = FileUtil::Combine(dataFolder, kFileName);
+    s.file = DataFolder::File(dataFolder, DataFolder::kSettingsFile).string();
     if (!FileUtil::FileExists(s.file)) return;
     auto text = FileUtil::ReadAllText(s.file);
     if (!text) {

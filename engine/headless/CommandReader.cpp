@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <istream>
-#include <limits>
 #include <ostream>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StopSignal.h"
 #include "engine/headless/ScreenView.h"
 #include "engine/text/Format.h"
 #include "engine/text/Numbers.h"
@@ -19,10 +19,29 @@ namespace engine {
 namespace {
 
 constexpr const char* kHelp =
-    "commands: tap TARGET | tapat X Y | drag X1 Y1 X2 Y2 [FRAMES] | key NAME | type TEXT | wait SECONDS |\n"
-    "          waitfor TEXT [LIMIT] | expect TEXT | expectnot TEXT | expectlog TEXT | network on|off |\n"
-    "          screen | log [N] |"
-    " quit | help\n";
+    "commands:\n"
+    "  tap TARGET                 press a control; TARGET is its number ([3]), its label (Start or \"Tap to start\")\n"
+    "                             or its object path (Canvas/Popup/RetryButton)\n"
+    "  tapat X Y                  tap a screen point (pixels, origin bottom left)\n"
+    "  drag X1 Y1 X2 Y2 [FRAMES]  drag between two points over FRAMES frames (default 10, at most 600)\n"
+    "  key NAME                   press a key: Escape (the back button), Return, Backspace, Tab, Space, Delete,\n"
+    "                             UpArrow, DownArrow, LeftArrow, RightArrow, a letter A-Z or a digit 0-9\n"
+    "  type TEXT                  type into the field being edited\n"
+    "  wait SECONDS               let the game run (at most 3600 s)\n"
+    "  waitfor TEXT [LIMIT]       run until the text shows, failing after LIMIT seconds (default 30, at most 3600)\n"
+    "  expect TEXT | expectnot TEXT | expectlog TEXT   check the screen or the recent log\n"
+    "  network on|off             the device's network\n"
+    "  screen | log [N] | help | quit                  # starts a comment\n"
+    "Time moves only when a command lets it: each input runs 0.3 s, wait and waitfor run longer.\n"
+    "Ctrl-C stops a wait and ends the game, keeping the settings.\n";
+
+constexpr const char* kIntro =
+    "Tavrek, headless: the screen is printed as text. Type a command and press Enter, for example\n"
+    "\"tap 1\" to press control [1], \"wait 2\" to let two seconds pass, \"help\" for every command,\n"
+    "\"quit\" to end.\n";
+
+constexpr double kMaxWaitSeconds = 3600;
+constexpr int kMaxDragFrames = 600;
 
 bool ParseNumber(const std::string& s, double& v) { return TryParseDouble(s, v) && std::isfinite(v); }
 
@@ -65,19 +84,23 @@ std::vector<std::string> CommandReader::Tokenize(const std::string& line) {
     return words;
 }
 
+bool CommandReader::Frame() {
+    if (StopSignal::Requested()) return stopped_ = true, false;
+    if (!step_()) return ended_ = true, false;
+    return true;
+}
+
 bool CommandReader::RunSeconds(double seconds) {
-    double count = seconds / frameTime_ + 0.5;
-    long frames = count >= static_cast<double>(std::numeric_limits<long>::max()) ? std::numeric_limits<long>::max()
-                                                                                 : static_cast<long>(count);
+    long frames = static_cast<long>(seconds / frameTime_ + 0.5);
     for (long i = 0; i < frames; ++i)
-        if (!step_()) return ended_ = true, false;
+        if (!Frame()) return false;
     return true;
 }
 
 bool CommandReader::Settle() {
     // Play the queued input, then let transitions run a moment.
     for (int i = 0; i < 10000 && !InputSimulator::idle(); ++i)
-        if (!step_()) return ended_ = true, false;
+        if (!Frame()) return false;
     return RunSeconds(0.3);
 }
 
@@ -93,6 +116,10 @@ CommandReader::Result CommandReader::Execute(const std::string& line) {
     };
     auto need = [&](size_t n) { return words.size() >= n + 1; };
     if (ended_) return fail("the game has ended");
+    if (stopped_ || StopSignal::Requested()) {
+        stopped_ = r.quit = true;
+        return r;
+    }
 
     if (cmd == "help") {
         out_ << kHelp;
@@ -125,7 +152,8 @@ CommandReader::Result CommandReader::Execute(const std::string& line) {
             if (!need(static_cast<size_t>(i + 1)) || !ParseNumber(words[static_cast<size_t>(i + 1)], v[i]))
                 return fail("drag: X1 Y1 X2 Y2 [FRAMES]");
         int frames = 10;
-        if (need(5) && (!TryParseInt(words[5], frames) || frames < 1)) return fail("drag: FRAMES must be positive");
+        if (need(5) && (!TryParseInt(words[5], frames) || frames < 1 || frames > kMaxDragFrames))
+            return fail("drag: FRAMES must be a whole number from 1 to " + std::to_string(kMaxDragFrames));
         InputSimulator::Drag({static_cast<float>(v[0]), static_cast<float>(v[1])},
                              {static_cast<float>(v[2]), static_cast<float>(v[3])}, frames);
         r.acted = true;
@@ -148,19 +176,22 @@ CommandReader::Result CommandReader::Execute(const std::string& line) {
                                                               : NetworkReachability::NotReachable);
     } else if (cmd == "wait") {
         double s;
-        if (!need(1) || !ParseNumber(words[1], s) || s < 0) return fail("wait: SECONDS");
+        if (!need(1) || !ParseNumber(words[1], s) || s < 0) return fail("wait: SECONDS (a number, 0 or more)");
+        if (s > kMaxWaitSeconds) return fail("wait: at most " + ToString(kMaxWaitSeconds) + " seconds at a time");
         r.acted = true;
         RunSeconds(s);
     } else if (cmd == "waitfor") {
         if (!need(1)) return fail("waitfor: TEXT [LIMIT]");
         double limit = 30;
-        if (need(2) && (!ParseNumber(words[2], limit) || limit < 0)) return fail("waitfor: LIMIT must be seconds");
+        if (need(2) && (!ParseNumber(words[2], limit) || limit < 0))
+            return fail("waitfor: LIMIT must be seconds (a number, 0 or more)");
+        if (limit > kMaxWaitSeconds) return fail("waitfor: LIMIT is at most " + ToString(kMaxWaitSeconds) + " seconds");
         r.acted = true;
         for (double t = 0;; t += frameTime_) {
             if (ScreenView::Shows(ScreenView::Capture(), words[1])) return r;
             if (t >= limit) return fail("waitfor: \"" + words[1] + "\" did not show within " + ToString(limit) + " s");
-            if (!step_()) {
-                ended_ = true;
+            if (!Frame()) {
+                if (stopped_) break;
                 return fail("waitfor: the game ended");
             }
         }
@@ -179,7 +210,7 @@ CommandReader::Result CommandReader::Execute(const std::string& line) {
     } else {
         return fail("unknown command \"" + words[0] + "\" (help lists them)");
     }
-    if (ended_) r.quit = true;
+    if (ended_ || stopped_) r.quit = true;
     return r;
 }
 
@@ -199,15 +230,20 @@ int CommandReader::RunScript(std::istream& in) {
 }
 
 int CommandReader::RunInteractive(std::istream& in) {
-    out_ << kHelp << ScreenView::Describe() << "> " << std::flush;
+    return RunInteractive([&in](std::string& line) { return static_cast<bool>(std::getline(in, line)); });
+}
+
+int CommandReader::RunInteractive(const NextLine& next) {
+    out_ << kIntro << ScreenView::Describe() << "> " << std::flush;
     std::string line;
-    while (std::getline(in, line)) {
+    while (!StopSignal::Requested() && next(line)) {
         Result r = Execute(line);
         if (!r.ok) out_ << "! " << r.message << "\n";
-        if (r.quit) return 0;
+        if (r.quit) break;
         if (r.acted) out_ << ScreenView::Describe();
         out_ << "> " << std::flush;
     }
+    out_ << "\n" << std::flush;
     return 0;
 }
 

@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -57,6 +60,16 @@ bool SyncFolderOf(const fs::path& file) {
     if (folder.empty()) folder = ".";
     Fd dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     return dir.fd >= 0 && ::fsync(dir.fd) == 0;
+}
+
+// Process id, a counter and the clock, in hex; the exclusive open settles any clash.
+std::string UniqueSuffix() {
+    static std::atomic<unsigned> counter{0};
+    auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%x-%x-%llx", static_cast<unsigned>(::getpid()), counter++,
+                  static_cast<unsigned long long>(ticks));
+    return buffer;
 }
 
 }  // namespace
@@ -126,18 +139,22 @@ bool FileUtil::WriteAllText(const std::string& path, std::string_view text) {
 }
 
 bool FileUtil::WriteAllBytesAtomic(const std::string& path, std::span<const std::uint8_t> data) {
-    const std::string temp = path + ".tmp";
-    {
-        Fd file{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
-        if (file.fd < 0) {
-            Fail("cannot create", temp, Errno());
-            return false;
-        }
-        if (!WriteFd(file.fd, data) || ::fsync(file.fd) != 0 || ::close(file.Release()) != 0) {
-            Fail("cannot write", temp, Errno());
-            ::unlink(temp.c_str());
-            return false;
-        }
+    // A fresh name opened exclusively: a file or link already there is never written through.
+    std::string temp;
+    Fd file;
+    for (int attempt = 0; attempt < 100 && file.fd < 0; ++attempt) {
+        temp = path + ".tmp-" + UniqueSuffix();
+        file.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (file.fd < 0 && errno != EEXIST) break;
+    }
+    if (file.fd < 0) {
+        Fail("cannot create", temp, Errno());
+        return false;
+    }
+    if (!WriteFd(file.fd, data) || ::fsync(file.fd) != 0 || ::close(file.Release()) != 0) {
+        Fail("cannot write", temp, Errno());
+        ::unlink(temp.c_str());
+        return false;
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         Fail("cannot replace", path, Errno());

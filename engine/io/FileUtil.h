@@ -21,8 +21,9 @@ public:
     // Create or truncate the file and write the data.
     static bool WriteAllBytes(const std::string& path, std::span<const std::uint8_t> data);
     static bool WriteAllText(const std::string& path, std::string_view text);
-    // Write a temporary sibling, flush it to disk and rename it over the target, so
-    // a crash at any point leaves either the old file or the new one.
+    // Write a temporary sibling (a fresh name, opened exclusively without following links), flush
+    // it to disk and rename it over the target, so a crash at any point leaves either the old file
+    // or the new one.
     static bool WriteAllBytesAtomic(const std::string& path, std::span<const std::uint8_t> data);
     static bool WriteAllTextAtomic(const std::string& path, std::string_view text);
 

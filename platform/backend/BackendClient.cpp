@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/io/DataFolder.h"
 #include "engine/core/MainThread.h"
 #include "platform/EngineService.h"
 #include "platform/backend/local/BackendFailure.h"
@@ -28,7 +29,7 @@ BackendClient::BackendClient(BackendClientOptions options) : state_(std::make_sh
     LocalBackendOptions local;
     local.databasePath =
         options.databasePath.empty()
-            ? std::filesystem::path(engine::Application::persistentDataPath()) / "backend" / "backend.db"
+            ? engine::DataFolder::File(engine::Application::persistentDataPath(), engine::DataFolder::kBackendDatabase)
             : options.databasePath;
     local.contentPath =
         options.contentPath.empty() ? std::filesystem::path(engine::Application::contentPath()) : options.contentPath;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/io/DataFolder.h"
 #include "platform/EngineService.h"
 
 namespace platform::cloud {
@@ -24,7 +25,7 @@ const char* KindName(AnalyticsRecordKind kind) {
 
 Analytics::Analytics(AnalyticsOptions options) : options_(std::move(options)) {
     if (options_.file.empty()) {
-        options_.file = std::filesystem::path(engine::Application::persistentDataPath()) / "cloud" / "analytics.jsonl";
+        options_.file = engine::DataFolder::File(engine::Application::persistentDataPath(), engine::DataFolder::kAnalyticsFile);
     }
 }
 

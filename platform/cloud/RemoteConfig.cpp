@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/io/DataFolder.h"
 #include "engine/core/MainThread.h"
 #include "platform/EngineService.h"
 
@@ -91,7 +92,7 @@ RemoteConfig::RemoteConfig(RemoteConfigOptions options)
     }
     if (options.overrideFile.empty()) {
         options.overrideFile =
-            std::filesystem::path(engine::Application::persistentDataPath()) / "cloud" / "remote-config.json";
+            engine::DataFolder::File(engine::Application::persistentDataPath(), engine::DataFolder::kRemoteConfigFile);
     }
     state_->options = std::move(options);
 }

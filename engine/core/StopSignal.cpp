@@ -1,0 +1,67 @@
+#include "engine/core/StopSignal.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+volatile std::sig_atomic_t received = 0;
+int wakePipe[2] = {-1, -1};
+
+void OpenPipe() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (::pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) wakePipe[0] = wakePipe[1] = -1;
+    });
+}
+
+void OnSignal(int signal) {
+    int saved = errno;
+    received = signal;
+    if (wakePipe[1] >= 0) {
+        char byte = 1;
+        [[maybe_unused]] ssize_t n = ::write(wakePipe[1], &byte, 1);
+    }
+    errno = saved;
+}
+
+}  // namespace
+
+void StopSignal::Install() {
+    OpenPipe();
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no SA_RESTART: a blocking read returns
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
+}
+
+bool StopSignal::Requested() { return received != 0; }
+int StopSignal::Number() { return received; }
+
+int StopSignal::WakeFd() {
+    OpenPipe();
+    return wakePipe[0];
+}
+
+void StopSignal::Raise(int signal) {
+    OpenPipe();
+    OnSignal(signal);
+}
+
+void StopSignal::Clear() {
+    received = 0;
+    char buffer[64];
+    if (wakePipe[0] >= 0)
+        while (::read(wakePipe[0], buffer, sizeof buffer) > 0) {
+        }
+}
+
+int StopSignal::ExitCode() { return received ? 128 + received : 0; }
+
+}  // namespace engine
