@@ -1,7 +1,6 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 
@@ -25,6 +24,9 @@ Engine* current = nullptr;
 void Call(Component& c, const char* what, void (Component::*fn)()) {
     Guard(what, [&] { (c.*fn)(); });
 }
+
+// The wall clock in seconds (virtual in tests and replays).
+double WallSeconds() { return static_cast<double>(WallClock::UtcNow().Ticks()) / TimeSpan::TicksPerSecond; }
 }  // namespace
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
@@ -36,11 +38,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     std::error_code ec;
     if (!config_.app.dataPath.empty()) std::filesystem::create_directories(config_.app.dataPath, ec);
     if (!config_.app.cachePath.empty()) std::filesystem::create_directories(config_.app.cachePath, ec);
-    if (!config_.wallSeconds)
-        config_.wallSeconds = [] {
-            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-        };
-    lastPrefsSaveWall_ = config_.wallSeconds();
+    lastPrefsSaveWall_ = WallSeconds();
     const std::string& logFolder = config_.logPath.empty() ? config_.app.dataPath : config_.logPath;
     if (config_.logToFile && !logFolder.empty()) {
         std::filesystem::create_directories(logFolder, ec);
@@ -140,7 +138,7 @@ void Engine::RunScenePhase() {
 void Engine::FlushSettings() {
     // At most once a second of frame time or of wall time; the rest is saved on quit.
     if (!Prefs::IsDirty()) return;
-    double wall = config_.wallSeconds();
+    double wall = WallSeconds();
     if (Time::realtimeSinceStartup() - lastPrefsSave_ < 1.0 && wall - lastPrefsSaveWall_ < 1.0) return;
     lastPrefsSave_ = Time::realtimeSinceStartup();
     lastPrefsSaveWall_ = wall;

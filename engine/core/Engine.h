@@ -21,9 +21,6 @@ struct EngineConfig {
     double fixedDeltaTime = 1.0 / 60.0;  // frame time of Step() without an argument
     bool logToFile = true;               // tavrek.log in the log folder
     std::string logPath;                 // the log folder; empty: the data folder
-    // Seconds on the host's wall clock (default: the steady clock). Settings are saved at most once
-    // a second by it or by frame time, whichever moves: at a prompt no frame time passes.
-    std::function<double()> wallSeconds;
 };
 
 enum class FramePhase { BeforeUpdate, AfterLateUpdate, FrameEnd };

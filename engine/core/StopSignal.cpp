@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <mutex>
@@ -10,7 +11,9 @@
 namespace engine {
 namespace {
 
-volatile std::sig_atomic_t received = 0;
+// Lock-free, so safe in a handler and between threads.
+std::atomic<int> received{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 int wakePipe[2] = {-1, -1};
 
 void OpenPipe() {
@@ -62,6 +65,7 @@ void StopSignal::Clear() {
         }
 }
 
-int StopSignal::ExitCode() { return received ? 128 + received : 0; }
+int StopSignal::ExitCode() { int signal = received;
+    return signal ? 128 + signal : 0; }
 
 }  // namespace engine

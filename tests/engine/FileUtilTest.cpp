@@ -1,6 +1,7 @@
 #include "engine/io/FileUtil.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "tests/support/TempFolder.h"
 
@@ -26,6 +27,19 @@ TEST(FileUtil, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
     EXPECT_EQ(FileUtil::ReadAllText(tmp / "a.json"), "new");
     EXPECT_EQ(FileUtil::ListFilesRecursive(tmp.Path()), std::vector<std::string>{tmp / "a.json"});
     EXPECT_FALSE(FileUtil::WriteAllTextAtomic(tmp / "missing/a.json", "x"));
+}
+
+TEST(FileUtil, AtomicWriteNeverWritesThroughAPlantedTemporaryOrLink) {
+    TempFolder tmp;
+    const std::string target = tmp / "victim";
+    ASSERT_TRUE(FileUtil::WriteAllText(target, "keep"));
+    ASSERT_EQ(::symlink(target.c_str(), (tmp / "prefs.json.tmp").c_str()), 0);
+    ASSERT_TRUE(FileUtil::WriteAllText(tmp / "prefs.json.tmp-planted", "planted"));
+    ASSERT_TRUE(FileUtil::WriteAllTextAtomic(tmp / "prefs.json", "new"));
+    ASSERT_TRUE(FileUtil::WriteAllTextAtomic(tmp / "prefs.json", "newer"));
+    EXPECT_EQ(FileUtil::ReadAllText(tmp / "prefs.json"), "newer");
+    EXPECT_EQ(FileUtil::ReadAllText(target), "keep");
+    EXPECT_EQ(FileUtil::ListFilesRecursive(tmp.Path()).size(), 4u);  // nothing left besides the planted ones
 }
 
 TEST(FileUtil, FoldersCreateListMoveAndDelete) {

@@ -5,6 +5,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
+#include "engine/io/FileUtil.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -274,6 +275,20 @@ TEST_F(EngineSettings, StoreIsFlushedByTheFrameLoopAndFoundAfterARestart) {
     Restart();
     EXPECT_EQ(engine::Prefs::GetInt("FinishChapter1Once"), 1);
     EXPECT_EQ(engine::Prefs::GetString("SelectedLanguage"), "English");
+}
+
+TEST_F(EngineSettings, StoreIsFlushedOnceASecondOfWallTimeWhileFrameTimeStandsStill) {
+    BootEmpty();
+    engine::Prefs::SetString("SelectedLanguage", "French");
+    auto later = [this](double seconds) {
+        engine::WallClock::SetUtcNow(engine::DateTime::UtcNow() + engine::TimeSpan::FromSeconds(seconds));
+        engine().Step(0.0);
+    };
+    later(0.6);
+    EXPECT_TRUE(engine::Prefs::IsDirty());
+    later(0.6);
+    EXPECT_FALSE(engine::Prefs::IsDirty());
+    EXPECT_NE(engine::FileUtil::ReadAllText(engine::Prefs::FilePath()).value_or("").find("French"), std::string::npos);
 }
 
 TEST_F(EngineSettings, WallClockMovesWithFrameTimeAndTheZoneIsSetApart) {

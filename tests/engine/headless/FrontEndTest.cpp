@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sstream>
 
+#include "engine/core/StopSignal.h"
 #include "engine/headless/CommandReader.h"
 #include "engine/headless/ScreenView.h"
 #include "engine/ui/Button.h"
@@ -88,6 +90,57 @@ TEST_F(FrontEnd, AScriptStopsAtTheFirstFailedExpectationWithTheScreenPrinted) {
     EXPECT_NE(out.str().find("[1] Start"), std::string::npos);
     std::istringstream ok("expect Tavrek\nexpectnot Retry\nquit\nexpect unreachable\n");
     EXPECT_EQ(Reader().RunScript(ok), 0);
+}
+
+TEST_F(FrontEnd, AbsurdWaitsAndDragsAreRefusedWithTheirBound) {
+    auto reader = Reader();
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait 3601", "at most 3600"},
+        {"wait 1e300", "at most 3600"},
+        {"waitfor Nowhere 1e9", "at most 3600"},
+        {"wait -1", "0 or more"},
+        {"drag 0 0 1 1 2147483647", "from 1 to 600"},
+        {"drag 0 0 1 1 601", "from 1 to 600"},
+        {"drag 0 0 1 1 0", "from 1 to 600"},
+    };
+    for (auto [line, says] : cases) {
+        auto r = reader.Execute(line);
+        EXPECT_FALSE(r.ok) << line;
+        EXPECT_NE(r.message.find(says), std::string::npos) << line << ": " << r.message;
+    }
+    EXPECT_TRUE(reader.Execute("drag 0 0 1 1 600").ok);
+}
+
+TEST_F(FrontEnd, AStopRequestEndsAWaitAndEveryLaterCommandQuits) {
+    for (const char* line : {"wait 3000", "waitfor Nowhere 3000"}) {
+        SCOPED_TRACE(line);
+        int frames = 0;
+        engine::CommandReader reader(
+            [&] {
+                if (++frames == 30) engine::StopSignal::Raise(SIGINT);
+                engine().Step();
+                return true;
+            },
+            config.fixedDeltaTime, out);
+        auto r = reader.Execute(line);
+        EXPECT_TRUE(r.ok) << r.message;
+        EXPECT_TRUE(r.quit);
+        EXPECT_EQ(frames, 30);
+        EXPECT_TRUE(reader.Execute("tap Start").quit);
+        EXPECT_EQ(taps, 0);
+        engine::StopSignal::Clear();
+    }
+}
+
+TEST_F(FrontEnd, TheFirstScreenSaysHowToBeginAndHelpWhatTargetsKeysAndTimeAre) {
+    std::istringstream input("help\nquit\ntap Start\n");
+    EXPECT_EQ(Reader().RunInteractive(input), 0);
+    const std::string text = out.str();
+    for (const char* says : {"Type a command and press Enter", "\"tap 1\"", "[1] Start", "its number ([3])",
+                             "its label", "object path", "Escape", "UpArrow", "a letter A-Z",
+                             "Time moves only when a command lets it"})
+        EXPECT_NE(text.find(says), std::string::npos) << says << " in\n" << text;
+    EXPECT_EQ(taps, 0);  // nothing after quit runs
 }
 
 }  // namespace
