@@ -75,10 +75,11 @@ int main(int argc, char** argv) {
         if (auto refused = engine::DataFolder::PreparePrivate(where.fallback))
             return Refuse("cannot use the temporary data folder: " + *refused + "; set HOME or give --data DIR");
     }
-    std::error_code ec;
-    std::filesystem::create_directories(where.data, ec);
+    std::error_code made, ec;
+    std::filesystem::create_directories(where.data, made);
     if (!std::filesystem::is_directory(where.data, ec))
-        return Refuse("the data folder " + where.data + " is not a usable folder");
+        return Refuse("the data folder " + where.data + " is not a usable folder" +
+                      (made ? " (" + made.message() + ")" : ""));
     std::string error;
     auto lock = engine::DataFolderLock::Acquire(where.data, error);
     if (!lock) return Refuse(error);

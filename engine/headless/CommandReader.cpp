@@ -20,8 +20,8 @@ namespace {
 
 constexpr const char* kHelp =
     "commands:\n"
-    "  tap TARGET                 press a control; TARGET is its number ([3]), its label (Start or \"Tap to start\")\n"
-    "                             or its object path (Canvas/Popup/RetryButton)\n"
+    "  tap TARGET                 press a control; TARGET is its number ([3]), its label (Retry or \"Tap to start\")\n"
+    "                             or its object path (InternetManager/NoInternetPopup/Window/Popup/Panel/RetryButton)\n"
     "  tapat X Y                  tap a screen point (pixels, origin bottom left)\n"
     "  drag X1 Y1 X2 Y2 [FRAMES]  drag between two points over FRAMES frames (default 10, at most 600)\n"
     "  key NAME                   press a key: Escape (or Back: the back button), Return (or Enter), Backspace,\n"
