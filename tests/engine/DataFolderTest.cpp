@@ -105,7 +105,7 @@ TEST(DataFolderLock, ASecondHolderIsRefusedWithTheFolderAndTheFirstHoldersProces
     EXPECT_NE(DataFolderLock::Acquire(tmp.Path(), error), nullptr) << error;
 }
 
-TEST(DataFolderLock, ALinkAtTheLockOrAFolderThatCannotBeWrittenIsRefusedInPlainWords) {
+TEST(DataFolderLock, ALinkAtTheLockIsRefusedAndItsTargetKept) {
     TempFolder tmp;
     const std::string target = tmp / "target";
     ASSERT_TRUE(engine::FileUtil::WriteAllText(target, "keep"));
@@ -116,8 +116,12 @@ TEST(DataFolderLock, ALinkAtTheLockOrAFolderThatCannotBeWrittenIsRefusedInPlainW
     EXPECT_EQ(DataFolderLock::Acquire(tmp / "linked", error), nullptr);
     EXPECT_NE(error.find("is a link"), std::string::npos) << error;
     EXPECT_EQ(engine::FileUtil::ReadAllText(target), "keep");
+}
 
+TEST(DataFolderLock, AFolderThatCannotBeWrittenIsRefusedInPlainWords) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes in any folder";
+    TempFolder tmp;
+    std::string error;
     ASSERT_TRUE(engine::FileUtil::CreateDirectory(tmp / "locked"));
     ASSERT_EQ(::chmod((tmp / "locked").c_str(), 0500), 0);
     EXPECT_EQ(DataFolderLock::Acquire(tmp / "locked", error), nullptr);
