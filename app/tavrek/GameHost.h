@@ -18,15 +18,15 @@ struct HostOptions {
     double frameTime = 1.0 / 60.0;
     std::string script;       // drive the game with the commands of this file
     bool interactive = false; // read commands from standard input
-    // Ctrl-C, SIGTERM and SIGHUP (engine::StopSignal) end the run cleanly, saving the settings;
-    // the exit code is then 128 + the signal's number.
 };
 
 class GameHost {
 public:
     explicit GameHost(HostOptions options);
     ~GameHost();
-    // Runs until the game quits or a bound is reached; returns the process exit code.
+    // Runs until the game quits, a bound is reached or a stop signal arrives (engine::StopSignal:
+    // the run then ends cleanly, saving the settings, with exit code 128 + the signal's number);
+    // returns the process exit code.
     int Run();
 
 private:

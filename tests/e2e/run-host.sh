@@ -10,7 +10,7 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 args=()
 for a in "$@"; do args+=("${a//DATA/$data}"); done
-output=$(printf '%b' "${HOST_INPUT-}" | "$tavrek" "${args[@]}" 2>&1)
+output=$("$tavrek" "${args[@]}" 2>&1 < <(printf '%b' "${HOST_INPUT-}"))
 code=$?
 if [ "$code" -ne "$expected" ]; then
   echo "tavrek ${args[*]}: exit code $code, expected $expected"
