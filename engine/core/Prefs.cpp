@@ -161,6 +161,7 @@ void Prefs::Open(const std::string& dataFolder) {
     s.dirty = false;
     s.folder = dataFolder;
     s.file = DataFolder::File(dataFolder, DataFolder::kSettingsFile).string();
+    FileUtil::DeleteAtomicLeftovers(s.file);  // of saves a crash interrupted
     if (!FileUtil::FileExists(s.file)) return;
     auto text = FileUtil::ReadAllText(s.file);
     if (!text) {

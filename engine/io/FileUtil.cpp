@@ -62,6 +62,9 @@ bool SyncFolderOf(const fs::path& file) {
     return dir.fd >= 0 && ::fsync(dir.fd) == 0;
 }
 
+// Between a file's name and the unique suffix of its temporary sibling.
+constexpr const char* kAtomicTemporary = ".tmp-";
+
 // Process id, a counter and the clock, in hex; the exclusive open settles any clash.
 std::string UniqueSuffix() {
     static std::atomic<unsigned> counter{0};
@@ -143,7 +146,7 @@ bool FileUtil::WriteAllBytesAtomic(const std::string& path, std::span<const std:
     std::string temp;
     Fd file;
     for (int attempt = 0; attempt < 100 && file.fd < 0; ++attempt) {
-        temp = path + ".tmp-" + UniqueSuffix();
+        temp = path + kAtomicTemporary + UniqueSuffix();
         file.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (file.fd < 0 && errno != EEXIST) break;
     }
@@ -170,6 +173,21 @@ bool FileUtil::WriteAllBytesAtomic(const std::string& path, std::span<const std:
 
 bool FileUtil::WriteAllTextAtomic(const std::string& path, std::string_view text) {
     return WriteAllBytesAtomic(path, AsBytes(text));
+}
+
+int FileUtil::DeleteAtomicLeftovers(const std::string& path) {
+    const fs::path file(path);
+    const std::string prefix = file.filename().string() + kAtomicTemporary;
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kind;
+        if (name.compare(0, prefix.size(), prefix) != 0 || fs::is_directory(it->symlink_status(kind))) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 bool FileUtil::CreateDirectory(const std::string& path) {

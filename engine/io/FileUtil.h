@@ -26,6 +26,9 @@ public:
     // or the new one.
     static bool WriteAllBytesAtomic(const std::string& path, std::span<const std::uint8_t> data);
     static bool WriteAllTextAtomic(const std::string& path, std::string_view text);
+    // Deletes the temporaries that interrupted atomic writes of the file left behind (links are
+    // removed, never followed); how many went.
+    static int DeleteAtomicLeftovers(const std::string& path);
 
     // Creates missing parents too; true when the folder exists afterwards.
     static bool CreateDirectory(const std::string& path);

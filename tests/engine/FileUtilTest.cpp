@@ -40,6 +40,14 @@ TEST(FileUtil, AtomicWriteNeverWritesThroughAPlantedTemporaryOrLink) {
     EXPECT_EQ(FileUtil::ReadAllText(tmp / "prefs.json"), "newer");
     EXPECT_EQ(FileUtil::ReadAllText(target), "keep");
     EXPECT_EQ(FileUtil::ListFilesRecursive(tmp.Path()).size(), 4u);  // nothing left besides the planted ones
+
+    // What interrupted or planted temporaries are left goes (a link without its target); other files stay.
+    ASSERT_EQ(::symlink(target.c_str(), (tmp / "prefs.json.tmp-link").c_str()), 0);
+    ASSERT_TRUE(FileUtil::WriteAllText(tmp / "prefs.json.bak", "x"));
+    EXPECT_EQ(FileUtil::DeleteAtomicLeftovers(tmp / "prefs.json"), 2);
+    EXPECT_EQ(FileUtil::ListFilesRecursive(tmp.Path()),
+              (std::vector<std::string>{tmp / "prefs.json", tmp / "prefs.json.bak", tmp / "prefs.json.tmp", target}));
+    EXPECT_EQ(FileUtil::ReadAllText(target), "keep");
 }
 
 TEST(FileUtil, FoldersCreateListMoveAndDelete) {

@@ -258,6 +258,8 @@ TEST_F(PrefsTest, KillDuringSaveLeavesOldOrNewState) {
         LogCapture log;
         Prefs::Open(tmp.Path());
         EXPECT_TRUE(log.AtLevel(LogLevel::Error).empty());
+        for (const auto& file : FileUtil::ListFilesRecursive(tmp.Path()))
+            EXPECT_EQ(file.find(".tmp-"), std::string::npos) << "left by the killed save: " << file;
         const int gen = Prefs::GetInt("gen");
         ASSERT_GE(gen, saved);
         for (int k = 0; k < kKeys; ++k) ASSERT_EQ(Prefs::GetInt("k" + std::to_string(k), -1), gen);
