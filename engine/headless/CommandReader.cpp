@@ -38,9 +38,9 @@ constexpr const char* kHelp =
     "Ctrl-C stops a wait and ends the game, keeping the settings.\n";
 
 constexpr const char* kIntro =
-    "Tavrek, headless: the screen is printed as text. Type a command and press Enter, for example\n"
-    "\"tap 1\" to press control [1], \"wait 2\" to let two seconds pass, \"help\" for every command,\n"
-    "\"quit\" to end.\n";
+    "Tavrek, headless: the screen is printed as text. Type a command and press Enter: \"wait 1\" lets a\n"
+    "second pass (time moves only when a command lets it), \"tap 1\" presses control [1], \"help\" lists\n"
+    "every command, \"quit\" ends the game.\n";
 
 constexpr double kMaxWaitSeconds = 3600;
 constexpr int kMaxDragFrames = 600;
