@@ -1,9 +1,11 @@
-// Layout rebuild and raycast over a 500-element UI tree: a scrolling list of 100 rows, each a
-// horizontal group of an icon, a label, a value and a button.
+// Layout, raycast and frame costs over a UI tree: a scrolling list of rows, each a horizontal
+// group of an icon, a label, a value and a button (five elements a row). The scaled benchmarks run
+// at 100, 1,000 and 10,000 rows, each beside a baseline that does the bare work of that size.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -19,17 +21,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiChanges.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace {
 
 using namespace engine;
 
-RectTransform& RT(GameObject& go) { return static_cast<RectTransform&>(go.transform()); }
+RectTransform& RT(GameObject& go) { return *RectTransformOf(go); }
 
 class UiTree {
 public:
-    UiTree() {
+    explicit UiTree(int rows = 100) {
         Debug::SetEchoToStderr(false);
         EngineConfig config;
         config.logToFile = false;
@@ -52,7 +55,7 @@ public:
         content.AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
         scroll.content = &RT(content);
         scroll.horizontal = false;
-        for (int i = 0; i < kRows; ++i) {
+        for (int i = 0; i < rows; ++i) {
             GameObject& row = CreateUIObject(content, "Row" + std::to_string(i));
             auto& h = row.AddComponent<HorizontalLayoutGroup>();
             h.spacing = 12;
@@ -63,6 +66,7 @@ public:
             icon.AddComponent<LayoutElement>().SetPreferredWidth(120);
             GameObject& label = CreateUIObject(row, "Label");
             auto& text = label.AddComponent<Text>();
+            labels_.push_back(&text);
             text.text = "Chapter " + std::to_string(i + 1) + ": <b>The long road home</b>";
             text.fontSize = 36;
             label.AddComponent<LayoutElement>().SetFlexibleWidth(1);
@@ -83,14 +87,16 @@ public:
     }
     ~UiTree() { engine_.reset(); }
 
-    static constexpr int kRows = 100;
     RectTransform& content() { return *content_; }
+    Text& label(size_t row) { return *labels_[row]; }
+    size_t rows() const { return labels_.size(); }
     int elements() const { return elements_; }
     Engine& engine() { return *engine_; }
 
 private:
     std::unique_ptr<Engine> engine_;
     RectTransform* content_ = nullptr;
+    std::vector<Text*> labels_;
     int elements_ = 0;
 };
 
@@ -103,7 +109,10 @@ BENCHMARK(BM_LayoutRebuildImmediate)->Unit(benchmark::kMicrosecond);
 
 void BM_LayoutPassAllRoots(benchmark::State& state) {
     UiTree tree;
-    for (auto _ : state) LayoutRebuilder::RebuildAll();
+    for (auto _ : state) {
+        UiChanges::MarkLayout();  // as after any change
+        LayoutRebuilder::RebuildAll();
+    }
     state.counters["elements"] = tree.elements();
 }
 BENCHMARK(BM_LayoutPassAllRoots)->Unit(benchmark::kMicrosecond);
@@ -126,5 +135,90 @@ void BM_FrameWithUi(benchmark::State& state) {
     state.counters["elements"] = tree.elements();
 }
 BENCHMARK(BM_FrameWithUi)->Unit(benchmark::kMicrosecond);
+
+// ---- at 1x, 10x and 100x --------------------------------------------------------
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+}
+
+void Report(benchmark::State& state, const UiTree& tree) {
+    state.counters["elements"] = tree.elements();
+    state.counters["ns_per_row"] = benchmark::Counter(static_cast<double>(state.iterations()) * tree.rows(),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Baseline of the idle frame: a frame of an engine holding no UI.
+void BM_IdleFrameBaseline(benchmark::State& state) {
+    Debug::SetEchoToStderr(false);
+    EngineConfig config;
+    config.logToFile = false;
+    Engine engine(config);
+    engine.Step();
+    for (auto _ : state) engine.Step();
+}
+BENCHMARK(BM_IdleFrameBaseline)->Unit(benchmark::kMicrosecond);
+
+// A frame in which nothing in the UI changed.
+void BM_IdleFrameWithUiRows(benchmark::State& state) {
+    UiTree tree(static_cast<int>(state.range(0)));
+    tree.engine().Step();
+    tree.engine().Step();
+    for (auto _ : state) tree.engine().Step();
+    Report(state, tree);
+}
+BENCHMARK(BM_IdleFrameWithUiRows)->Apply(Sizes);
+
+// Baseline of the changed frame: one layout pass over the list, the work a change needs.
+void BM_LayoutPassBaseline(benchmark::State& state) {
+    UiTree tree(static_cast<int>(state.range(0)));
+    for (auto _ : state) LayoutRebuilder::ForceRebuildLayoutImmediate(tree.content());
+    Report(state, tree);
+}
+BENCHMARK(BM_LayoutPassBaseline)->Apply(Sizes);
+
+// A frame after one row's label changed (the list's layout depends on it).
+void BM_FrameAfterOneRowChanged(benchmark::State& state) {
+    UiTree tree(static_cast<int>(state.range(0)));
+    tree.engine().Step();
+    size_t row = 0;
+    bool longer = false;
+    for (auto _ : state) {
+        longer = !longer;
+        tree.label(row).text = longer ? "Chapter: <b>a much longer road home than before</b>" : "Chapter";
+        row = (row + 7) % tree.rows();
+        tree.engine().Step();
+    }
+    Report(state, tree);
+}
+BENCHMARK(BM_FrameAfterOneRowChanged)->Apply(Sizes);
+
+// Baseline of the raycast: a walk over every object of the tree.
+void BM_TreeWalkBaseline(benchmark::State& state) {
+    UiTree tree(static_cast<int>(state.range(0)));
+    GameObject& root = *tree.engine().activeScene().rootObjects()[0];
+    for (auto _ : state) {
+        int visited = 0;
+        root.VisitTree([&visited](const GameObject& go) {
+            visited += go.activeSelf() ? 1 : 0;
+            return true;
+        });
+        benchmark::DoNotOptimize(visited);
+    }
+    Report(state, tree);
+}
+BENCHMARK(BM_TreeWalkBaseline)->Apply(Sizes);
+
+void BM_RaycastRows(benchmark::State& state) {
+    UiTree tree(static_cast<int>(state.range(0)));
+    float y = 0;
+    for (auto _ : state) {
+        auto hits = EventSystem::current().RaycastAll({900, 1900 - y});
+        benchmark::DoNotOptimize(hits);
+        y = y >= 1800 ? 0 : y + 37;
+    }
+    Report(state, tree);
+}
+BENCHMARK(BM_RaycastRows)->Apply(Sizes);
 
 }  // namespace

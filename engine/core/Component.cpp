@@ -17,6 +17,7 @@ void Component::SetName(std::string name) { gameObject_->SetName(std::move(name)
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (gameObject_) gameObject_->transform().OnHierarchyChanged();
     if (auto* e = Engine::Current()) e->OnComponentEnabledChanged(*this);
 }
 

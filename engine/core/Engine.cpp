@@ -246,6 +246,7 @@ void Engine::ActivateComponent(Component& c) {
     }
     if (c.enabled_ && !c.onEnableCalled_) {
         c.onEnableCalled_ = true;
+        c.transform().OnHierarchyChanged();
         Call(c, "OnEnable", &Component::OnEnable);
         if (life->alive() && !c.started_) pendingStarts_.emplace_back(&c);
     }
@@ -254,6 +255,7 @@ void Engine::ActivateComponent(Component& c) {
 void Engine::DeactivateComponent(Component& c) {
     if (!c.onEnableCalled_) return;
     c.onEnableCalled_ = false;
+    c.transform().OnHierarchyChanged();
     Call(c, "OnDisable", &Component::OnDisable);
 }
 
@@ -344,6 +346,7 @@ void Engine::DestroyNow(Component& c) {
     auto& list = go.components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);
+    go.transform().OnHierarchyChanged();
 }
 
 void Engine::DestroyNow(GameObject& go) {

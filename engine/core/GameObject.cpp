@@ -27,6 +27,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
     components_.push_back(std::move(component));
+    transform().OnHierarchyChanged();
     if (auto* e = Engine::Current()) e->OnComponentAttached(c);
 }
 
@@ -35,6 +36,7 @@ void GameObject::SwapTransform(std::unique_ptr<Transform> t) {
     t->CopyFrom(transform());
     t->awoken_ = true;
     components_[0] = std::move(t);
+    transform().OnHierarchyChanged();
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -47,6 +49,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    transform().OnHierarchyChanged();
     if (auto* e = Engine::Current(); e && was != activeInHierarchy()) e->OnActiveChanged(*this, was);
 }
 
@@ -76,6 +79,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto owned = std::move(list[static_cast<size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(owned));
+    transform().OnHierarchyChanged();
 }
 
 void GameObject::SetAsLastSibling() {
@@ -90,6 +94,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
         if (it == list.end()) return nullptr;
         auto owned = std::move(*it);
         list.erase(it);
+        parent_->transform().OnHierarchyChanged();
         parent_ = nullptr;
         return owned;
     }
@@ -121,6 +126,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         scene_->AddRoot(std::move(owned));
     }
     if (worldPositionStays) transform().SetPosition(world);
+    if (newParent) newParent->transform().OnHierarchyChanged();
+    transform().OnHierarchyChanged();
     if (auto* e = Engine::Current(); e && was != activeInHierarchy()) e->OnActiveChanged(*this, was);
 }
 
@@ -148,6 +155,7 @@ GameObject& GameObject::CreateChild(const std::string& name) {
     owned->parent_ = this;
     GameObject& ref = *owned;
     children_.push_back(std::move(owned));
+    transform().OnHierarchyChanged();
     return ref;
 }
 

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class RectTransform;
+
 class Transform : public Component {
 public:
     Vector3 localPosition{};
@@ -31,6 +33,13 @@ public:
 
     // Copies the spatial state (used when a plain transform is replaced by a richer one).
     virtual void CopyFrom(const Transform& other);
+
+    // The transform as a rectangle transform, or null: cheaper than a cast.
+    virtual RectTransform* AsRectTransform() { return nullptr; }
+    // Called when the object's components, activity, parent or children change, or one of its
+    // components is enabled, disabled, activated or deactivated (the UI keeps state derived
+    // from them).
+    virtual void OnHierarchyChanged() {}
 };
 
 }  // namespace engine

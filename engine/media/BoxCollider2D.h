@@ -10,7 +10,7 @@ public:
 
 protected:
     bool Contains(Vector2 local) const override {
-        return local.x >= -size.x / 2 && local.x <= size.x / 2 && local.y >= -size.y / 2 && local.y <= size.y / 2;
+        return Rect{-size.x / 2, -size.y / 2, size.x, size.y}.Contains(local);
     }
 };
 

@@ -1,14 +1,16 @@
 #include "engine/ui/Canvas.h"
 
-#include <functional>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/PerEngine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UiChanges.h"
 #include "engine/ui/UiParts.h"
 #include "engine/ui/UiSystem.h"
 
@@ -25,6 +27,25 @@ Canvas* CanvasAbove(const GameObject& go) {
     }
     return nullptr;
 }
+
+// The first canvas down each branch of the loaded scenes, in tree order; gathered again when the
+// tree changes.
+struct RootCanvases {
+    unsigned long structureSeen = ~0ul;
+    std::vector<Ref<Canvas>> list;
+
+    void Gather(GameObject& go) {
+        if (!go.activeSelf() || go.isDestroying()) return;
+        for (auto& p : UiParts::Of(go).parts)
+            if (p.canvas) {
+                list.emplace_back(p.canvas);
+                return;
+            }
+        for (size_t i = 0; i < go.children().size(); ++i) Gather(*go.children()[i]);
+    }
+};
+
+PerEngine<RootCanvases> rootCanvases;
 }  // namespace
 
 bool Canvas::isRootCanvas() const { return CanvasAbove(gameObject()) == nullptr; }
@@ -38,7 +59,12 @@ Canvas& Canvas::rootCanvas() {
 float Canvas::scaleFactor() const {
     const Canvas& root = const_cast<Canvas*>(this)->rootCanvas();
     if (root.renderMode == RenderMode::WorldSpace) return 1.f;
-    auto* scaler = root.GetComponent<CanvasScaler>();
+    CanvasScaler* scaler = nullptr;
+    for (auto& p : UiParts::Of(root.gameObject()).parts)
+        if (p.scaler) {
+            scaler = p.scaler;
+            break;
+        }
     float s = scaler && scaler->enabled() ? scaler->ComputeScaleFactor() : 1.f;
     return s > 0 ? s : 1.f;
 }
@@ -70,7 +96,7 @@ void Canvas::OnEnable() {
 
 void Canvas::UpdateRootRect() {
     if (renderMode == RenderMode::WorldSpace) return;
-    auto* rt = dynamic_cast<RectTransform*>(&transform());
+    RectTransform* rt = RectTransformOf(*this);
     if (!rt) return;
     float s = scaleFactor();
     Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
@@ -91,20 +117,18 @@ void Canvas::UpdateRootRect() {
 }
 
 void Canvas::UpdateScreenCanvases() {
-    // Root canvases only: the walk stops at the first canvas down each branch.
-    std::function<void(GameObject&)> visit = [&visit](GameObject& go) {
-        if (!go.activeSelf() || go.isDestroying()) return;
-        for (auto& p : UiParts::Of(go).parts)
-            if (p.canvas) {
-                if (p.canvas->enabled()) p.canvas->UpdateRootRect();
-                return;
-            }
-        for (size_t i = 0; i < go.children().size(); ++i) visit(*go.children()[i]);
-    };
     auto* e = Engine::Current();
     if (!e) return;
-    for (Scene* s : e->loadedScenes())
-        for (size_t i = 0; i < s->rootObjects().size(); ++i) visit(*s->rootObjects()[i]);
+    RootCanvases& roots = rootCanvases.get();
+    if (roots.structureSeen != UiChanges::structure()) {
+        roots.structureSeen = UiChanges::structure();
+        roots.list.clear();
+        for (Scene* s : e->loadedScenes())
+            for (size_t i = 0; i < s->rootObjects().size(); ++i) roots.Gather(*s->rootObjects()[i]);
+    }
+    // Each canvas is checked against the screen (a few comparisons when nothing moved).
+    for (size_t i = 0; i < roots.list.size(); ++i)
+        if (Canvas* c = roots.list[i].get(); c && c->enabled()) c->UpdateRootRect();
 }
 
 void Canvas::ForceUpdateCanvases() {

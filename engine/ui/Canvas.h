@@ -34,6 +34,8 @@ public:
 
     // Brings the screen-space root canvases in step with the screen, then rebuilds every layout.
     static void ForceUpdateCanvases();
+    // The root canvases (the first canvas down each branch, kept in a list that is gathered again
+    // when the tree changes) in step with the screen.
     static void UpdateScreenCanvases();
 
     // The project's sorting layers, bottom first.

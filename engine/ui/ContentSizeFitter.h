@@ -2,6 +2,7 @@
 // Sizes its own rectangle to its minimum or preferred layout size, per axis.
 #include "engine/core/Component.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutProperty.h"
 
 namespace engine {
 
@@ -9,8 +10,8 @@ class ContentSizeFitter : public Component, public ILayoutSelfController {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
-    FitMode horizontalFit = FitMode::Unconstrained;
-    FitMode verticalFit = FitMode::Unconstrained;
+    LayoutProperty<FitMode> horizontalFit = FitMode::Unconstrained;
+    LayoutProperty<FitMode> verticalFit = FitMode::Unconstrained;
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }

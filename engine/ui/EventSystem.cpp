@@ -32,11 +32,7 @@ struct WalkContext {
     int layer = 0, order = 0;
 };
 
-bool Inside(RectTransform& rt, Vector2 p) {
-    Vector2 local = rt.InverseTransformPoint(Vector3{p}).xy();
-    Rect r = rt.rect();
-    return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
-}
+bool Inside(RectTransform& rt, Vector2 p) { return rt.rect().Contains(rt.InverseTransformPoint(Vector3{p}).xy()); }
 
 // Canvas groups and masks from the graphic upwards, up to a canvas that overrides sorting.
 bool RaycastAllowed(const GameObject& go, Vector2 p) {
@@ -103,7 +99,7 @@ void Walk(GameObject& go, WalkContext ctx, Vector2 pointInParent, const Rect& pa
         break;
     }
     if (ctx.canvas && rt) {
-        bool inside = local.x >= own.xMin() && local.x <= own.xMax() && local.y >= own.yMin() && local.y <= own.yMax();
+        bool inside = own.Contains(local);
         for (auto& part : node.parts) {
             Graphic* g = part.graphic;
             if (!g || !g->enabled()) continue;

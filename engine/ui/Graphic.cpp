@@ -10,7 +10,7 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Graphic::rectTransform() const { return RectTransformOf(*this); }
 
 Canvas* Graphic::canvas() const {
     for (const GameObject* o = &gameObject(); o; o = o->parent())

@@ -14,7 +14,7 @@ int CeilDiv(int a, int b) { return b <= 0 ? a : (a + b - 1) / b; }
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
     int count = static_cast<int>(children_.size());
-    int fixedCount = std::max(constraintCount, 1);
+    int fixedCount = std::max(constraintCount.get(), 1);
     int minColumns = 0, preferredColumns = 0;
     if (constraint == Constraint::FixedColumnCount) {
         minColumns = preferredColumns = fixedCount;
@@ -24,14 +24,14 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
         minColumns = 1;
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
     }
-    float h = static_cast<float>(padding.horizontal());
-    SetLayoutInputForAxis(h + (cellSize.x + spacing.x) * static_cast<float>(minColumns) - spacing.x,
-                          h + (cellSize.x + spacing.x) * static_cast<float>(preferredColumns) - spacing.x, -1, 0);
+    float h = static_cast<float>(padding->horizontal());
+    SetLayoutInputForAxis(h + (cellSize->x + spacing->x) * static_cast<float>(minColumns) - spacing->x,
+                          h + (cellSize->x + spacing->x) * static_cast<float>(preferredColumns) - spacing->x, -1, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
     int count = static_cast<int>(children_.size());
-    int fixedCount = std::max(constraintCount, 1);
+    int fixedCount = std::max(constraintCount.get(), 1);
     int minRows = 0;
     if (constraint == Constraint::FixedColumnCount) {
         minRows = CeilDiv(count, fixedCount);
@@ -40,11 +40,11 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     } else {
         float width = rect().rect().width;
         int cellCountX = std::max(
-            1, static_cast<int>(std::floor((width - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) /
-                                           (cellSize.x + spacing.x))));
+            1, static_cast<int>(std::floor((width - static_cast<float>(padding->horizontal()) + spacing->x + 0.001f) /
+                                           (cellSize->x + spacing->x))));
         minRows = CeilDiv(count, cellCountX);
     }
-    float minSpace = static_cast<float>(padding.vertical()) + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
+    float minSpace = static_cast<float>(padding->vertical()) + (cellSize->y + spacing->y) * static_cast<float>(minRows) - spacing->y;
     SetLayoutInputForAxis(minSpace, minSpace, -1, 1);
 }
 
@@ -60,7 +60,7 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         return;
     }
     Rect r = rect().rect();
-    int fixedCount = std::max(constraintCount, 1);
+    int fixedCount = std::max(constraintCount.get(), 1);
     int cellCountX = 1, cellCountY = 1;
     auto fit = [](float size, int pad, float cell, float space) {
         if (cell + space <= 0) return INT_MAX;
@@ -73,11 +73,11 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         cellCountY = fixedCount;
         if (count > cellCountY) cellCountX = CeilDiv(count, cellCountY);
     } else {
-        cellCountX = fit(r.width, padding.horizontal(), cellSize.x, spacing.x);
-        cellCountY = fit(r.height, padding.vertical(), cellSize.y, spacing.y);
+        cellCountX = fit(r.width, padding->horizontal(), cellSize->x, spacing->x);
+        cellCountY = fit(r.height, padding->vertical(), cellSize->y, spacing->y);
     }
-    int cornerX = static_cast<int>(startCorner) % 2;
-    int cornerY = static_cast<int>(startCorner) / 2;
+    int cornerX = static_cast<int>(startCorner.get()) % 2;
+    int cornerY = static_cast<int>(startCorner.get()) / 2;
     int cellsPerMainAxis, actualX, actualY;
     if (startAxis == Axis::Horizontal) {
         cellsPerMainAxis = cellCountX;
@@ -88,8 +88,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         actualY = std::clamp(cellCountY, 1, std::max(count, 1));
         actualX = std::clamp(cellCountX, 1, std::max(CeilDiv(count, cellsPerMainAxis), 1));
     }
-    Vector2 required{static_cast<float>(actualX) * cellSize.x + static_cast<float>(actualX - 1) * spacing.x,
-                     static_cast<float>(actualY) * cellSize.y + static_cast<float>(actualY - 1) * spacing.y};
+    Vector2 required{static_cast<float>(actualX) * cellSize->x + static_cast<float>(actualX - 1) * spacing->x,
+                     static_cast<float>(actualY) * cellSize->y + static_cast<float>(actualY - 1) * spacing->y};
     Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
     for (int i = 0; i < count; ++i) {
         int px, py;
@@ -102,8 +102,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         }
         if (cornerX == 1) px = actualX - 1 - px;
         if (cornerY == 1) py = actualY - 1 - py;
-        SetChildAlongAxis(*kids[static_cast<size_t>(i)], 0, start.x + (cellSize.x + spacing.x) * static_cast<float>(px), cellSize.x);
-        SetChildAlongAxis(*kids[static_cast<size_t>(i)], 1, start.y + (cellSize.y + spacing.y) * static_cast<float>(py), cellSize.y);
+        SetChildAlongAxis(*kids[static_cast<size_t>(i)], 0, start.x + (cellSize->x + spacing->x) * static_cast<float>(px), cellSize->x);
+        SetChildAlongAxis(*kids[static_cast<size_t>(i)], 1, start.y + (cellSize->y + spacing->y) * static_cast<float>(py), cellSize->y);
     }
 }
 

@@ -3,6 +3,7 @@
 // the column or row count is fixed or follows the width.
 #include "engine/core/Vector.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutProperty.h"
 
 namespace engine {
 
@@ -12,12 +13,12 @@ public:
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
-    Corner startCorner = Corner::UpperLeft;
-    Axis startAxis = Axis::Horizontal;
-    Vector2 cellSize{100.f, 100.f};
-    Vector2 spacing{};
-    Constraint constraint = Constraint::Flexible;
-    int constraintCount = 2;
+    LayoutProperty<Corner> startCorner = Corner::UpperLeft;
+    LayoutProperty<Axis> startAxis = Axis::Horizontal;
+    LayoutProperty<Vector2> cellSize = Vector2{100.f, 100.f};
+    LayoutProperty<Vector2> spacing;
+    LayoutProperty<Constraint> constraint = Constraint::Flexible;
+    LayoutProperty<int> constraintCount = 2;
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

@@ -11,7 +11,7 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, 
                                                     bool forceExpand, float& min, float& preferred,
                                                     float& flexible) const {
     if (!controlSize) {
-        min = axis == 0 ? child.sizeDelta().x : child.sizeDelta().y;
+        min = child.sizeDelta()[axis];
         preferred = min;
         flexible = 0;
     } else {
@@ -24,7 +24,7 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, 
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
-    float combinedPadding = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+    float combinedPadding = static_cast<float>(axis == 0 ? padding->horizontal() : padding->vertical());
     bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
     bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     float totalMin = combinedPadding, totalPreferred = combinedPadding, totalFlexible = 0;
@@ -53,12 +53,12 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
     Rect r = rect().rect();
-    float size = axis == 0 ? r.width : r.height;
+    float size = r.size()[axis];
     bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
     bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     float alignment = GetAlignmentOnAxis(axis);
     bool alongOtherAxis = isVertical != (axis == 1);
-    float axisPadding = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+    float axisPadding = static_cast<float>(axis == 0 ? padding->horizontal() : padding->vertical());
     auto kids = rectChildren();
     if (alongOtherAxis) {
         float innerSize = size - axisPadding;
@@ -70,13 +70,13 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             if (controlSize) {
                 SetChildAlongAxis(*child, axis, start, required);
             } else {
-                float own = axis == 0 ? child->sizeDelta().x : child->sizeDelta().y;
+                float own = child->sizeDelta()[axis];
                 SetChildAlongAxis(*child, axis, start + (required - own) * alignment);
             }
         }
         return;
     }
-    float pos = static_cast<float>(axis == 0 ? padding.left : padding.top);
+    float pos = static_cast<float>(axis == 0 ? padding->left : padding->top);
     float itemFlexibleMultiplier = 0;
     float surplus = size - GetTotalPreferredSize(axis);
     if (surplus > 0) {
@@ -96,7 +96,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         if (controlSize) {
             SetChildAlongAxis(*child, axis, pos, childSize);
         } else {
-            float own = axis == 0 ? child->sizeDelta().x : child->sizeDelta().y;
+            float own = child->sizeDelta()[axis];
             SetChildAlongAxis(*child, axis, pos + (childSize - own) * alignment);
         }
         pos += childSize + spacing;

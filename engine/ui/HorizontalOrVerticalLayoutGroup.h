@@ -3,16 +3,17 @@
 // controls them, surplus shared by flexible sizes (or forced expansion), and the other axis
 // filled or aligned.
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutProperty.h"
 
 namespace engine {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
-    float spacing = 0.f;
-    bool childForceExpandWidth = true;
-    bool childForceExpandHeight = true;
-    bool childControlWidth = true;
-    bool childControlHeight = true;
+    LayoutProperty<float> spacing = 0.f;
+    LayoutProperty<bool> childForceExpandWidth = true;
+    LayoutProperty<bool> childForceExpandHeight = true;
+    LayoutProperty<bool> childControlWidth = true;
+    LayoutProperty<bool> childControlHeight = true;
 
 protected:
     void CalcAlongAxis(int axis, bool isVertical);

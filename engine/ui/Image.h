@@ -4,6 +4,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutProperty.h"
 
 namespace engine {
 
@@ -11,7 +12,7 @@ class Sprite;
 
 class Image : public Graphic, public ILayoutElement {
 public:
-    std::shared_ptr<Sprite> sprite;
+    LayoutProperty<std::shared_ptr<Sprite>> sprite;
     bool preserveAspect = false;
 
     float fillAmount() const { return fillAmount_; }

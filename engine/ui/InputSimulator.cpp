@@ -27,7 +27,7 @@ struct SimState {
 PerEngine<SimState> state;
 
 std::optional<Vector2> Centre(GameObject& go) {
-    auto* rt = dynamic_cast<RectTransform*>(&go.transform());
+    auto* rt = RectTransformOf(go);
     if (!rt) return std::nullopt;
     return rt->worldRect().center();
 }

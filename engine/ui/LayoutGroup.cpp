@@ -6,7 +6,7 @@
 
 namespace engine {
 
-RectTransform& LayoutGroup::rect() const { return static_cast<RectTransform&>(transform()); }
+RectTransform& LayoutGroup::rect() const { return *RectTransformOf(*this); }
 
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     std::vector<RectTransform*> out;
@@ -40,16 +40,16 @@ float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) c
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding, Vector2 ownSize) const {
-    float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
-    float available = axis == 0 ? ownSize.x : ownSize.y;
+    float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding->horizontal() : padding->vertical());
+    float available = ownSize[axis];
     float surplus = available - required;
-    return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
+    return static_cast<float>(axis == 0 ? padding->left : padding->top) + surplus * GetAlignmentOnAxis(axis);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
     child.SetAnchors({0, 1}, {0, 1});
     Vector2 sd = child.sizeDelta();
-    (axis == 0 ? sd.x : sd.y) = size;
+    sd[axis] = size;
     child.SetSizeDelta(sd);
     Vector2 ap = child.anchoredPosition();
     if (axis == 0)
@@ -60,7 +60,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
-    SetChildAlongAxis(child, axis, pos, axis == 0 ? child.sizeDelta().x : child.sizeDelta().y);
+    SetChildAlongAxis(child, axis, pos, child.sizeDelta()[axis]);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutProperty.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -16,8 +17,8 @@ class RectTransform;
 
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup {
 public:
-    RectOffset padding;
-    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    LayoutProperty<RectOffset> padding;
+    LayoutProperty<TextAnchor> childAlignment = TextAnchor::UpperLeft;
 
     // Collects the children it lays out; subclasses then add their own sizes.
     void CalculateLayoutInputHorizontal() override;

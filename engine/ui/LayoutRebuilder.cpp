@@ -5,7 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/PerEngine.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiChanges.h"
 #include "engine/ui/UiParts.h"
 
 namespace engine {
@@ -78,6 +80,16 @@ void CollectRoots(GameObject& go, bool parentIsGroup, std::vector<Ref<GameObject
     for (size_t i = 0; i < go.children().size(); ++i) CollectRoots(*go.children()[i], isGroup, roots);
 }
 
+// The layout roots of the loaded scenes in tree order, gathered again when the tree changes, and
+// the change count the last pass started from.
+struct LayoutRoots {
+    unsigned long structureSeen = ~0ul;
+    unsigned long layoutSeen = ~0ul;
+    std::vector<Ref<GameObject>> list;
+};
+
+PerEngine<LayoutRoots> layoutRoots;
+
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& layoutRoot) { Rebuild(layoutRoot.gameObject()); }
@@ -85,11 +97,20 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& layoutRoot) { R
 void LayoutRebuilder::RebuildAll() {
     auto* e = Engine::Current();
     if (!e) return;
-    std::vector<Ref<GameObject>> roots;
-    for (Scene* s : e->loadedScenes())
-        for (size_t i = 0; i < s->rootObjects().size(); ++i) CollectRoots(*s->rootObjects()[i], false, roots);
-    for (auto& r : roots)
-        if (GameObject* go = r.get()) Rebuild(*go);
+    LayoutRoots& roots = layoutRoots.get();
+    // A pass over unchanged inputs would change nothing. A pass that changes sizes moves the count
+    // on, so the next frame checks that the layouts have settled, as a pass every frame would.
+    if (roots.layoutSeen == UiChanges::layout()) return;
+    if (roots.structureSeen != UiChanges::structure()) {
+        roots.structureSeen = UiChanges::structure();
+        roots.list.clear();
+        for (Scene* s : e->loadedScenes())
+            for (size_t i = 0; i < s->rootObjects().size(); ++i)
+                CollectRoots(*s->rootObjects()[i], false, roots.list);
+    }
+    roots.layoutSeen = UiChanges::layout();
+    for (size_t i = 0; i < roots.list.size(); ++i)
+        if (GameObject* go = roots.list[i].get()) Rebuild(*go);
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 void AspectRatioFitter::UpdateRect() {
-    auto* rt = dynamic_cast<RectTransform*>(&transform());
+    auto* rt = RectTransformOf(*this);
     if (!rt || aspectRatio <= 0) return;
     switch (aspectMode) {
         case AspectMode::None: return;

@@ -3,6 +3,7 @@
 // fits inside (or covers) its parent.
 #include "engine/core/Component.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutProperty.h"
 
 namespace engine {
 
@@ -10,8 +11,8 @@ class AspectRatioFitter : public Component, public ILayoutSelfController {
 public:
     enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
 
-    AspectMode aspectMode = AspectMode::None;
-    float aspectRatio = 1.f;  // width / height
+    LayoutProperty<AspectMode> aspectMode = AspectMode::None;
+    LayoutProperty<float> aspectRatio = 1.f;  // width / height
 
     void SetLayoutHorizontal() override { UpdateRect(); }
     void SetLayoutVertical() override { UpdateRect(); }

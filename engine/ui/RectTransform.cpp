@@ -4,24 +4,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/UiChanges.h"
 #include "engine/ui/UiParts.h"
 
 namespace engine {
 namespace {
 constexpr Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
-constexpr float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-constexpr void Set(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
 }  // namespace
 
 RectTransform* RectTransform::parentRect() const {
-    const Transform* p = parent();
-    if (!p) return nullptr;
-    if (p != parentSeen_ || p->GetInstanceID() != parentSeenId_) {
-        parentSeen_ = p;
-        parentSeenId_ = p->GetInstanceID();
-        parentRect_ = dynamic_cast<RectTransform*>(const_cast<Transform*>(p));
-    }
-    return parentRect_;
+    Transform* p = parent();
+    return p ? p->AsRectTransform() : nullptr;
 }
 
 Rect RectTransform::RectWithin(const Rect& parentRect) const {
@@ -98,6 +91,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     anchored_ = anchoredPosition();
     anchorMin_ = min;
     anchorMax_ = max;
+    UiChanges::MarkLayout();
     RefreshTree();
 }
 
@@ -105,12 +99,14 @@ void RectTransform::SetPivot(Vector2 v) {
     if (v == pivot_) return;
     anchored_ = anchoredPosition();
     pivot_ = v;
+    UiChanges::MarkLayout();
     RefreshTree();
 }
 
 void RectTransform::SetSizeDelta(Vector2 v) {
     if (v == sizeDelta_) return;
     sizeDelta_ = v;
+    UiChanges::MarkLayout();
     RefreshChildren();
 }
 
@@ -120,6 +116,7 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
         ParentIsReference(parentRect()))
         return;
     anchored_ = v;
+    UiChanges::MarkLayout();
     // The current local position counts as ours, so Refresh keeps the new anchored position.
     written_ = localPosition.xy();
     Refresh();
@@ -129,6 +126,7 @@ void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 offset = v - offsetMin();
     Vector2 anchored = anchoredPosition() + Mul(offset, Vector2::one() - pivot_);
     sizeDelta_ = sizeDelta_ - offset;
+    UiChanges::MarkLayout();
     SetAnchoredPosition(anchored);
     RefreshChildren();
 }
@@ -137,6 +135,7 @@ void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 offset = v - offsetMax();
     Vector2 anchored = anchoredPosition() + Mul(offset, pivot_);
     sizeDelta_ = sizeDelta_ + offset;
+    UiChanges::MarkLayout();
     SetAnchoredPosition(anchored);
     RefreshChildren();
 }
@@ -171,7 +170,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const RectTransform* p = parentRect();
     Vector2 parentSize = p ? p->rect().size() : Vector2{};
     Vector2 sd = sizeDelta_;
-    Set(sd, a, size - Get(parentSize, a) * (Get(anchorMax_, a) - Get(anchorMin_, a)));
+    sd[a] = size - parentSize[a] * (anchorMax_[a] - anchorMin_[a]);
     SetSizeDelta(sd);
 }
 
@@ -180,15 +179,15 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     bool end = edge == Edge::Top || edge == Edge::Right;
     float anchorValue = end ? 1.f : 0.f;
     Vector2 min = anchorMin_, max = anchorMax_;
-    Set(min, axis, anchorValue);
-    Set(max, axis, anchorValue);
+    min[axis] = anchorValue;
+    max[axis] = anchorValue;
     SetAnchors(min, max);
     Vector2 sd = sizeDelta_;
-    Set(sd, axis, size);
+    sd[axis] = size;
     SetSizeDelta(sd);
     Vector2 pos = anchoredPosition();
-    float p = Get(pivot_, axis);
-    Set(pos, axis, end ? -inset - size * (1 - p) : inset + size * p);
+    float p = pivot_[axis];
+    pos[axis] = end ? -inset - size * (1 - p) : inset + size * p;
     SetAnchoredPosition(pos);
 }
 
@@ -199,13 +198,17 @@ Vector2 RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint) {
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) {
     Vector2 local = ScreenPointToLocalPoint(screenPoint);
-    Rect r = rect();
-    return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+    return rect().Contains(local);
 }
+
+RectTransform::~RectTransform() { UiChanges::MarkStructure(); }
+
+void RectTransform::OnHierarchyChanged() { UiChanges::MarkStructure(); }
 
 void RectTransform::CopyFrom(const Transform& other) {
     Transform::CopyFrom(other);
-    if (auto* rt = dynamic_cast<const RectTransform*>(&other)) {
+    UiChanges::MarkStructure();
+    if (auto* rt = const_cast<Transform&>(other).AsRectTransform()) {
         anchorMin_ = rt->anchorMin_;
         anchorMax_ = rt->anchorMax_;
         pivot_ = rt->pivot_;

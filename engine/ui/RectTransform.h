@@ -70,6 +70,9 @@ public:
     void RefreshWithin(const Rect& parentRect);
 
     void CopyFrom(const Transform& other) override;
+    RectTransform* AsRectTransform() override { return this; }
+    void OnHierarchyChanged() override;
+    ~RectTransform() override;
 
 private:
     Vector2 AnchorReference(const RectTransform* parent) const;
@@ -86,12 +89,12 @@ private:
     Vector2 written_{};
     Vector2 anchorRef_{};
     int refParentId_ = 0;
-    // The parent's transform as last looked up, and what it is as a rectangle transform.
-    mutable const Transform* parentSeen_ = nullptr;
-    mutable int parentSeenId_ = 0;
-    mutable RectTransform* parentRect_ = nullptr;
     mutable UiNodeCache uiNode_;
 };
+
+// The rectangle transform of an object, or of a component's object; null with a plain transform.
+inline RectTransform* RectTransformOf(const GameObject& go) { return go.transform().AsRectTransform(); }
+inline RectTransform* RectTransformOf(const Component& c) { return c.transform().AsRectTransform(); }
 
 // A new object with a rectangle transform (100 x 100, centred on its anchors in the middle of the
 // parent) under a parent, or as a root of a scene.

@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize == 0) return 0;
@@ -43,7 +41,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 RectTransform* ScrollRect::viewRect() {
     if (RectTransform* v = viewport.get()) return v;
-    return dynamic_cast<RectTransform*>(&transform());
+    return RectTransformOf(*this);
 }
 
 void ScrollRect::UpdateBounds() {
@@ -69,9 +67,9 @@ void ScrollRect::UpdateBounds() {
     Vector2 size = hi - lo, centre = (lo + hi) / 2;
     Vector2 excess = viewBounds_.size() - size;
     for (int a = 0; a < 2; ++a) {
-        if (At(excess, a) > 0) {
-            At(centre, a) -= At(excess, a) * (At(c->pivot(), a) - 0.5f);
-            At(size, a) = At(viewBounds_.size(), a);
+        if (excess[a] > 0) {
+            centre[a] -= excess[a] * (c->pivot()[a] - 0.5f);
+            size[a] = viewBounds_.size()[a];
         }
     }
     contentBounds_ = {centre - size / 2, centre + size / 2};
@@ -100,10 +98,10 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
 
 float ScrollRect::NormalizedOnAxis(int axis) {
     UpdateBounds();
-    float contentSize = At(contentBounds_.size(), axis), viewSize = At(viewBounds_.size(), axis);
+    float contentSize = contentBounds_.size()[axis], viewSize = viewBounds_.size()[axis];
     if (contentSize <= viewSize || std::fabs(contentSize - viewSize) < 1e-4f)
-        return At(viewBounds_.min, axis) > At(contentBounds_.min, axis) ? 1.f : 0.f;
-    return (At(viewBounds_.min, axis) - At(contentBounds_.min, axis)) / (contentSize - viewSize);
+        return viewBounds_.min[axis] > contentBounds_.min[axis] ? 1.f : 0.f;
+    return (viewBounds_.min[axis] - contentBounds_.min[axis]) / (contentSize - viewSize);
 }
 
 bool ScrollRect::SyncNewContent() {
@@ -119,14 +117,14 @@ void ScrollRect::SetNormalizedOnAxis(float value, int axis) {
     if (!c || std::isnan(value)) return;
     SyncNewContent();
     UpdateBounds();
-    float hidden = At(contentBounds_.size(), axis) - At(viewBounds_.size(), axis);
-    float contentMin = At(viewBounds_.min, axis) - value * hidden;
+    float hidden = contentBounds_.size()[axis] - viewBounds_.size()[axis];
+    float contentMin = viewBounds_.min[axis] - value * hidden;
     Vector2 pos = c->anchoredPosition();
-    float target = At(pos, axis) + contentMin - At(contentBounds_.min, axis);
-    if (std::fabs(At(pos, axis) - target) > 0.01f) {
-        At(pos, axis) = target;
+    float target = pos[axis] + contentMin - contentBounds_.min[axis];
+    if (std::fabs(pos[axis] - target) > 0.01f) {
+        pos[axis] = target;
         c->SetAnchoredPosition(pos);
-        At(velocity_, axis) = 0;
+        velocity_[axis] = 0;
         UpdateBounds();
     }
 }
@@ -191,8 +189,8 @@ void ScrollRect::UpdateScrollbars(Vector2 offset) {
     for (int a = 0; a < 2; ++a) {
         Scrollbar* bar = (a == 0 ? horizontalScrollbar : verticalScrollbar).get();
         if (!bar) continue;
-        float contentSize = At(contentBounds_.size(), a);
-        bar->SetSize(contentSize > 0 ? std::clamp((At(viewBounds_.size(), a) - std::fabs(At(offset, a))) / contentSize, 0.f, 1.f)
+        float contentSize = contentBounds_.size()[a];
+        bar->SetSize(contentSize > 0 ? std::clamp((viewBounds_.size()[a] - std::fabs(offset[a])) / contentSize, 0.f, 1.f)
                                      : 1.f);
         bar->SetValue(NormalizedOnAxis(a));
     }
@@ -262,18 +260,18 @@ void ScrollRect::LateUpdate() {
         if (!dragging_ && (offset != Vector2{} || velocity_ != Vector2{})) {
             Vector2 position = c->anchoredPosition();
             for (int a = 0; a < 2; ++a) {
-                if (movementType == MovementType::Elastic && At(offset, a) != 0) {
-                    float speed = At(velocity_, a);
-                    At(position, a) = SmoothDamp(At(c->anchoredPosition(), a), At(c->anchoredPosition(), a) + At(offset, a),
+                if (movementType == MovementType::Elastic && offset[a] != 0) {
+                    float speed = velocity_[a];
+                    position[a] = SmoothDamp(c->anchoredPosition()[a], c->anchoredPosition()[a] + offset[a],
                                                  speed, elasticity, dt);
                     if (std::fabs(speed) < 1) speed = 0;
-                    At(velocity_, a) = speed;
+                    velocity_[a] = speed;
                 } else if (inertia) {
-                    At(velocity_, a) *= std::pow(decelerationRate, dt);
-                    if (std::fabs(At(velocity_, a)) < 1) At(velocity_, a) = 0;
-                    At(position, a) += At(velocity_, a) * dt;
+                    velocity_[a] *= std::pow(decelerationRate, dt);
+                    if (std::fabs(velocity_[a]) < 1) velocity_[a] = 0;
+                    position[a] += velocity_[a] * dt;
                 } else {
-                    At(velocity_, a) = 0;
+                    velocity_[a] = 0;
                 }
             }
             if (movementType == MovementType::Clamped) {

@@ -32,7 +32,7 @@ void Scrollbar::UpdateVisuals() {
     if (!handle) return;
     float movement = std::clamp(value(), 0.f, 1.f) * (1 - size_);
     Vector2 lo{0, 0}, hi{1, 1};
-    auto set = [this](Vector2& v, float x) { (axis() == 0 ? v.x : v.y) = x; };
+    auto set = [this](Vector2& v, float x) { v[axis()] = x; };
     if (reversed()) {
         set(lo, 1 - movement - size_);
         set(hi, 1 - movement);
@@ -47,7 +47,7 @@ void Scrollbar::OnBeginDrag(PointerEventData&) { dragStartValue_ = value_; }
 
 void Scrollbar::OnDrag(PointerEventData& eventData) {
     if (!IsActive() || !IsInteractable()) return;
-    auto* rt = dynamic_cast<RectTransform*>(&transform());
+    auto* rt = RectTransformOf(*this);
     if (!rt) return;
     Rect r = rt->rect();
     float track = (axis() == 0 ? r.width : r.height) * (1 - size_);

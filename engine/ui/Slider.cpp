@@ -58,7 +58,7 @@ void Slider::OnEnable() { UpdateVisuals(); }
 void Slider::UpdateVisuals() {
     float n = std::clamp(normalizedValue(), 0.f, 1.f);
     int a = axis();
-    auto set = [a](Vector2& v, float x) { (a == 0 ? v.x : v.y) = x; };
+    auto set = [a](Vector2& v, float x) { v[a] = x; };
     if (RectTransform* fill = fillRect.get()) {
         Vector2 lo{0, 0}, hi{1, 1};
         if (reversed())
@@ -77,12 +77,12 @@ void Slider::UpdateVisuals() {
 }
 
 void Slider::UpdateDrag(PointerEventData& eventData) {
-    auto* rt = dynamic_cast<RectTransform*>(&transform());
+    auto* rt = RectTransformOf(*this);
     if (!rt) return;
     Vector2 local = rt->ScreenPointToLocalPoint(eventData.position);
     Rect r = rt->rect();
     int a = axis();
-    float size = a == 0 ? r.width : r.height;
+    float size = r.size()[a];
     if (size <= 0) return;
     float n = ((a == 0 ? local.x - r.x : local.y - r.y)) / size;
     n = std::clamp(n, 0.f, 1.f);

@@ -5,7 +5,7 @@
 namespace engine {
 
 void SoftMask::Fit() {
-    auto* self = dynamic_cast<RectTransform*>(&transform());
+    auto* self = RectTransformOf(*this);
     RectTransform* t = target.get();
     if (!self || !t || t == self) return;
     Rect world = t->worldRect();

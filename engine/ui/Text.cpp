@@ -17,7 +17,7 @@ std::vector<TextRun> Text::runs() const {
         if (base.text.empty()) return {};
         return {base};
     }
-    return RichText::Parse(text, base);
+    return RichText::Parse(text.get(), base);
 }
 
 std::string Text::parsedText() const {

@@ -7,6 +7,7 @@
 #include "engine/ui/FontStyle.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutProperty.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/ui/TextRun.h"
@@ -15,14 +16,14 @@ namespace engine {
 
 class Text : public Graphic, public ILayoutElement {
 public:
-    std::string text;  // as set (for right-to-left text: the logical, unshaped text)
-    float fontSize = 14.f;
-    FontStyle fontStyle = FontStyle::Normal;
+    LayoutProperty<std::string> text;  // as set (for right-to-left text: the logical, unshaped text)
+    LayoutProperty<float> fontSize = 14.f;
+    LayoutProperty<FontStyle> fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool richText = true;
-    bool isRightToLeftText = false;
-    bool wordWrap = true;  // wrap at the rectangle's width
-    float lineSpacing = 1.f;
+    LayoutProperty<bool> richText = true;
+    LayoutProperty<bool> isRightToLeftText = false;
+    LayoutProperty<bool> wordWrap = true;  // wrap at the rectangle's width
+    LayoutProperty<float> lineSpacing = 1.f;
 
     // The runs of one look, in logical order; without rich text, one run.
     std::vector<TextRun> runs() const;

@@ -1,12 +1,12 @@
 #include "engine/ui/UiParts.h"
 
-#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutInterfaces.h"
@@ -32,7 +32,7 @@ void Build(UiNodeCache& e, const GameObject& go) {
         Component* c = comps[i].get();
         e.key.emplace_back(c, c->GetInstanceID());
         if (i == 0) {
-            e.node.rect = dynamic_cast<RectTransform*>(c);
+            e.node.rect = static_cast<Transform*>(c)->AsRectTransform();
             continue;
         }
         UiPart p;
@@ -47,6 +47,7 @@ void Build(UiNodeCache& e, const GameObject& go) {
         p.canvasGroup = dynamic_cast<CanvasGroup*>(c);
         p.mask = dynamic_cast<Mask*>(c);
         p.raycaster = dynamic_cast<GraphicRaycaster*>(c);
+        p.scaler = dynamic_cast<CanvasScaler*>(c);
         e.node.hasLayoutElement |= p.element != nullptr;
         e.node.hasLayoutController |= p.controller != nullptr;
         e.node.hasLayoutGroup |= p.layoutGroup;
@@ -100,9 +101,7 @@ const UiNode& UiNodeCache::Get(const GameObject& go) {
 }
 
 const UiNode& UiParts::Of(const GameObject& go) {
-    Transform& t = go.transform();
-    if (typeid(t) == typeid(RectTransform)) return static_cast<RectTransform&>(t).uiNode();
-    if (auto* rt = dynamic_cast<RectTransform*>(&t)) return rt->uiNode();
+    if (RectTransform* rt = go.transform().AsRectTransform()) return rt->uiNode();
     return TheCache().Of(go);
 }
 

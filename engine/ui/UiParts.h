@@ -1,7 +1,7 @@
 #pragma once
 // What each component of an object is to the UI layer (layout element, controller, canvas,
 // graphic, ...). Casting is costly, so this is worked out once per component list and reused
-// while the object's components stay the same.
+// while the object's components stay the same; a rectangle transform keeps its object's.
 #include <utility>
 #include <vector>
 
@@ -9,6 +9,7 @@ namespace engine {
 
 class Canvas;
 class CanvasGroup;
+class CanvasScaler;
 class Component;
 class GameObject;
 class Graphic;
@@ -31,6 +32,7 @@ struct UiPart {
     CanvasGroup* canvasGroup = nullptr;
     Mask* mask = nullptr;
     GraphicRaycaster* raycaster = nullptr;
+    CanvasScaler* scaler = nullptr;
 };
 
 struct UiNode {

@@ -50,7 +50,7 @@ const std::vector<std::pair<int, const char*>> kLanguages{{0, "English"}, {1, "P
                                                            {3, "Français"}, {4, "Deutsch"},  {14, "العربية"}};
 constexpr int kLanguageSlots = 15;
 
-engine::RectTransform& Rect(GameObject& go) { return static_cast<engine::RectTransform&>(go.transform()); }
+engine::RectTransform& Rect(GameObject& go) { return *engine::RectTransformOf(go); }
 
 // A UI child filling the part of its parent between two anchors (fractions of the parent).
 GameObject& Area(GameObject& parent, const std::string& name, Vector2 min, Vector2 max) {
