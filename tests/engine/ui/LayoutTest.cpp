@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/RatioFitter.h"
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/media/Sprite.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RatioFitter.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -126,6 +133,89 @@ TEST_F(LayoutTest, LayoutsFollowChangesByTheEndOfTheFrame) {
     shortRow.SetActive(false);
     RunFrames(1);
     EXPECT_FLOAT_EQ(RT(list).rect().height, before + 40 - engine::TextMetrics::LineHeight(14));
+}
+
+// Counts the layout passes over its object.
+struct PassCounter : engine::Component, engine::ILayoutSelfController {
+    int passes = 0;
+    void SetLayoutHorizontal() override { ++passes; }
+    void SetLayoutVertical() override {}
+};
+
+TEST_F(LayoutTest, IdleFramesPassNoLayoutAndEveryKindOfChangeIsLaidOut) {
+    auto& list = engine::CreateUIObject(*canvas, "List");
+    RT(list).SetAnchors({0, 1}, {1, 1});
+    RT(list).SetPivot({0.5f, 1});
+    RT(list).SetSizeDelta({-100, 10});
+    auto& group = list.AddComponent<engine::VerticalLayoutGroup>();
+    group.childForceExpandHeight = false;
+    list.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    auto& counter = list.AddComponent<PassCounter>();
+    auto& text = engine::CreateUIObject(list, "Text").AddComponent<engine::Text>();
+    text.text = "A few words that wrap at the width of the list once they are long enough to";
+    text.fontSize = 40;
+    auto& picture = engine::CreateUIObject(list, "Picture");
+    auto& image = picture.AddComponent<engine::Image>();
+    auto& sized = Child(list, 100, 40);
+    auto& element = *sized.GetComponent<engine::LayoutElement>();
+    auto& bare = engine::CreateUIObject(list, "Bare");
+
+    auto snapshot = [&] {
+        std::vector<Rect> out{RT(list).rect()};
+        for (auto& c : list.children()) {
+            auto& rt = RT(*c);
+            out.push_back({rt.anchoredPosition().x, rt.anchoredPosition().y, rt.rect().width, rt.rect().height});
+        }
+        return out;
+    };
+    RunFrames(2);
+    int settled = counter.passes;
+    RunFrames(3);
+    EXPECT_EQ(counter.passes, settled) << "an idle frame passed the layout";
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int frames;
+    };
+    const Case cases[] = {
+        {"text", [&] { text.text = "Short"; }, 1},
+        {"font size", [&] { text.fontSize = 90; }, 1},
+        {"spacing", [&] { group.spacing = 12; }, 1},
+        {"padding", [&] { group.padding = {5, 5, 20, 30}; }, 1},
+        {"sprite", [&] { image.sprite = std::make_shared<engine::Sprite>("s", Rect{0, 0, 50, 77}); }, 1},
+        {"element setter", [&] { element.SetPreferredHeight(90); }, 1},
+        {"sibling order", [&] { picture.SetAsLastSibling(); }, 1},
+        {"child deactivated", [&] { sized.SetActive(false); }, 1},
+        {"child reactivated", [&] { sized.SetActive(true); }, 1},
+        {"component disabled", [&] { element.SetEnabled(false); }, 1},
+        {"child added", [&] { Child(list, 100, 55); }, 1},
+        {"child destroyed", [&] { engine::Destroy(bare); }, 2},
+        {"screen size",
+         [&] {
+             canvas->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight = 1;
+             engine::Screen::SetResolution(1080, 2400);
+         },
+         1},
+        {"changed while inactive", [&] {
+             list.SetActive(false);
+             text.text = "Words enough to wrap onto more than one line at this width";
+             RunFrames(1);
+             list.SetActive(true);
+         }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto before = snapshot();
+        int passes = counter.passes;
+        c.change();
+        RunFrames(c.frames);
+        auto after = snapshot();
+        EXPECT_GT(counter.passes, passes);
+        EXPECT_NE(after, before);
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(RT(list));
+        EXPECT_EQ(snapshot(), after) << "the frame left the layout stale";
+    }
 }
 
 TEST_F(LayoutTest, AnAspectFitterKeepsTheRatio) {

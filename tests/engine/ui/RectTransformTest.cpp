@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -120,6 +121,24 @@ TEST_F(RectTransformTest, TheScalerFitsTheReferenceResolutionToTheScreen) {
         EXPECT_NEAR(canvas->GetComponent<engine::Canvas>()->scaleFactor(), c.scale, 1e-4);
         ExpectRect(full.worldRect(), {0, 0, static_cast<float>(c.width), static_cast<float>(c.height)});
         EXPECT_NEAR(full.rect().width, static_cast<float>(c.width) / c.scale, 1e-2);
+    }
+}
+
+TEST_F(RectTransformTest, APointOnTheEdgeIsInside) {
+    auto& box = Box(*canvas, "Box", {100, 200, 50, 40});
+    struct Case {
+        Vector2 point;
+        bool inside;
+    };
+    const Case cases[] = {
+        {{100, 200}, true}, {{150, 240}, true}, {{150, 200}, true}, {{125, 220}, true},
+        {{99.9f, 220}, false}, {{150.1f, 220}, false}, {{125, 240.1f}, false}, {{125, 199.9f}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.point.x << ", " << c.point.y);
+        EXPECT_EQ((Rect{100, 200, 50, 40}).Contains(c.point), c.inside);
+        EXPECT_EQ(RT(box).ContainsScreenPoint(c.point), c.inside);
+        EXPECT_EQ(engine::EventSystem::current().Raycast(c.point) == &box, c.inside);
     }
 }
 
