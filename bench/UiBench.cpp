@@ -22,6 +22,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiChanges.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace {
@@ -148,18 +149,32 @@ void Report(benchmark::State& state, const UiTree& tree) {
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// Baseline of the idle frame: a frame of an engine holding no UI.
+// Baseline of the idle frame: a frame of an engine holding one empty canvas.
 void BM_IdleFrameBaseline(benchmark::State& state) {
     Debug::SetEchoToStderr(false);
     EngineConfig config;
     config.logToFile = false;
     Engine engine(config);
+    CreateCanvas(engine.activeScene(), "Canvas");
     engine.Step();
     for (auto _ : state) engine.Step();
 }
 BENCHMARK(BM_IdleFrameBaseline)->Unit(benchmark::kMicrosecond);
 
-// A frame in which nothing in the UI changed.
+// The UI's share of a frame in which nothing changed: its two frame hooks.
+void BM_IdleUiWork(benchmark::State& state) {
+    UiTree tree(static_cast<int>(state.range(0)));
+    tree.engine().Step();
+    tree.engine().Step();
+    for (auto _ : state) {
+        UiSystem::BeforeUpdate();
+        UiSystem::AfterLateUpdate();
+    }
+    Report(state, tree);
+}
+BENCHMARK(BM_IdleUiWork)->Apply(Sizes);
+
+// A whole frame in which nothing in the UI changed (it also visits every component's Update).
 void BM_IdleFrameWithUiRows(benchmark::State& state) {
     UiTree tree(static_cast<int>(state.range(0)));
     tree.engine().Step();
@@ -181,11 +196,11 @@ BENCHMARK(BM_LayoutPassBaseline)->Apply(Sizes);
 void BM_FrameAfterOneRowChanged(benchmark::State& state) {
     UiTree tree(static_cast<int>(state.range(0)));
     tree.engine().Step();
+    const std::string longer = "Chapter: <b>a much longer road home than before</b>", shorter = "Chapter";
     size_t row = 0;
-    bool longer = false;
     for (auto _ : state) {
-        longer = !longer;
-        tree.label(row).text = longer ? "Chapter: <b>a much longer road home than before</b>" : "Chapter";
+        Text& label = tree.label(row);
+        label.text = label.text == shorter ? longer : shorter;
         row = (row + 7) % tree.rows();
         tree.engine().Step();
     }

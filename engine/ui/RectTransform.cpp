@@ -203,7 +203,10 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) {
 
 RectTransform::~RectTransform() { UiChanges::MarkStructure(); }
 
-void RectTransform::OnHierarchyChanged() { UiChanges::MarkStructure(); }
+void RectTransform::OnHierarchyChanged() {
+    uiNodeStale_ = true;
+    UiChanges::MarkStructure();
+}
 
 void RectTransform::CopyFrom(const Transform& other) {
     Transform::CopyFrom(other);

@@ -56,8 +56,15 @@ public:
     bool ContainsScreenPoint(Vector2 screenPoint);
 
     RectTransform* parentRect() const;
-    // What the object's components are to the UI layer (see UiParts).
-    const UiNode& uiNode() const { return uiNode_.Get(gameObject()); }
+    // What the object's components are to the UI layer (see UiParts), worked out again after the
+    // object's components change.
+    const UiNode& uiNode() const {
+        if (uiNodeStale_) {
+            uiNode_.Build(gameObject());
+            uiNodeStale_ = false;
+        }
+        return uiNode_.node;
+    }
 
     // Brings the local position in step with the anchored position and the parent's rectangle:
     // this object, this object and its ancestors, or this object and its descendants.
@@ -90,6 +97,7 @@ private:
     Vector2 anchorRef_{};
     int refParentId_ = 0;
     mutable UiNodeCache uiNode_;
+    mutable bool uiNodeStale_ = true;
 };
 
 // The rectangle transform of an object, or of a component's object; null with a plain transform.

@@ -24,7 +24,10 @@ bool Matches(const UiNodeCache& e, const GameObject& go) {
     return true;
 }
 
-void Build(UiNodeCache& e, const GameObject& go) {
+}  // namespace
+
+void UiNodeCache::Build(const GameObject& go) {
+    UiNodeCache& e = *this;
     e.key.clear();
     e.node = {};
     const auto& comps = go.components();
@@ -55,6 +58,8 @@ void Build(UiNodeCache& e, const GameObject& go) {
         e.node.parts.push_back(p);
     }
 }
+
+namespace {
 
 // Objects with a plain transform; a rectangle transform keeps its object's node itself.
 class Cache {
@@ -96,7 +101,7 @@ Cache& TheCache() {
 }  // namespace
 
 const UiNode& UiNodeCache::Get(const GameObject& go) {
-    if (!Matches(*this, go)) Build(*this, go);
+    if (!Matches(*this, go)) Build(go);
     return node;
 }
 

@@ -50,6 +50,7 @@ struct UiNodeCache {
     UiNode node;
 
     const UiNode& Get(const GameObject& go);
+    void Build(const GameObject& go);
 };
 
 class UiParts {
