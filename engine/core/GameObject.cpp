@@ -79,7 +79,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto owned = std::move(list[static_cast<size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(owned));
-    transform().OnHierarchyChanged();
+    NotifyHierarchyTree();
 }
 
 void GameObject::SetAsLastSibling() {
@@ -99,6 +99,11 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
         return owned;
     }
     return scene_ ? scene_->TakeRoot(this) : nullptr;
+}
+
+void GameObject::NotifyHierarchyTree() {
+    transform().OnHierarchyChanged();
+    for (auto& c : children_) c->NotifyHierarchyTree();
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
@@ -127,7 +132,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     }
     if (worldPositionStays) transform().SetPosition(world);
     if (newParent) newParent->transform().OnHierarchyChanged();
-    transform().OnHierarchyChanged();
+    NotifyHierarchyTree();
     if (auto* e = Engine::Current(); e && was != activeInHierarchy()) e->OnActiveChanged(*this, was);
 }
 

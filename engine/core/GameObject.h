@@ -118,6 +118,8 @@ private:
     void SwapTransform(std::unique_ptr<Transform> transform);
     void SetSceneRecursive(Scene* scene);
     std::unique_ptr<GameObject> DetachFromParent();
+    // Tells every transform of the subtree that its place in the tree changed.
+    void NotifyHierarchyTree();
 
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;

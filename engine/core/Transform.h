@@ -36,9 +36,9 @@ public:
 
     // The transform as a rectangle transform, or null: cheaper than a cast.
     virtual RectTransform* AsRectTransform() { return nullptr; }
-    // Called when the object's components, activity, parent or children change, or one of its
-    // components is enabled, disabled, activated or deactivated (the UI keeps state derived
-    // from them).
+    // Called when the object's components, activity or children change, when it or an ancestor
+    // moves in the tree, or when one of its components is enabled, disabled, activated or
+    // deactivated (the UI keeps state derived from them).
     virtual void OnHierarchyChanged() {}
 };
 

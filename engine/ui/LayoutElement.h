@@ -3,6 +3,7 @@
 // not set), and a switch that takes the object out of its group's layout.
 #include "engine/core/Component.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/UiChanges.h"
 
 namespace engine {
 
@@ -17,16 +18,23 @@ public:
     float flexibleHeight() const override { return flexibleHeight_; }
     int layoutPriority() const override { return layoutPriority_; }
 
-    void SetIgnoreLayout(bool v) { ignoreLayout_ = v; }
-    void SetMinWidth(float v) { minWidth_ = v; }
-    void SetMinHeight(float v) { minHeight_ = v; }
-    void SetPreferredWidth(float v) { preferredWidth_ = v; }
-    void SetPreferredHeight(float v) { preferredHeight_ = v; }
-    void SetFlexibleWidth(float v) { flexibleWidth_ = v; }
-    void SetFlexibleHeight(float v) { flexibleHeight_ = v; }
-    void SetLayoutPriority(int v) { layoutPriority_ = v; }
+    void SetIgnoreLayout(bool v) { Set(ignoreLayout_, v); }
+    void SetMinWidth(float v) { Set(minWidth_, v); }
+    void SetMinHeight(float v) { Set(minHeight_, v); }
+    void SetPreferredWidth(float v) { Set(preferredWidth_, v); }
+    void SetPreferredHeight(float v) { Set(preferredHeight_, v); }
+    void SetFlexibleWidth(float v) { Set(flexibleWidth_, v); }
+    void SetFlexibleHeight(float v) { Set(flexibleHeight_, v); }
+    void SetLayoutPriority(int v) { Set(layoutPriority_, v); }
 
 private:
+    template <class T>
+    static void Set(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        UiChanges::MarkLayout();
+    }
+
     bool ignoreLayout_ = false;
     float minWidth_ = -1, minHeight_ = -1;
     float preferredWidth_ = -1, preferredHeight_ = -1;

@@ -204,7 +204,7 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) {
 RectTransform::~RectTransform() { UiChanges::MarkStructure(); }
 
 void RectTransform::OnHierarchyChanged() {
-    uiNodeStale_ = true;
+    uiNodeChecked_ = false;
     UiChanges::MarkStructure();
 }
 

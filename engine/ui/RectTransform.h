@@ -59,9 +59,9 @@ public:
     // What the object's components are to the UI layer (see UiParts), worked out again after the
     // object's components change.
     const UiNode& uiNode() const {
-        if (uiNodeStale_) {
-            uiNode_.Build(gameObject());
-            uiNodeStale_ = false;
+        if (!uiNodeChecked_) {
+            uiNode_.Get(gameObject());
+            uiNodeChecked_ = true;
         }
         return uiNode_.node;
     }
@@ -97,7 +97,7 @@ private:
     Vector2 anchorRef_{};
     int refParentId_ = 0;
     mutable UiNodeCache uiNode_;
-    mutable bool uiNodeStale_ = true;
+    mutable bool uiNodeChecked_ = false;  // against the component list, since the last change
 };
 
 // The rectangle transform of an object, or of a component's object; null with a plain transform.

@@ -206,8 +206,11 @@ TEST_F(LayoutTest, IdleFramesPassNoLayoutAndEveryKindOfChangeIsLaidOut) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto before = snapshot();
+        RunFrames(1);  // settles what the last change moved
         int passes = counter.passes;
+        RunFrames(1);
+        ASSERT_EQ(counter.passes, passes) << "an idle frame passed the layout";
+        auto before = snapshot();
         c.change();
         RunFrames(c.frames);
         auto after = snapshot();

@@ -124,6 +124,18 @@ TEST_F(RectTransformTest, TheScalerFitsTheReferenceResolutionToTheScreen) {
     }
 }
 
+TEST_F(RectTransformTest, ACanvasMovedUnderAnotherWithItsPlainParentStopsFollowingTheScreen) {
+    auto& holder = engine::CreateGameObject("Holder");
+    auto& inner = engine::CreateUIObject(holder, "Inner");
+    inner.AddComponent<engine::Canvas>();
+    RunFrames(1);
+    EXPECT_EQ(RT(inner).sizeDelta(), (Vector2{1080, 1920}));  // a root canvas covers the screen
+    holder.SetParent(canvas);
+    RT(inner).SetSizeDelta({10, 10});
+    RunFrames(1);
+    EXPECT_EQ(RT(inner).sizeDelta(), (Vector2{10, 10}));
+}
+
 TEST_F(RectTransformTest, APointOnTheEdgeIsInside) {
     auto& box = Box(*canvas, "Box", {100, 200, 50, 40});
     struct Case {
