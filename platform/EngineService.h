@@ -1,9 +1,8 @@
 #pragma once
-// A stand-in service owned by the running engine: the engine's teardown ends it, so a
-// restarted engine on the same data folder starts with a fresh service. The service
-// type calls Forget(this) from its destructor.
+// A stand-in service owned by the running engine: one of the engine's per-run services
+// (engine::ServiceTable), so the engine's teardown ends it and a restarted engine on the same data
+// folder starts with a fresh service.
 #include <memory>
-#include <stdexcept>
 
 #include "engine/core/Engine.h"
 
@@ -14,32 +13,22 @@ class EngineService {
 public:
     // Makes service the current one of the running engine, ending the previous one.
     static T& Install(std::shared_ptr<T> service) {
-        auto& engine = engine::Engine::Get();
-        End();
-        current_ = service.get();
-        engine_ = &engine;
-        system_ = engine.AddSystem(engine::FramePhase::FrameEnd, [service] {});
-        return *service;
+        return engine::Engine::Get().services().Install<T>(std::move(service));
     }
-    static T* Current() { return current_; }
+    static T* Current() {
+        auto* engine = engine::Engine::Current();
+        return engine ? engine->FindService<T>() : nullptr;
+    }
     // The current service, made with these arguments when there is none.
     template <class... Args>
     static T& CurrentOrInstall(Args&&... args) {
-        return current_ ? *current_ : Install(std::make_shared<T>(std::forward<Args>(args)...));
+        if (T* current = Current()) return *current;
+        return Install(std::make_shared<T>(std::forward<Args>(args)...));
     }
     // Ends the current service now.
     static void End() {
-        if (current_ && engine_ == engine::Engine::Current()) engine_->RemoveSystem(system_);
-        current_ = nullptr;
+        if (auto* engine = engine::Engine::Current()) engine->services().Remove<T>();
     }
-    static void Forget(const T* service) {
-        if (current_ == service) current_ = nullptr;
-    }
-
-private:
-    static inline T* current_ = nullptr;
-    static inline engine::Engine* engine_ = nullptr;
-    static inline int system_ = 0;
 };
 
 }  // namespace platform

@@ -14,13 +14,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/DataFolder.h"
-#include "engine/text/Format.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 namespace {
-Engine* current = nullptr;
-
 void Call(Component& c, const char* what, void (Component::*fn)()) {
     Guard(what, [&] { (c.*fn)(); });
 }
@@ -30,10 +27,11 @@ double WallSeconds() { return static_cast<double>(WallClock::UtcNow().Ticks()) /
 }  // namespace
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
-    if (current) throw std::logic_error("only one engine may run at a time");
-    current = this;
+    if (current_) throw std::logic_error("only one engine may run at a time");
+    current_ = this;
+    // The clocks first: the engine's own service, the last to end.
     Time::Reset();
-    ClearFormatWarnings();
+    ownServices_ = services_.size();
     Application::Configure(config_.app);
     std::error_code ec;
     if (!config_.app.dataPath.empty()) std::filesystem::create_directories(config_.app.dataPath, ec);
@@ -52,14 +50,14 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 
 Engine::~Engine() {
     TearDown();
+    services_.Clear();
     Debug::SetLogFile("");
-    current = nullptr;
+    current_ = nullptr;
 }
 
-Engine* Engine::Current() { return current; }
 Engine& Engine::Get() {
-    if (!current) throw std::logic_error("no engine is running");
-    return *current;
+    if (!current_) throw std::logic_error("no engine is running");
+    return *current_;
 }
 
 void Engine::TearDown() {
@@ -74,6 +72,8 @@ void Engine::TearDown() {
     RoutineScheduler::Clear();
     DestroyPendingTasks();
     MainThread::Clear();
+    services_.Clear(ownServices_);
+    DestroyPendingTasks();  // what ending the services cancelled
     systems_.clear();
     Prefs::Close();
 }
@@ -83,11 +83,11 @@ std::vector<Scene*> Engine::loadedScenes() { return {active_.get(), persistent_.
 // ---- frame loop -------------------------------------------------------------
 
 void Engine::Start(int buildIndex) {
-    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList.size())) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
         Debug::LogError("Engine start: no scene at build index " + std::to_string(buildIndex));
         return;
     }
-    LoadNow(SceneManager::NameFromPath(buildList[static_cast<size_t>(buildIndex)]));
+    LoadNow(SceneManager::NameFromPath(buildList_[static_cast<size_t>(buildIndex)]));
 }
 
 void Engine::Step() { Step(config_.fixedDeltaTime); }
@@ -157,9 +157,12 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(bool late) {
-    size_t n = registry_.size();
+    // Only classes that override the callback are listed; components attached during the walk
+    // have not started yet.
+    auto& list = late ? lateUpdaters_.items : updaters_.items;
+    size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = registry_[i];
+        Component* c = list[i];
         if (!c || !c->started_ || !c->onEnableCalled_) continue;
         if (late)
             Call(*c, "LateUpdate", &Component::LateUpdate);
@@ -169,24 +172,31 @@ void Engine::RunUpdates(bool late) {
 }
 
 void Engine::RunSystems(FramePhase phase) {
-    auto snapshot = systems_;
-    for (auto& s : snapshot)
-        if (s.phase == phase) Guard("engine system", s.fn);
+    // Systems added during the walk wait for the next frame; removed ones are skipped at once.
+    ++systemWalks_;
+    size_t n = systems_.size();
+    for (size_t i = 0; i < n; ++i) {
+        System& s = *systems_[i];
+        if (s.phase == phase && !s.removed) Guard("engine system", s.fn);
+    }
+    if (--systemWalks_ == 0) std::erase_if(systems_, [](const auto& s) { return s->removed; });
 }
 
 int Engine::AddSystem(FramePhase phase, std::function<void()> fn) {
-    systems_.push_back({nextSystem_, phase, std::move(fn)});
+    systems_.push_back(std::make_unique<System>(System{nextSystem_, phase, std::move(fn)}));
     return nextSystem_++;
 }
 
 void Engine::RemoveSystem(int id) {
-    std::erase_if(systems_, [id](const System& s) { return s.id == id; });
+    for (auto& s : systems_)
+        if (s->id == id) s->removed = true;
+    if (systemWalks_ == 0) std::erase_if(systems_, [](const auto& s) { return s->removed; });
 }
 
 void Engine::ForEachLive(const std::function<void(Component&)>& fn) {
-    size_t n = registry_.size();
+    size_t n = registry_.items.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = registry_[i]; c && c->onEnableCalled_) fn(*c);
+        if (Component* c = registry_.items[i]; c && c->onEnableCalled_) fn(*c);
 }
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -226,8 +236,9 @@ void Engine::EndBuild() {
 }
 
 void Engine::OnComponentAttached(Component& c) {
-    c.registrySlot_ = registry_.size();
-    registry_.push_back(&c);
+    registry_.Add(c, c.registrySlot_);
+    if (c.updates_) updaters_.Add(c, c.updateSlot_);
+    if (c.lateUpdates_) lateUpdaters_.Add(c, c.lateUpdateSlot_);
     if (building()) {
         pendingCreation_.emplace_back(&c);
         return;
@@ -311,16 +322,19 @@ void Engine::ScheduleDestroy(Object& obj, float delaySeconds) {
 
 void Engine::RunDestroys() {
     for (int rounds = 0; rounds < 64 && !destroys_.empty(); ++rounds) {
+        // One pass: due entries move out, the rest close up in their order.
         std::vector<PendingDestroy> due;
         double now = Time::timeAsDouble();
-        for (auto it = destroys_.begin(); it != destroys_.end();) {
-            if (it->due <= now + 1e-9) {
-                due.push_back(std::move(*it));
-                it = destroys_.erase(it);
+        size_t kept = 0;
+        for (size_t i = 0; i < destroys_.size(); ++i) {
+            if (destroys_[i].due <= now + 1e-9) {
+                due.push_back(std::move(destroys_[i]));
             } else {
-                ++it;
+                if (kept != i) destroys_[kept] = std::move(destroys_[i]);
+                ++kept;
             }
         }
+        destroys_.erase(destroys_.begin() + static_cast<std::ptrdiff_t>(kept), destroys_.end());
         if (due.empty()) break;
         for (auto& d : due) {
             Object* obj = d.target->object;
@@ -373,18 +387,35 @@ void Engine::DestroyNow(GameObject& go) {
 }
 
 void Engine::Unregister(Component& c) {
-    if (c.registrySlot_ < registry_.size() && registry_[c.registrySlot_] == &c) {
-        registry_[c.registrySlot_] = nullptr;
-        ++tombstones_;
-    }
-    c.registrySlot_ = static_cast<size_t>(-1);
+    registry_.Remove(c, c.registrySlot_);
+    updaters_.Remove(c, c.updateSlot_);
+    lateUpdaters_.Remove(c, c.lateUpdateSlot_);
 }
 
 void Engine::CompactRegistry() {
-    if (tombstones_ < 64 || tombstones_ * 2 < registry_.size()) return;
-    std::erase(registry_, nullptr);
-    for (size_t i = 0; i < registry_.size(); ++i) registry_[i]->registrySlot_ = i;
-    tombstones_ = 0;
+    registry_.Compact(&Component::registrySlot_);
+    updaters_.Compact(&Component::updateSlot_);
+    lateUpdaters_.Compact(&Component::lateUpdateSlot_);
+}
+
+void Engine::Roster::Add(Component& c, size_t& slot) {
+    slot = items.size();
+    items.push_back(&c);
+}
+
+void Engine::Roster::Remove(Component& c, size_t& slot) {
+    if (slot < items.size() && items[slot] == &c) {
+        items[slot] = nullptr;
+        ++holes;
+    }
+    slot = Component::kNoSlot;
+}
+
+void Engine::Roster::Compact(size_t Component::*slot) {
+    if (holes < 64 || holes * 2 < items.size()) return;
+    std::erase(items, nullptr);
+    for (size_t i = 0; i < items.size(); ++i) items[i]->*slot = i;
+    holes = 0;
 }
 
 // ---- scenes -------------------------------------------------------------------
@@ -393,8 +424,13 @@ void Engine::QueueLoad(const std::string& name, std::shared_ptr<AsyncOperation> 
     PendingLoad l;
     l.name = name;
     l.op = std::move(op);
-    l.frames = l.framesLeft = l.op ? std::max(asyncLoadFrames, 0) : 0;
+    l.frames = l.framesLeft = l.op ? std::max(asyncLoadFrames_, 0) : 0;
     loads_.push_back(std::move(l));
+}
+
+bool Engine::KnowsScene(const std::string& name) const {
+    bool built = std::any_of(builders_.begin(), builders_.end(), [&](auto& b) { return b.first == name; });
+    return built || SceneManager::BuildIndexByName(name) >= 0;
 }
 
 void Engine::UnloadScene(Scene& scene) {
@@ -408,26 +444,26 @@ void Engine::UnloadScene(Scene& scene) {
 }
 
 void Engine::LoadNow(const std::string& name) {
-    auto it = std::find_if(builders.begin(), builders.end(), [&](auto& b) { return b.first == name; });
+    auto it = std::find_if(builders_.begin(), builders_.end(), [&](auto& b) { return b.first == name; });
     int index = SceneManager::BuildIndexByName(name);
-    if (it == builders.end() && index < 0) {
+    if (it == builders_.end() && index < 0) {
         Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
         return;
     }
-    std::string path = index >= 0 ? buildList[static_cast<size_t>(index)] : name;
+    std::string path = index >= 0 ? buildList_[static_cast<size_t>(index)] : name;
     auto old = std::move(active_);
-    Guard("sceneUnloaded", [&] { sceneUnloaded.Invoke(*old); });
+    Guard("sceneUnloaded", [&] { sceneUnloaded_.Invoke(*old); });
     UnloadScene(*old);
     old.reset();
     active_ = std::make_unique<Scene>(name, path, index);
     BeginBuild();
-    if (it != builders.end()) {
+    if (it != builders_.end()) {
         auto builder = it->second;
         Guard("scene build " + name, [&] { builder(*active_); });
     }
     EndBuild();
     Scene& loaded = *active_;
-    Guard("sceneLoaded", [&] { sceneLoaded.Invoke(loaded); });
+    Guard("sceneLoaded", [&] { sceneLoaded_.Invoke(loaded); });
 }
 
 // ---- free functions -----------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/ServiceTable.h"
 
 namespace engine {
 
@@ -31,6 +32,12 @@ struct Prefab {
     std::function<void(GameObject&)> build;
 };
 
+// Builds the prefab's tree under parent (or as a root of the active scene); created as a scene is.
+GameObject& Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
+// Deferred to the end of the frame, or the first frame end after delaySeconds of scaled time.
+void Destroy(Object* obj, float delaySeconds = 0.f);
+void DestroyImmediate(Object* obj);
+
 class Engine {
 public:
     explicit Engine(EngineConfig config);
@@ -38,10 +45,23 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine* Current();
+    static Engine* Current() { return current_; }
     static Engine& Get();
 
     const EngineConfig& config() const { return config_; }
+
+    // Per-run services (see ServiceTable), made on first use. The teardown (Quit, or the destructor)
+    // ends them after every scene has been unloaded, every routine stopped and every waiting task
+    // dropped, the last made first; the engine's own (the clocks) last, when the engine is destroyed.
+    template <class T>
+    T& Service() {
+        return services_.Get<T>();
+    }
+    template <class T>
+    T* FindService() const {
+        return services_.Find<T>();
+    }
+    ServiceTable& services() { return services_; }
 
     // Loads the scene at this build index at once (its objects are created in the call).
     void Start(int buildIndex = 0);
@@ -55,10 +75,23 @@ public:
     void SetApplicationFocused(bool focused);
     void SendLowMemory();
 
+    // Runs fn in every frame's phase, in the order added, until removed.
     int AddSystem(FramePhase phase, std::function<void()> fn);
     void RemoveSystem(int id);
 
-    // Lifecycle services used by GameObject and the free functions below.
+    Scene& activeScene() { return *active_; }
+    Scene& persistentScene() { return *persistent_; }
+    std::vector<Scene*> loadedScenes();
+
+private:
+    // Lifecycle services for game objects, components, the scene manager and the free functions.
+    friend class GameObject;
+    friend class Component;
+    friend class SceneManager;
+    friend GameObject& Instantiate(const Prefab& prefab, GameObject* parent);
+    friend void Destroy(Object* obj, float delaySeconds);
+    friend void DestroyImmediate(Object* obj);
+
     void BeginBuild();
     void EndBuild();
     bool building() const { return buildDepth_ > 0; }
@@ -69,19 +102,9 @@ public:
     void DestroyNow(GameObject& go);
     void DestroyNow(Component& c);
     void Unregister(Component& c);
-
-    Scene& activeScene() { return *active_; }
-    Scene& persistentScene() { return *persistent_; }
-    std::vector<Scene*> loadedScenes();
-
-    // Scene manager state.
-    std::vector<std::string> buildList;
-    std::vector<std::pair<std::string, SceneBuilder>> builders;
-    int asyncLoadFrames = 2;
-    Event<Scene&> sceneLoaded, sceneUnloaded;
     void QueueLoad(const std::string& name, std::shared_ptr<AsyncOperation> op);
+    bool KnowsScene(const std::string& name) const;  // registered, or on the build list
 
-private:
     void ActivateComponent(Component& c);
     void DeactivateComponent(Component& c);
     void RunScenePhase();
@@ -94,12 +117,26 @@ private:
     void CompactRegistry();
     void FlushSettings();
     void ForEachLive(const std::function<void(Component&)>& fn);
+    void TearDown();
 
+    // Components in the order they were attached; one that goes leaves a hole until compaction.
+    struct Roster {
+        std::vector<Component*> items;
+        size_t holes = 0;
+        void Add(Component& c, size_t& slot);
+        void Remove(Component& c, size_t& slot);
+        void Compact(size_t Component::*slot);
+    };
+
+    static inline Engine* current_ = nullptr;
     EngineConfig config_;
+    ServiceTable services_;
+    size_t ownServices_ = 0;  // the first services made, which outlive the teardown
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
-    std::vector<Component*> registry_;
-    size_t tombstones_ = 0;
+    Roster registry_;     // every component
+    Roster updaters_;     // those whose class overrides Update
+    Roster lateUpdaters_; // those whose class overrides LateUpdate
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Component>> pendingCreation_;
     int buildDepth_ = 0;
@@ -119,24 +156,28 @@ private:
         int id;
         FramePhase phase;
         std::function<void()> fn;
+        bool removed = false;
     };
-    std::vector<System> systems_;
+    std::vector<std::unique_ptr<System>> systems_;  // stable while a system adds another
+    int systemWalks_ = 0;
     int nextSystem_ = 1;
     bool quit_ = false;
     double lastPrefsSave_ = 0;
     double lastPrefsSaveWall_ = 0;
     bool tornDown_ = false;
-    void TearDown();
+
+    // Scene manager state.
+    std::vector<std::string> buildList_;
+    std::vector<std::pair<std::string, SceneBuilder>> builders_;
+    int asyncLoadFrames_ = 2;
+    Event<Scene&> sceneLoaded_, sceneUnloaded_;
 };
 
 // Free functions in the engine's style.
 GameObject& CreateGameObject(const std::string& name);
-void Destroy(Object* obj, float delaySeconds = 0.f);
 inline void Destroy(Object& obj, float delaySeconds = 0.f) { Destroy(&obj, delaySeconds); }
-void DestroyImmediate(Object* obj);
 // Marks a root object to survive scene loads (it moves to the persistent scene).
 void DontDestroyOnLoad(GameObject& go);
-GameObject& Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
 // True when the object exists and has not been destroyed.
 bool IsAlive(const Object* obj);
 

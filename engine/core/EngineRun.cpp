@@ -6,17 +6,12 @@ namespace engine {
 
 bool EngineRun::Same() {
     Engine* current = Engine::Current();
-    // A quitting engine drops its systems but is still the same run.
-    if (current && current == engine_ && (!registration_.expired() || current->hasQuit())) return true;
+    // A quitting engine ends its services but is still the same run.
+    if (current && current == engine_ && (!mark_.expired() || current->hasQuit())) return true;
     if (!current && !engine_) return true;
     engine_ = current;
-    registration_.reset();
-    if (current) {
-        // The token lives in a system of the engine and dies when the engine drops its systems.
-        auto token = std::make_shared<int>(0);
-        registration_ = token;
-        current->AddSystem(FramePhase::FrameEnd, [token] {});
-    }
+    mark_.reset();
+    if (current) mark_ = current->services().Share<Mark>();
     return false;
 }
 

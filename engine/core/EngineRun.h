@@ -13,9 +13,12 @@ public:
     // ended one counts as new), which then becomes the one followed; true otherwise.
     bool Same();
 
+    // The mark every follower of one engine shares: a service of that engine.
+    struct Mark {};
+
 private:
     Engine* engine_ = nullptr;
-    std::weak_ptr<int> registration_;
+    std::weak_ptr<Mark> mark_;  // expires when the engine ends its services
 };
 
 }  // namespace engine

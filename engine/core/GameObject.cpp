@@ -64,27 +64,40 @@ GameObject* GameObject::GetChild(int index) const {
     return children_[static_cast<size_t>(index)].get();
 }
 
-int GameObject::GetSiblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
+namespace {
+// Sibling lists: a parent's children (a vector) or a scene's roots (a deque).
+template <class List>
+int IndexIn(const List& list, const GameObject* go) {
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == this) return static_cast<int>(i);
+        if (list[i].get() == go) return static_cast<int>(i);
     return 0;
 }
 
-void GameObject::SetSiblingIndex(int index) {
-    auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    int from = GetSiblingIndex();
-    index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
-    if (from == index) return;
+// Moves the entry at from to to (clamped); false when it stays where it was.
+template <class List>
+bool MoveWithin(List& list, int from, int to) {
+    to = std::clamp(to, 0, static_cast<int>(list.size()) - 1);
+    if (from == to) return false;
     auto owned = std::move(list[static_cast<size_t>(from)]);
     list.erase(list.begin() + from);
-    list.insert(list.begin() + index, std::move(owned));
-    NotifyHierarchyTree();
+    list.insert(list.begin() + to, std::move(owned));
+    return true;
+}
+}  // namespace
+
+int GameObject::GetSiblingIndex() const {
+    return parent_ ? IndexIn(parent_->children_, this) : IndexIn(scene_->roots_, this);
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    bool moved = parent_ ? MoveWithin(parent_->children_, GetSiblingIndex(), index)
+                         : MoveWithin(scene_->roots_, GetSiblingIndex(), index);
+    if (moved) NotifyHierarchyTree();
 }
 
 void GameObject::SetAsLastSibling() {
-    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    SetSiblingIndex(static_cast<int>(list.size()) - 1);
+    size_t count = parent_ ? parent_->children_.size() : scene_->roots_.size();
+    SetSiblingIndex(static_cast<int>(count) - 1);
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {

@@ -24,6 +24,8 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *owned;
+        owned->updates_ = detail::kOverridesUpdate<T>;
+        owned->lateUpdates_ = detail::kOverridesLateUpdate<T>;
         AttachComponent(std::move(owned));
         return ref;
     }

@@ -17,3 +17,11 @@ std::string DescribeException(std::exception_ptr error) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void LogGuarded(std::string_view where, std::exception_ptr error) {
+    Debug::LogError(std::string(where) + ": " + DescribeException(error));
+}
+
+}  // namespace engine

@@ -1,5 +1,9 @@
 #pragma once
 // The engine's guard: an exception escaping game code is logged as an error and the frame goes on.
+//
+//   Guard("Update", [&] { c.Update(); });
+//
+// The name is only read when something was caught, so a literal costs nothing on the way through.
 #include <exception>
 #include <string_view>
 
@@ -8,14 +12,16 @@
 namespace engine {
 
 std::string DescribeException(std::exception_ptr error);
+// Logs "where: what" for an exception caught by Guard.
+void LogGuarded(std::string_view where, std::exception_ptr error);
 
-template <class Fn>
-bool Guard(std::string_view where, Fn&& fn) {
+template <class Name, class Fn>
+bool Guard(const Name& where, Fn&& fn) {
     try {
         fn();
         return true;
     } catch (...) {
-        Debug::LogError(std::string(where) + ": " + DescribeException(std::current_exception()));
+        LogGuarded(std::string_view(where), std::current_exception());
         return false;
     }
 }

@@ -42,17 +42,22 @@ void MainThread::PostContinuation(std::function<void()> fn) { Q().continuations.
 
 void MainThread::RunDue() {
     auto& q = Q();
+    if (q.timed.empty() && q.continuations.empty()) return;
     int frame = Time::frameCount();
     double now = Time::unscaledTimeAsDouble();
+    // One pass: due items move out, the rest close up in their order.
     std::vector<Item> due;
-    for (auto it = q.timed.begin(); it != q.timed.end();) {
-        if (frame > it->afterFrame && now >= it->dueTime) {
-            due.push_back(std::move(*it));
-            it = q.timed.erase(it);
+    size_t kept = 0;
+    for (size_t i = 0; i < q.timed.size(); ++i) {
+        Item& item = q.timed[i];
+        if (frame > item.afterFrame && now >= item.dueTime) {
+            due.push_back(std::move(item));
         } else {
-            ++it;
+            if (kept != i) q.timed[kept] = std::move(item);
+            ++kept;
         }
     }
+    q.timed.erase(q.timed.begin() + static_cast<std::ptrdiff_t>(kept), q.timed.end());
     std::stable_sort(due.begin(), due.end(), [](const Item& a, const Item& b) {
         return a.dueTime != b.dueTime ? a.dueTime < b.dueTime : a.seq < b.seq;
     });

@@ -1,6 +1,7 @@
 #include "engine/core/Routine.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/AsyncOperation.h"
@@ -11,9 +12,16 @@
 namespace engine {
 namespace {
 
+using detail::RoutineState;
+using Test = detail::RoutineWaitSpec::Test;
+
 struct Scheduler {
-    std::vector<std::shared_ptr<detail::RoutineState>> routines;  // in start order
-    uint64_t nextOrder = 1;
+    std::vector<std::shared_ptr<RoutineState>> routines;  // in start order; ended ones until compacted
+    std::unordered_map<const Component*, int> owned;      // running routines per owner
+    int frameWaits = 0;                                    // routines waiting with RoutineWait::Frame
+    int endOfFrameWaits = 0;
+    size_t ended = 0;  // ended routines still listed
+    int walking = 0;   // walks over the list in progress: it is compacted only when none is
 };
 Scheduler& S() {
     static Scheduler s;
@@ -21,16 +29,50 @@ Scheduler& S() {
 }
 
 void Compact() {
-    std::erase_if(S().routines, [](const auto& r) { return r->done; });
+    auto& s = S();
+    if (s.walking > 0 || s.ended == 0) return;
+    std::erase_if(s.routines, [](const auto& r) { return r->done; });
+    s.ended = 0;
 }
 
-void Finish(detail::RoutineState& r);
+// A walk over the routines listed when it began; routines started during it are not visited.
+template <class Fn>
+void Walk(Fn&& visit) {
+    auto& s = S();
+    ++s.walking;
+    size_t n = s.routines.size();
+    for (size_t i = 0; i < n && i < s.routines.size(); ++i) visit(*s.routines[i]);
+    --s.walking;
+    Compact();
+}
+
+void SetWait(RoutineState& r, detail::RoutineWaitSpec&& w) {
+    r.wait = w.kind;
+    r.test = w.test;
+    r.until = w.until;
+    if (w.condition) r.condition = std::move(w.condition);
+    if (w.operation) r.operation = std::move(w.operation);
+    r.waitFrame = Time::frameCount();
+    if (r.wait == RoutineWait::Frame) ++S().frameWaits;
+    if (r.wait == RoutineWait::EndOfFrame) ++S().endOfFrameWaits;
+    if (r.wait == RoutineWait::Child && w.child) w.child->waiter = &r;
+}
+
+void ClearWait(RoutineState& r) {
+    if (r.wait == RoutineWait::Frame) --S().frameWaits;
+    if (r.wait == RoutineWait::EndOfFrame) --S().endOfFrameWaits;
+    r.wait = RoutineWait::None;
+    if (r.test == Test::Condition) r.condition = nullptr;
+    if (r.test == Test::Operation) r.operation.reset();
+    r.test = Test::None;
+}
+
+void Finish(RoutineState& r);
 
 // Resumes one routine and settles what follows: its end, a stop requested while it ran.
-void Resume(detail::RoutineState& r) {
+void Resume(RoutineState& r) {
     if (r.done || r.stopped) return;
-    r.wait = RoutineWait::None;
-    r.ready = nullptr;
+    ClearWait(r);
     r.running = true;
     try {
         r.handle.resume();
@@ -41,29 +83,50 @@ void Resume(detail::RoutineState& r) {
     if (r.handle.done() || r.stopped) Finish(r);
 }
 
-void Finish(detail::RoutineState& r) {
+void Finish(RoutineState& r) {
     if (r.done) return;
     r.done = true;
+    auto& s = S();
+    ++s.ended;
+    if (r.owner) {
+        auto it = s.owned.find(r.owner);
+        if (it != s.owned.end() && --it->second == 0) s.owned.erase(it);
+    }
+    ClearWait(r);
     if (r.handle) {
         if (r.handle.done() && r.handle.promise().error)
             Debug::LogError("routine: " + DescribeException(r.handle.promise().error));
         r.handle.destroy();
         r.handle = {};
     }
-    r.ready = nullptr;
     if (auto* waiter = r.waiter) {
         r.waiter = nullptr;
         if (!waiter->done && !waiter->stopped && waiter->wait == RoutineWait::Child) Resume(*waiter);
     }
 }
 
-void StopState(detail::RoutineState& r) {
+void StopState(RoutineState& r) {
     if (r.done) return;
     r.stopped = true;
     if (!r.running) Finish(r);
 }
 
-std::function<bool()> Always() { return [] { return true; }; }
+// Whether a routine waiting with RoutineWait::Frame may go on.
+bool WaitOver(RoutineState& r, double now, double realNow) {
+    switch (r.test) {
+        case Test::None: return true;
+        case Test::ScaledTime: return now >= r.until - 1e-9;
+        case Test::RealTime: return realNow >= r.until - 1e-9;
+        case Test::Operation: return r.operation->isDone();
+        case Test::Condition: break;
+    }
+    bool ready = false;
+    if (!Guard("routine wait condition", [&] { ready = r.condition && r.condition(); })) {
+        StopState(r);
+        return false;
+    }
+    return ready;
+}
 
 }  // namespace
 
@@ -86,48 +149,63 @@ Routine::~Routine() {
 }
 
 void Routine::promise_type::Awaiter::await_suspend(std::coroutine_handle<promise_type>) noexcept {
-    auto* st = promise->state;
-    st->wait = kind;
-    st->ready = std::move(ready);
-    st->waitFrame = Time::frameCount();
-    if (kind == RoutineWait::Child && child) child->waiter = st;
+    SetWait(*promise->state, std::move(wait));
 }
 
 using Awaiter = Routine::promise_type::Awaiter;
 
-Awaiter Routine::promise_type::await_transform(NextFrame) { return {this, RoutineWait::Frame, Always(), nullptr}; }
 Awaiter Routine::promise_type::await_transform(WaitForEndOfFrame) {
-    return {this, RoutineWait::EndOfFrame, Always(), nullptr};
+    Awaiter a{this, {}};
+    a.wait.kind = RoutineWait::EndOfFrame;
+    return a;
 }
 Awaiter Routine::promise_type::await_transform(WaitForSeconds w) {
-    double until = Time::timeAsDouble() + w.seconds;
-    return {this, RoutineWait::Frame, [until] { return Time::timeAsDouble() >= until - 1e-9; }, nullptr};
+    Awaiter a{this, {}};
+    a.wait.test = Test::ScaledTime;
+    a.wait.until = Time::timeAsDouble() + w.seconds;
+    return a;
 }
 Awaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
-    double until = Time::realtimeSinceStartup() + w.seconds;
-    return {this, RoutineWait::Frame, [until] { return Time::realtimeSinceStartup() >= until - 1e-9; }, nullptr};
+    Awaiter a{this, {}};
+    a.wait.test = Test::RealTime;
+    a.wait.until = Time::realtimeSinceStartup() + w.seconds;
+    return a;
 }
 Awaiter Routine::promise_type::await_transform(WaitUntil w) {
-    return {this, RoutineWait::Frame, std::move(w.predicate), nullptr};
+    Awaiter a{this, {}};
+    a.wait.test = Test::Condition;
+    a.wait.condition = std::move(w.predicate);
+    return a;
 }
 Awaiter Routine::promise_type::await_transform(WaitWhile w) {
-    auto p = std::move(w.predicate);
-    return {this, RoutineWait::Frame, [p] { return !p(); }, nullptr};
+    Awaiter a{this, {}};
+    a.wait.test = Test::Condition;
+    a.wait.condition = [p = std::move(w.predicate)] { return !p(); };
+    return a;
 }
 Awaiter Routine::promise_type::await_transform(AsyncOperation& op) {
-    auto keep = op.shared_from_this();
-    return {this, RoutineWait::Frame, [keep] { return keep->isDone(); }, nullptr};
+    Awaiter a{this, {}};
+    a.wait.test = Test::Operation;
+    a.wait.operation = op.shared_from_this();
+    return a;
+}
+Awaiter Routine::promise_type::await_transform(const std::shared_ptr<AsyncOperation>& op) {
+    if (!op) return {this, {}};
+    return await_transform(*op);
 }
 Awaiter Routine::promise_type::await_transform(RoutineHandle h) {
+    Awaiter a{this, {}};
     auto child = h.state();
-    if (!child || child->done) return {this, RoutineWait::Frame, Always(), nullptr};
-    return {this, RoutineWait::Child, nullptr, child};
+    if (!child || child->done) return a;
+    a.wait.kind = RoutineWait::Child;
+    a.wait.child = std::move(child);
+    return a;
 }
 Awaiter Routine::promise_type::await_transform(Routine&& nested) {
     // A routine stopped during its step (its object deactivated or destroyed) starts nothing more.
     if (state->stopped) {
         Routine dropped = std::move(nested);
-        return {this, RoutineWait::Frame, Always(), nullptr};
+        return {this, {}};
     }
     RoutineHandle h = RoutineScheduler::Start(state->owner, std::move(nested));
     return await_transform(h);
@@ -136,12 +214,12 @@ Awaiter Routine::promise_type::await_transform(Routine&& nested) {
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     auto handle = routine.Release();
     if (!handle) return {};
-    auto st = std::make_shared<detail::RoutineState>();
-    st->order = S().nextOrder++;
+    auto st = std::make_shared<RoutineState>();
     st->owner = owner;
     st->handle = handle;
     handle.promise().state = st.get();
     S().routines.push_back(st);
+    if (owner) ++S().owned[owner];
     Resume(*st);
     return RoutineHandle(st);
 }
@@ -151,53 +229,40 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAllOf(const Component* owner) {
-    auto snapshot = S().routines;
-    for (auto& r : snapshot)
-        if (r->owner == owner) StopState(*r);
+    if (!owner || !S().owned.contains(owner)) return;
+    Walk([owner](RoutineState& r) {
+        if (r.owner == owner) StopState(r);
+    });
 }
 
 void RoutineScheduler::RunFrameWaits() {
-    auto snapshot = S().routines;
+    if (S().frameWaits == 0) return;
     int frame = Time::frameCount();
-    for (auto& r : snapshot) {
-        if (r->done || r->stopped || r->wait != RoutineWait::Frame || r->running) continue;
-        if (frame <= r->waitFrame) continue;
-        bool ready = false;
-        if (!Guard("routine wait condition", [&] { ready = r->ready && r->ready(); })) {
-            StopState(*r);
-            continue;
-        }
-        if (ready) Resume(*r);
-    }
-    Compact();
+    double now = Time::timeAsDouble();
+    double realNow = Time::realtimeSinceStartup();
+    Walk([&](RoutineState& r) {
+        if (r.wait != RoutineWait::Frame || r.done || r.stopped || r.running || frame <= r.waitFrame) return;
+        if (WaitOver(r, now, realNow)) Resume(r);
+    });
 }
 
 void RoutineScheduler::RunEndOfFrameWaits() {
-    auto snapshot = S().routines;
-    for (auto& r : snapshot)
-        if (!r->done && !r->stopped && r->wait == RoutineWait::EndOfFrame && !r->running) Resume(*r);
-    Compact();
+    if (S().endOfFrameWaits == 0) return;
+    Walk([](RoutineState& r) {
+        if (r.wait == RoutineWait::EndOfFrame && !r.done && !r.stopped && !r.running) Resume(r);
+    });
 }
 
 void RoutineScheduler::Clear() {
-    auto all = std::move(S().routines);
-    S().routines.clear();
-    for (auto& r : all) {
-        r->waiter = nullptr;
-        r->stopped = true;
-        if (!r->running) Finish(*r);
-    }
+    Walk([](RoutineState& r) { r.waiter = nullptr; });
+    Walk([](RoutineState& r) {
+        r.stopped = true;
+        if (!r.running) Finish(r);
+    });
 }
 
 size_t RoutineScheduler::Count() {
     return std::count_if(S().routines.begin(), S().routines.end(), [](auto& r) { return !r->done; });
 }
 
-}  // namespace engine
-
-namespace engine {
-Routine::promise_type::Awaiter Routine::promise_type::await_transform(const std::shared_ptr<AsyncOperation>& op) {
-    if (!op) return {this, RoutineWait::Frame, Always(), nullptr};
-    return await_transform(*op);
-}
 }  // namespace engine

@@ -62,6 +62,21 @@ private:
     std::weak_ptr<detail::RoutineState> state_;
 };
 
+namespace detail {
+
+// What a suspended routine waits for, as plain data; only a condition wait holds a function.
+struct RoutineWaitSpec {
+    enum class Test : unsigned char { None, ScaledTime, RealTime, Condition, Operation };
+    RoutineWait kind = RoutineWait::Frame;
+    Test test = Test::None;  // on top of the frame having passed
+    double until = 0;        // ScaledTime, RealTime
+    std::function<bool()> condition;
+    std::shared_ptr<AsyncOperation> operation;
+    std::shared_ptr<RoutineState> child;
+};
+
+}  // namespace detail
+
 class Routine {
 public:
     struct promise_type {
@@ -76,15 +91,13 @@ public:
 
         struct Awaiter {
             promise_type* promise;
-            RoutineWait kind;
-            std::function<bool()> ready;
-            std::shared_ptr<detail::RoutineState> child;
+            detail::RoutineWaitSpec wait;
             bool await_ready() const noexcept { return false; }
             void await_suspend(std::coroutine_handle<promise_type>) noexcept;
             void await_resume() const noexcept {}
         };
-        Awaiter await_transform(NextFrame);
-        Awaiter await_transform(std::nullptr_t) { return await_transform(NextFrame{}); }
+        Awaiter await_transform(NextFrame) { return {this, {}}; }
+        Awaiter await_transform(std::nullptr_t) { return {this, {}}; }
         Awaiter await_transform(WaitForEndOfFrame);
         Awaiter await_transform(WaitForSeconds w);
         Awaiter await_transform(WaitForSecondsRealtime w);
@@ -97,8 +110,10 @@ public:
         Awaiter await_transform(Routine&& nested);
         template <class T>
         Awaiter await_transform(const Task<T>& task) {
-            auto copy = task;
-            return Awaiter{this, RoutineWait::Frame, [copy] { return copy.IsCompleted(); }, nullptr};
+            Awaiter a{this, {}};
+            a.wait.test = detail::RoutineWaitSpec::Test::Condition;
+            a.wait.condition = [copy = task] { return copy.IsCompleted(); };
+            return a;
         }
     };
 
@@ -122,11 +137,13 @@ private:
 namespace detail {
 
 struct RoutineState {
-    uint64_t order = 0;
     Component* owner = nullptr;
     Routine::Handle handle;
     RoutineWait wait = RoutineWait::None;
-    std::function<bool()> ready;
+    RoutineWaitSpec::Test test = RoutineWaitSpec::Test::None;
+    double until = 0;
+    std::function<bool()> condition;
+    std::shared_ptr<AsyncOperation> operation;
     int waitFrame = 0;
     bool running = false;
     bool stopped = false;

@@ -1,6 +1,7 @@
 #pragma once
 // A loaded scene: the root objects it owns. The persistent scene (build index -1) holds the
 // objects marked to survive scene loads.
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,25 +24,27 @@ public:
     int handle() const { return handle_; }
 
     GameObject& CreateObject(const std::string& name);
-    const std::vector<std::unique_ptr<GameObject>>& rootObjects() const { return roots_; }
+    // In hierarchy order. A deque, so that unloading or destroying roots front first stays linear.
+    const std::deque<std::unique_ptr<GameObject>>& rootObjects() const { return roots_; }
     int rootCount() const { return static_cast<int>(roots_.size()); }
     // A root object by name, or a descendant by a "root/child" path.
     GameObject* Find(const std::string& path) const;
-
-    // Moving roots between scenes (engine use).
-    std::unique_ptr<GameObject> TakeRoot(GameObject* go);
-    void AddRoot(std::unique_ptr<GameObject> go, int index = -1);
 
 private:
     friend class GameObject;
     friend class Engine;
     friend class SceneManager;
+    friend void DontDestroyOnLoad(GameObject& go);
+
+    // Moving roots between scenes.
+    std::unique_ptr<GameObject> TakeRoot(GameObject* go);
+    void AddRoot(std::unique_ptr<GameObject> go, int index = -1);
 
     std::string name_, path_;
     int buildIndex_;
     int handle_;
     bool loaded_ = true;
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::deque<std::unique_ptr<GameObject>> roots_;
 };
 
 }  // namespace engine

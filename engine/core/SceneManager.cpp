@@ -7,12 +7,12 @@
 
 namespace engine {
 
-void SceneManager::SetBuildList(std::vector<std::string> paths) { Engine::Get().buildList = std::move(paths); }
+void SceneManager::SetBuildList(std::vector<std::string> paths) { Engine::Get().buildList_ = std::move(paths); }
 
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Engine::Get().buildList.size()); }
+int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Engine::Get().buildList_.size()); }
 
 std::string SceneManager::GetScenePathByBuildIndex(int index) {
-    auto& list = Engine::Get().buildList;
+    auto& list = Engine::Get().buildList_;
     if (index < 0 || index >= static_cast<int>(list.size())) return {};
     return list[static_cast<size_t>(index)];
 }
@@ -25,14 +25,14 @@ std::string SceneManager::NameFromPath(const std::string& path) {
 }
 
 int SceneManager::BuildIndexByName(const std::string& name) {
-    auto& list = Engine::Get().buildList;
+    auto& list = Engine::Get().buildList_;
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i] == name || NameFromPath(list[i]) == name) return static_cast<int>(i);
     return -1;
 }
 
 void SceneManager::Register(const std::string& name, SceneBuilder builder) {
-    auto& b = Engine::Get().builders;
+    auto& b = Engine::Get().builders_;
     auto it = std::find_if(b.begin(), b.end(), [&](auto& p) { return p.first == name; });
     if (it != b.end())
         it->second = std::move(builder);
@@ -52,18 +52,13 @@ std::vector<Scene*> SceneManager::GetLoadedScenes() { return Engine::Get().loade
 Scene& SceneManager::PersistentScene() { return Engine::Get().persistentScene(); }
 
 namespace {
-bool Known(const std::string& name) {
-    auto& e = Engine::Get();
-    bool built = std::any_of(e.builders.begin(), e.builders.end(), [&](auto& b) { return b.first == name; });
-    return built || SceneManager::BuildIndexByName(name) >= 0;
-}
 std::string NameOfIndex(int index) {
     return SceneManager::NameFromPath(SceneManager::GetScenePathByBuildIndex(index));
 }
 }  // namespace
 
 void SceneManager::LoadScene(const std::string& name) {
-    if (!Known(name)) {
+    if (!Engine::Get().KnowsScene(name)) {
         Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
         return;
     }
@@ -79,7 +74,7 @@ void SceneManager::LoadScene(int buildIndex) {
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
-    if (!Known(name)) {
+    if (!Engine::Get().KnowsScene(name)) {
         Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
         return nullptr;
     }
@@ -96,9 +91,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     return LoadSceneAsync(NameOfIndex(buildIndex));
 }
 
-void SceneManager::SetAsyncLoadFrames(int frames) { Engine::Get().asyncLoadFrames = std::max(0, frames); }
+void SceneManager::SetAsyncLoadFrames(int frames) { Engine::Get().asyncLoadFrames_ = std::max(0, frames); }
 
-Event<Scene&>& SceneManager::sceneLoaded() { return Engine::Get().sceneLoaded; }
-Event<Scene&>& SceneManager::sceneUnloaded() { return Engine::Get().sceneUnloaded; }
+Event<Scene&>& SceneManager::sceneLoaded() { return Engine::Get().sceneLoaded_; }
+Event<Scene&>& SceneManager::sceneUnloaded() { return Engine::Get().sceneUnloaded_; }
 
 }  // namespace engine

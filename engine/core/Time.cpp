@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 namespace {
 struct Clocks {
@@ -10,31 +12,37 @@ struct Clocks {
     float scale = 1.f;
     int frames = 0;
 };
-Clocks clocks;
+// The running engine's clocks (a per-run service); a stopped set while no engine runs.
+Clocks& C() {
+    static Clocks idle;
+    Engine* e = Engine::Current();
+    return e ? e->Service<Clocks>() : idle;
+}
 }  // namespace
 
-float Time::deltaTime() { return static_cast<float>(clocks.delta); }
-float Time::unscaledDeltaTime() { return static_cast<float>(clocks.unscaledDelta); }
-float Time::time() { return static_cast<float>(clocks.time); }
-float Time::unscaledTime() { return static_cast<float>(clocks.unscaledTime); }
-double Time::timeAsDouble() { return clocks.time; }
-double Time::unscaledTimeAsDouble() { return clocks.unscaledTime; }
-double Time::realtimeSinceStartup() { return clocks.realtime; }
-float Time::timeScale() { return clocks.scale; }
+float Time::deltaTime() { return static_cast<float>(C().delta); }
+float Time::unscaledDeltaTime() { return static_cast<float>(C().unscaledDelta); }
+float Time::time() { return static_cast<float>(C().time); }
+float Time::unscaledTime() { return static_cast<float>(C().unscaledTime); }
+double Time::timeAsDouble() { return C().time; }
+double Time::unscaledTimeAsDouble() { return C().unscaledTime; }
+double Time::realtimeSinceStartup() { return C().realtime; }
+float Time::timeScale() { return C().scale; }
 void Time::SetTimeScale(float scale) {
-    clocks.scale = (std::isfinite(scale) && scale > 0.f) ? scale : 0.f;
+    C().scale = (std::isfinite(scale) && scale > 0.f) ? scale : 0.f;
 }
-int Time::frameCount() { return clocks.frames; }
+int Time::frameCount() { return C().frames; }
 
 void Time::Advance(double unscaledDelta) {
-    clocks.unscaledDelta = unscaledDelta;
-    clocks.delta = unscaledDelta * clocks.scale;
-    clocks.time += clocks.delta;
-    clocks.unscaledTime += unscaledDelta;
-    clocks.realtime += unscaledDelta;
-    ++clocks.frames;
+    Clocks& c = C();
+    c.unscaledDelta = unscaledDelta;
+    c.delta = unscaledDelta * c.scale;
+    c.time += c.delta;
+    c.unscaledTime += unscaledDelta;
+    c.realtime += unscaledDelta;
+    ++c.frames;
 }
 
-void Time::Reset() { clocks = Clocks{}; }
+void Time::Reset() { C() = Clocks{}; }
 
 }  // namespace engine

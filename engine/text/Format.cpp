@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/text/FormatException.h"
 #include "engine/text/Strings.h"
 
@@ -12,13 +13,22 @@ namespace {
 
 constexpr size_t kMaxIndexOrWidth = 1000000;
 
+// Formats already warned about: once per run (a per-run service), or once while no engine runs.
+struct WarnedFormats {
+    std::unordered_set<std::string> formats;
+};
 std::mutex warnedMutex;
-std::unordered_set<std::string> warned;
+
+std::unordered_set<std::string>& Warned() {
+    static WarnedFormats idle;
+    Engine* e = Engine::Current();
+    return (e ? e->Service<WarnedFormats>() : idle).formats;
+}
 
 void WarnOnce(std::string_view format, std::string_view problem) {
     {
         std::lock_guard lock(warnedMutex);
-        if (!warned.emplace(format).second) return;
+        if (!Warned().emplace(format).second) return;
     }
     Debug::LogWarning("Format: " + std::string(problem) + " in \"" + std::string(format) + "\"");
 }
@@ -95,7 +105,7 @@ void AppendAligned(std::string& out, const std::string& text, long width) {
 
 void ClearFormatWarnings() {
     std::lock_guard lock(warnedMutex);
-    warned.clear();
+    Warned().clear();
 }
 
 std::string FormatList(std::string_view format, std::span<const FormatArg> args) {

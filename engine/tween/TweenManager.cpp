@@ -12,30 +12,28 @@ namespace {
 
 struct State {
     std::vector<std::shared_ptr<detail::TweenCore>> tweens;
-    Engine* engine = nullptr;
-    // Lives in the system registered with the engine, so it expires when that engine drops its
-    // systems: a later engine at the same address is still seen as new.
-    std::weak_ptr<int> registration;
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+// The running engine's tweens: a per-run service, stepped after LateUpdate.
+struct EngineTweens : State {
+    Engine& engine;
+    int system;
+    explicit EngineTweens(Engine& e)
+        : engine(e), system(e.AddSystem(FramePhase::AfterLateUpdate, [] {
+              TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime());
+          })) {}
+    ~EngineTweens() { engine.RemoveSystem(system); }
+};
 
-// Registers with the running engine; a new engine starts with no tweens.
-void Join() {
-    State& s = S();
+// The running engine's tweens, joined on first use; a set of their own while no engine runs,
+// dropped when an engine starts.
+State& S() {
+    static State idle;
     Engine* e = Engine::Current();
-    if (e && e == s.engine && !s.registration.expired()) return;
-    if (!e && !s.registration.expired()) return;
-    s.tweens.clear();
-    s.engine = e;
-    s.registration.reset();
-    if (!e) return;
-    auto token = std::make_shared<int>(0);
-    s.registration = token;
-    e->AddSystem(FramePhase::AfterLateUpdate, [token] { TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+    if (!e) return idle;
+    if (auto* tweens = e->FindService<EngineTweens>()) return *tweens;
+    idle.tweens.clear();
+    return e->services().Install(std::make_shared<EngineTweens>(*e));
 }
 
 bool Live(const detail::TweenCore& t) { return !t.killed && !t.parent; }
@@ -50,7 +48,6 @@ Tween Make(TweenGetter<T> getter, TweenSetter<T> setter, std::unique_ptr<detail:
 }  // namespace
 
 void TweenManager::Add(std::shared_ptr<detail::TweenCore> tween) {
-    Join();
     S().tweens.push_back(std::move(tween));
 }
 
@@ -94,7 +91,6 @@ template Tween TweenManager::Jump<Vector2>(TweenGetter<Vector2>, TweenSetter<Vec
 template Tween TweenManager::Jump<Vector3>(TweenGetter<Vector3>, TweenSetter<Vector3>, const Vector3&, float, int, float);
 
 int TweenManager::Kill(const Object* target, bool complete) {
-    Join();
     auto& list = S().tweens;
     int killed = 0;
     for (size_t i = 0, n = list.size(); i < n; ++i) {
@@ -107,7 +103,6 @@ int TweenManager::Kill(const Object* target, bool complete) {
 }
 
 int TweenManager::KillAll(bool complete) {
-    Join();
     auto& list = S().tweens;
     int killed = 0;
     for (size_t i = 0, n = list.size(); i < n; ++i) {
@@ -120,14 +115,12 @@ int TweenManager::KillAll(bool complete) {
 }
 
 bool TweenManager::IsTweening(const Object* target) {
-    Join();
     for (auto& t : S().tweens)
         if (Live(*t) && !t->completed && t->HasTarget(target)) return true;
     return false;
 }
 
 int TweenManager::ActiveCount() {
-    Join();
     int n = 0;
     for (auto& t : S().tweens)
         if (Live(*t)) ++n;

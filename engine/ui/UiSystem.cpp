@@ -11,22 +11,29 @@
 
 namespace engine {
 namespace {
-Engine* bound = nullptr;
-std::weak_ptr<int> alive;  // expires when the bound engine drops its frame hooks
 int generation = 0;
+
+// The UI layer's frame hooks in one engine: a per-run service, made by the first Bind.
+struct UiHooks {
+    Engine& engine;
+    int beforeUpdate, afterLateUpdate;
+    explicit UiHooks(Engine& e)
+        : engine(e),
+          beforeUpdate(e.AddSystem(FramePhase::BeforeUpdate, [] { UiSystem::BeforeUpdate(); })),
+          afterLateUpdate(e.AddSystem(FramePhase::AfterLateUpdate, [] { UiSystem::AfterLateUpdate(); })) {
+        ++generation;
+    }
+    ~UiHooks() {
+        engine.RemoveSystem(beforeUpdate);
+        engine.RemoveSystem(afterLateUpdate);
+    }
+};
 }  // namespace
 
 int UiSystem::Bind() {
     Engine* e = Engine::Current();
     if (!e) return generation;
-    if (e != bound || alive.expired()) {
-        auto token = std::make_shared<int>(0);
-        alive = token;
-        bound = e;
-        ++generation;
-        e->AddSystem(FramePhase::BeforeUpdate, [token] { UiSystem::BeforeUpdate(); });
-        e->AddSystem(FramePhase::AfterLateUpdate, [token] { UiSystem::AfterLateUpdate(); });
-    }
+    if (!e->FindService<UiHooks>()) e->services().Install(std::make_shared<UiHooks>(*e));
     return generation;
 }
 

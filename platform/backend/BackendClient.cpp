@@ -42,7 +42,7 @@ BackendClient::BackendClient(BackendClientOptions options) : state_(std::make_sh
     }
 }
 
-BackendClient::~BackendClient() { EngineService<BackendClient>::Forget(this); }
+BackendClient::~BackendClient() = default;
 
 BackendClient& BackendClient::Instance() {
     return EngineService<BackendClient>::CurrentOrInstall(BackendClientOptions{});

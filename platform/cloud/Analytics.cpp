@@ -29,7 +29,7 @@ Analytics::Analytics(AnalyticsOptions options) : options_(std::move(options)) {
     }
 }
 
-Analytics::~Analytics() { EngineService<Analytics>::Forget(this); }
+Analytics::~Analytics() = default;
 
 Analytics& Analytics::Instance() { return EngineService<Analytics>::CurrentOrInstall(AnalyticsOptions{}); }
 

@@ -27,7 +27,7 @@ struct AppDependencies::State {
 };
 
 AppDependencies::AppDependencies() : state_(std::make_shared<State>()) {}
-AppDependencies::~AppDependencies() { EngineService<AppDependencies>::Forget(this); }
+AppDependencies::~AppDependencies() = default;
 
 AppDependencies& AppDependencies::Instance() { return EngineService<AppDependencies>::CurrentOrInstall(); }
 

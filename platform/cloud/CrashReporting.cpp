@@ -4,7 +4,7 @@
 
 namespace platform::cloud {
 
-CrashReporting::~CrashReporting() { EngineService<CrashReporting>::Forget(this); }
+CrashReporting::~CrashReporting() = default;
 
 CrashReporting& CrashReporting::Instance() { return EngineService<CrashReporting>::CurrentOrInstall(); }
 

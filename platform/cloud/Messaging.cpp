@@ -23,7 +23,7 @@ struct Messaging::State {
 };
 
 Messaging::Messaging() : state_(std::make_shared<State>()) {}
-Messaging::~Messaging() { EngineService<Messaging>::Forget(this); }
+Messaging::~Messaging() = default;
 
 Messaging& Messaging::Instance() { return EngineService<Messaging>::CurrentOrInstall(); }
 

@@ -97,7 +97,7 @@ RemoteConfig::RemoteConfig(RemoteConfigOptions options)
     state_->options = std::move(options);
 }
 
-RemoteConfig::~RemoteConfig() { EngineService<RemoteConfig>::Forget(this); }
+RemoteConfig::~RemoteConfig() = default;
 
 RemoteConfig& RemoteConfig::Instance() { return EngineService<RemoteConfig>::CurrentOrInstall(RemoteConfigOptions{}); }
 
