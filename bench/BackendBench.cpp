@@ -74,13 +74,19 @@ void BM_Login(benchmark::State& state) {
 }
 BENCHMARK(BM_Login);
 
+// Wall time: the save waits on the database file, which is what the player waits for. Each call
+// writes a new value, as a save does.
 void BM_UpdateUserData(benchmark::State& state) {
     BackendBench bench;
-    std::string value = "{\"stages\":[" + std::string(1000, '1') + "]}";
-    for (auto _ : state) bench.Await(bench.client().UpdateUserDataAsync({.Data = {{"StagesManager", value}}}));
+    std::string filler = std::string(1000, '1');
+    int n = 0;
+    for (auto _ : state) {
+        std::string value = fmt::format("{{\"stages\":[{},{}]}}", ++n, filler);
+        bench.Await(bench.client().UpdateUserDataAsync({.Data = {{"StagesManager", value}}}));
+    }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_UpdateUserData);
+BENCHMARK(BM_UpdateUserData)->UseRealTime();
 
 void BM_ModifyItemFiveEntries(benchmark::State& state) {
     BackendBench bench;

@@ -46,8 +46,10 @@ void BM_TitleDataProcess(benchmark::State& state) {
     const auto& reply = ScaledReply();
     PlayFabTitleDataManager manager;
     for (auto _ : state) {
-        bool ok = manager.ProcessTitleData(reply);
-        benchmark::DoNotOptimize(ok);
+        if (!manager.ProcessTitleData(reply)) {
+            state.SkipWithError("the title data was not accepted");
+            break;
+        }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * ReplyBytes()));
 }

@@ -18,6 +18,8 @@
 
 namespace engine {
 namespace {
+constexpr size_t kFetchAhead = 8;
+
 void Call(Component& c, const char* what, void (Component::*fn)()) {
     Guard(what, [&] { (c.*fn)(); });
 }
@@ -29,7 +31,7 @@ double WallSeconds() { return static_cast<double>(WallClock::UtcNow().Ticks()) /
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     if (current_) throw std::logic_error("only one engine may run at a time");
     current_ = this;
-    // The clocks first: the engine's own service, the last to end.
+    // The clocks first: the engine's own service, ended last.
     Time::Reset();
     ownServices_ = services_.size();
     Application::Configure(config_.app);
@@ -162,6 +164,11 @@ void Engine::RunUpdates(bool late) {
     auto& list = late ? lateUpdaters_.items : updaters_.items;
     size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
+        // Components lie apart in memory: fetch a few ahead while this one runs.
+        if (const Component* next = i + kFetchAhead < n ? list[i + kFetchAhead] : nullptr) {
+            __builtin_prefetch(next);             // its vtable pointer
+            __builtin_prefetch(&next->started_);  // its lifecycle flags
+        }
         Component* c = list[i];
         if (!c || !c->started_ || !c->onEnableCalled_) continue;
         if (late)

@@ -58,9 +58,11 @@ void MainThread::RunDue() {
         }
     }
     q.timed.erase(q.timed.begin() + static_cast<std::ptrdiff_t>(kept), q.timed.end());
-    std::stable_sort(due.begin(), due.end(), [](const Item& a, const Item& b) {
+    // Due first by time, then in posting order; usually already so.
+    auto earlier = [](const Item& a, const Item& b) {
         return a.dueTime != b.dueTime ? a.dueTime < b.dueTime : a.seq < b.seq;
-    });
+    };
+    if (!std::is_sorted(due.begin(), due.end(), earlier)) std::sort(due.begin(), due.end(), earlier);
     auto drain = [&] {
         int ran = 0;
         while (!q.continuations.empty() && ran++ < kMaxContinuationsPerFrame) {

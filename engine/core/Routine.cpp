@@ -23,10 +23,9 @@ struct Scheduler {
     size_t ended = 0;  // ended routines still listed
     int walking = 0;   // walks over the list in progress: it is compacted only when none is
 };
-Scheduler& S() {
-    static Scheduler s;
-    return s;
-}
+Scheduler scheduler;
+Scheduler& S() { return scheduler; }
+constexpr size_t kFetchAhead = 8;
 
 void Compact() {
     auto& s = S();
@@ -41,26 +40,33 @@ void Walk(Fn&& visit) {
     auto& s = S();
     ++s.walking;
     size_t n = s.routines.size();
-    for (size_t i = 0; i < n && i < s.routines.size(); ++i) visit(*s.routines[i]);
+    for (size_t i = 0; i < n && i < s.routines.size(); ++i) {
+        // The states and coroutine frames lie apart in memory: fetch ahead while this one runs.
+        if (i + 2 * kFetchAhead < n) __builtin_prefetch(s.routines[i + 2 * kFetchAhead].get());
+        if (i + kFetchAhead < n)
+            if (void* frame = s.routines[i + kFetchAhead]->handle.address()) __builtin_prefetch(frame);
+        visit(*s.routines[i]);
+    }
     --s.walking;
     Compact();
 }
 
-void SetWait(RoutineState& r, detail::RoutineWaitSpec&& w) {
+void SetWait(RoutineState& r, const detail::RoutineWaitSpec& w) {
     r.wait = w.kind;
     r.test = w.test;
     r.until = w.until;
-    if (w.condition) r.condition = std::move(w.condition);
-    if (w.operation) r.operation = std::move(w.operation);
     r.waitFrame = Time::frameCount();
     if (r.wait == RoutineWait::Frame) ++S().frameWaits;
     if (r.wait == RoutineWait::EndOfFrame) ++S().endOfFrameWaits;
-    if (r.wait == RoutineWait::Child && w.child) w.child->waiter = &r;
 }
 
 void ClearWait(RoutineState& r) {
     if (r.wait == RoutineWait::Frame) --S().frameWaits;
     if (r.wait == RoutineWait::EndOfFrame) --S().endOfFrameWaits;
+    if (r.wait == RoutineWait::Child && r.child) {
+        if (r.child->waiter == &r) r.child->waiter = nullptr;
+        r.child.reset();
+    }
     r.wait = RoutineWait::None;
     if (r.test == Test::Condition) r.condition = nullptr;
     if (r.test == Test::Operation) r.operation.reset();
@@ -149,7 +155,7 @@ Routine::~Routine() {
 }
 
 void Routine::promise_type::Awaiter::await_suspend(std::coroutine_handle<promise_type>) noexcept {
-    SetWait(*promise->state, std::move(wait));
+    SetWait(*promise->state, wait);
 }
 
 using Awaiter = Routine::promise_type::Awaiter;
@@ -171,22 +177,22 @@ Awaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
     a.wait.until = Time::realtimeSinceStartup() + w.seconds;
     return a;
 }
-Awaiter Routine::promise_type::await_transform(WaitUntil w) {
+// The awaiter is suspended on at once (await_ready is false), so what the wait holds goes straight
+// to the routine's state.
+Awaiter Routine::promise_type::WaitFor(std::function<bool()> condition) {
+    state->condition = std::move(condition);
     Awaiter a{this, {}};
     a.wait.test = Test::Condition;
-    a.wait.condition = std::move(w.predicate);
     return a;
 }
+Awaiter Routine::promise_type::await_transform(WaitUntil w) { return WaitFor(std::move(w.predicate)); }
 Awaiter Routine::promise_type::await_transform(WaitWhile w) {
-    Awaiter a{this, {}};
-    a.wait.test = Test::Condition;
-    a.wait.condition = [p = std::move(w.predicate)] { return !p(); };
-    return a;
+    return WaitFor([p = std::move(w.predicate)] { return !p(); });
 }
 Awaiter Routine::promise_type::await_transform(AsyncOperation& op) {
+    state->operation = op.shared_from_this();
     Awaiter a{this, {}};
     a.wait.test = Test::Operation;
-    a.wait.operation = op.shared_from_this();
     return a;
 }
 Awaiter Routine::promise_type::await_transform(const std::shared_ptr<AsyncOperation>& op) {
@@ -197,8 +203,9 @@ Awaiter Routine::promise_type::await_transform(RoutineHandle h) {
     Awaiter a{this, {}};
     auto child = h.state();
     if (!child || child->done) return a;
+    child->waiter = state;
+    state->child = std::move(child);
     a.wait.kind = RoutineWait::Child;
-    a.wait.child = std::move(child);
     return a;
 }
 Awaiter Routine::promise_type::await_transform(Routine&& nested) {

@@ -64,15 +64,13 @@ private:
 
 namespace detail {
 
-// What a suspended routine waits for, as plain data; only a condition wait holds a function.
+// What a suspended routine waits for, as plain data. A condition, an operation or a child routine
+// is handed to the routine's state when the wait is set up, so the awaiter stays a few plain fields.
 struct RoutineWaitSpec {
     enum class Test : unsigned char { None, ScaledTime, RealTime, Condition, Operation };
     RoutineWait kind = RoutineWait::Frame;
     Test test = Test::None;  // on top of the frame having passed
     double until = 0;        // ScaledTime, RealTime
-    std::function<bool()> condition;
-    std::shared_ptr<AsyncOperation> operation;
-    std::shared_ptr<RoutineState> child;
 };
 
 }  // namespace detail
@@ -110,11 +108,11 @@ public:
         Awaiter await_transform(Routine&& nested);
         template <class T>
         Awaiter await_transform(const Task<T>& task) {
-            Awaiter a{this, {}};
-            a.wait.test = detail::RoutineWaitSpec::Test::Condition;
-            a.wait.condition = [copy = task] { return copy.IsCompleted(); };
-            return a;
+            return WaitFor([copy = task] { return copy.IsCompleted(); });
         }
+
+    private:
+        Awaiter WaitFor(std::function<bool()> condition);
     };
 
     using Handle = std::coroutine_handle<promise_type>;
@@ -137,18 +135,21 @@ private:
 namespace detail {
 
 struct RoutineState {
-    Component* owner = nullptr;
+    // What every frame's walk reads, together.
     Routine::Handle handle;
     RoutineWait wait = RoutineWait::None;
     RoutineWaitSpec::Test test = RoutineWaitSpec::Test::None;
-    double until = 0;
-    std::function<bool()> condition;
-    std::shared_ptr<AsyncOperation> operation;
-    int waitFrame = 0;
     bool running = false;
     bool stopped = false;
     bool done = false;
-    RoutineState* waiter = nullptr;  // a routine waiting for this one to end
+    int waitFrame = 0;
+    double until = 0;
+    // The rest.
+    Component* owner = nullptr;
+    std::function<bool()> condition;            // Test::Condition
+    std::shared_ptr<AsyncOperation> operation;  // Test::Operation
+    std::shared_ptr<RoutineState> child;        // RoutineWait::Child
+    RoutineState* waiter = nullptr;             // a routine waiting for this one to end
 };
 
 }  // namespace detail

@@ -6,17 +6,26 @@
 
 namespace engine {
 namespace {
+struct Clocks;
+Clocks* running = nullptr;  // the running engine's, known from its start to its end
+
 struct Clocks {
-    double delta = 0, unscaledDelta = 0;
-    double time = 0, unscaledTime = 0, realtime = 0;
+    double delta = 0, unscaledDelta = 0, time = 0, unscaledTime = 0, realtime = 0;
     float scale = 1.f;
     int frames = 0;
+    Clocks() = default;
+    Clocks(const Clocks&) = delete;
+    Clocks& operator=(const Clocks&) = delete;
+    ~Clocks() {
+        if (running == this) running = nullptr;
+    }
 };
-// The running engine's clocks (a per-run service); a stopped set while no engine runs.
+
+// The running engine's clocks (one of its own services, made when it starts); a stopped set while
+// no engine runs.
 Clocks& C() {
     static Clocks idle;
-    Engine* e = Engine::Current();
-    return e ? e->Service<Clocks>() : idle;
+    return running ? *running : idle;
 }
 }  // namespace
 
@@ -43,6 +52,10 @@ void Time::Advance(double unscaledDelta) {
     ++c.frames;
 }
 
-void Time::Reset() { C() = Clocks{}; }
+void Time::Reset() {
+    Engine& engine = Engine::Get();
+    engine.services().Remove<Clocks>();
+    running = &engine.Service<Clocks>();
+}
 
 }  // namespace engine

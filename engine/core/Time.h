@@ -1,5 +1,6 @@
 #pragma once
-// Frame clocks: scaled game time, unscaled real time, frame count. The host advances them.
+// Frame clocks: scaled game time, unscaled real time, frame count, owned by the running engine.
+// The host advances them; while no engine runs they read as stopped.
 namespace engine {
 
 class Time {
@@ -17,6 +18,7 @@ public:
 
     // Called by the engine at the start of each frame with the real (unscaled) frame delta.
     static void Advance(double unscaledDelta);
+    // Called by a starting engine: fresh clocks, kept as one of its services until it is destroyed.
     static void Reset();
 };
 

@@ -94,6 +94,15 @@ TEST_F(Routines, NestedRoutineIsAwaitedAndEndOfFrameComesAfterLateUpdate) {
     EXPECT_EQ(host->steps, (std::vector<std::string>{"late", "eof"}));
 }
 
+TEST_F(Routines, ParentStoppedWhileItsChildRunsStaysStoppedWhenTheChildEnds) {
+    host->steps.clear();
+    host->StopRoutine(host->StartRoutine(host->Parent()));  // no handle keeps the parent's state
+    RunFor(0.6);  // the child runs on alone, well past the frame its parent was dropped in
+    auto has = [&](const char* step) { return std::count(host->steps.begin(), host->steps.end(), step) > 0; };
+    EXPECT_TRUE(has("child.end"));
+    EXPECT_FALSE(has("parent.end"));
+}
+
 TEST_F(Routines, StopByHandleDeactivationAndDestructionEndRoutines) {
     auto h = host->StartRoutine(host->Waits("stopped", 0.1f));
     host->StopRoutine(h);
