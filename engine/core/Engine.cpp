@@ -76,7 +76,8 @@ void Engine::TearDown() {
     MainThread::Clear();
     services_.Clear(ownServices_);
     DestroyPendingTasks();  // what ending the services cancelled
-    systems_.clear();
+    for (auto& s : systems_) s->removed = true;  // a system may be running: it goes after its walk
+    if (systemWalks_ == 0) systems_.clear();
     Prefs::Close();
 }
 
@@ -182,7 +183,7 @@ void Engine::RunSystems(FramePhase phase) {
     // Systems added during the walk wait for the next frame; removed ones are skipped at once.
     ++systemWalks_;
     size_t n = systems_.size();
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n && i < systems_.size(); ++i) {
         System& s = *systems_[i];
         if (s.phase == phase && !s.removed) Guard("engine system", s.fn);
     }

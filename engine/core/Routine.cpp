@@ -22,6 +22,7 @@ struct Scheduler {
     int endOfFrameWaits = 0;
     size_t ended = 0;  // ended routines still listed
     int walking = 0;   // walks over the list in progress: it is compacted only when none is
+    int frame = -1;    // the frame count while the frame loop resumes routines, else -1
 };
 Scheduler scheduler;
 Scheduler& S() { return scheduler; }
@@ -55,7 +56,7 @@ void SetWait(RoutineState& r, const detail::RoutineWaitSpec& w) {
     r.wait = w.kind;
     r.test = w.test;
     r.until = w.until;
-    r.waitFrame = Time::frameCount();
+    r.waitFrame = S().frame >= 0 ? S().frame : Time::frameCount();
     if (r.wait == RoutineWait::Frame) ++S().frameWaits;
     if (r.wait == RoutineWait::EndOfFrame) ++S().endOfFrameWaits;
 }
@@ -244,20 +245,23 @@ void RoutineScheduler::StopAllOf(const Component* owner) {
 
 void RoutineScheduler::RunFrameWaits() {
     if (S().frameWaits == 0) return;
-    int frame = Time::frameCount();
+    int frame = S().frame = Time::frameCount();
     double now = Time::timeAsDouble();
     double realNow = Time::realtimeSinceStartup();
     Walk([&](RoutineState& r) {
         if (r.wait != RoutineWait::Frame || r.done || r.stopped || r.running || frame <= r.waitFrame) return;
         if (WaitOver(r, now, realNow)) Resume(r);
     });
+    S().frame = -1;
 }
 
 void RoutineScheduler::RunEndOfFrameWaits() {
     if (S().endOfFrameWaits == 0) return;
+    S().frame = Time::frameCount();
     Walk([](RoutineState& r) {
         if (r.wait == RoutineWait::EndOfFrame && !r.done && !r.stopped && !r.running) Resume(r);
     });
+    S().frame = -1;
 }
 
 void RoutineScheduler::Clear() {
