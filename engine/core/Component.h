@@ -17,7 +17,7 @@
 //              first activation. Anything may be called here: GetComponent, AddComponent, StartRoutine
 //              (on an active object), Destroy (deferred: the rest of Awake still runs).
 //   OnEnable   right after Awake, and whenever the component or its object becomes enabled again.
-//   Start      once, in the Start phase of the next frame (before the component's first Update),
+//   Start      once, in the frame loop's next Start phase (so before the component's first Update),
 //              provided it is still enabled, active and not being destroyed.
 //   Update     every frame once started, while enabled and active. Only classes that override it
 //              are visited, so an empty component costs nothing per frame.
