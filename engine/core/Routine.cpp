@@ -18,11 +18,8 @@ using Test = detail::RoutineWaitSpec::Test;
 struct Scheduler {
     std::vector<std::shared_ptr<RoutineState>> routines;  // in start order; ended ones until compacted
     std::unordered_map<const Component*, int> owned;      // running routines per owner
-    int frameWaits = 0;                                    // routines waiting with RoutineWait::Frame
-    int endOfFrameWaits = 0;
     size_t ended = 0;  // ended routines still listed
     int walking = 0;   // walks over the list in progress: it is compacted only when none is
-    int frame = -1;    // the frame count while the frame loop resumes routines, else -1
 };
 Scheduler scheduler;
 Scheduler& S() { return scheduler; }
@@ -52,18 +49,11 @@ void Walk(Fn&& visit) {
     Compact();
 }
 
-void SetWait(RoutineState& r, const detail::RoutineWaitSpec& w) {
-    r.wait = w.kind;
-    r.test = w.test;
-    r.until = w.until;
-    r.waitFrame = S().frame >= 0 ? S().frame : Time::frameCount();
-    if (r.wait == RoutineWait::Frame) ++S().frameWaits;
-    if (r.wait == RoutineWait::EndOfFrame) ++S().endOfFrameWaits;
-}
+detail::RoutineWaits& waits = detail::routineWaits;
 
 void ClearWait(RoutineState& r) {
-    if (r.wait == RoutineWait::Frame) --S().frameWaits;
-    if (r.wait == RoutineWait::EndOfFrame) --S().endOfFrameWaits;
+    if (r.wait == RoutineWait::Frame) --waits.frame;
+    if (r.wait == RoutineWait::EndOfFrame) --waits.endOfFrame;
     if (r.wait == RoutineWait::Child && r.child) {
         if (r.child->waiter == &r) r.child->waiter = nullptr;
         r.child.reset();
@@ -76,8 +66,9 @@ void ClearWait(RoutineState& r) {
 
 void Finish(RoutineState& r);
 
-// Resumes one routine and settles what follows: its end, a stop requested while it ran.
-void Resume(RoutineState& r) {
+// Resumes one routine and settles what follows: its end, a stop requested while it ran. Inlined
+// into the frame loop's walk.
+[[gnu::always_inline]] inline void ResumeInline(RoutineState& r) {
     if (r.done || r.stopped) return;
     ClearWait(r);
     r.running = true;
@@ -89,6 +80,8 @@ void Resume(RoutineState& r) {
     r.running = false;
     if (r.handle.done() || r.stopped) Finish(r);
 }
+
+void Resume(RoutineState& r) { ResumeInline(r); }
 
 void Finish(RoutineState& r) {
     if (r.done) return;
@@ -155,29 +148,8 @@ Routine::~Routine() {
     if (handle_) handle_.destroy();
 }
 
-void Routine::promise_type::Awaiter::await_suspend(std::coroutine_handle<promise_type>) noexcept {
-    SetWait(*promise->state, wait);
-}
-
 using Awaiter = Routine::promise_type::Awaiter;
 
-Awaiter Routine::promise_type::await_transform(WaitForEndOfFrame) {
-    Awaiter a{this, {}};
-    a.wait.kind = RoutineWait::EndOfFrame;
-    return a;
-}
-Awaiter Routine::promise_type::await_transform(WaitForSeconds w) {
-    Awaiter a{this, {}};
-    a.wait.test = Test::ScaledTime;
-    a.wait.until = Time::timeAsDouble() + w.seconds;
-    return a;
-}
-Awaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
-    Awaiter a{this, {}};
-    a.wait.test = Test::RealTime;
-    a.wait.until = Time::realtimeSinceStartup() + w.seconds;
-    return a;
-}
 // The awaiter is suspended on at once (await_ready is false), so what the wait holds goes straight
 // to the routine's state.
 Awaiter Routine::promise_type::WaitFor(std::function<bool()> condition) {
@@ -244,24 +216,24 @@ void RoutineScheduler::StopAllOf(const Component* owner) {
 }
 
 void RoutineScheduler::RunFrameWaits() {
-    if (S().frameWaits == 0) return;
-    int frame = S().frame = Time::frameCount();
+    if (waits.frame == 0) return;
+    int frame = waits.frameNow = Time::frameCount();
     double now = Time::timeAsDouble();
     double realNow = Time::realtimeSinceStartup();
     Walk([&](RoutineState& r) {
         if (r.wait != RoutineWait::Frame || r.done || r.stopped || r.running || frame <= r.waitFrame) return;
-        if (WaitOver(r, now, realNow)) Resume(r);
+        if (WaitOver(r, now, realNow)) ResumeInline(r);
     });
-    S().frame = -1;
+    waits.frameNow = -1;
 }
 
 void RoutineScheduler::RunEndOfFrameWaits() {
-    if (S().endOfFrameWaits == 0) return;
-    S().frame = Time::frameCount();
+    if (waits.endOfFrame == 0) return;
+    waits.frameNow = Time::frameCount();
     Walk([](RoutineState& r) {
         if (r.wait == RoutineWait::EndOfFrame && !r.done && !r.stopped && !r.running) Resume(r);
     });
-    S().frame = -1;
+    waits.frameNow = -1;
 }
 
 void RoutineScheduler::Clear() {

@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/Time.h"
+
 namespace engine {
 
 class Component;
@@ -96,9 +98,14 @@ public:
         };
         Awaiter await_transform(NextFrame) { return {this, {}}; }
         Awaiter await_transform(std::nullptr_t) { return {this, {}}; }
-        Awaiter await_transform(WaitForEndOfFrame);
-        Awaiter await_transform(WaitForSeconds w);
-        Awaiter await_transform(WaitForSecondsRealtime w);
+        Awaiter await_transform(WaitForEndOfFrame) { return {this, {RoutineWait::EndOfFrame}}; }
+        Awaiter await_transform(WaitForSeconds w) {
+            return {this, {RoutineWait::Frame, detail::RoutineWaitSpec::Test::ScaledTime, Time::timeAsDouble() + w.seconds}};
+        }
+        Awaiter await_transform(WaitForSecondsRealtime w) {
+            return {this,
+                    {RoutineWait::Frame, detail::RoutineWaitSpec::Test::RealTime, Time::realtimeSinceStartup() + w.seconds}};
+        }
         Awaiter await_transform(WaitUntil w);
         Awaiter await_transform(WaitWhile w);
         Awaiter await_transform(AsyncOperation& op);
@@ -152,7 +159,30 @@ struct RoutineState {
     RoutineState* waiter = nullptr;             // a routine waiting for this one to end
 };
 
+// How many routines wait for the frame loop's passes (so that a pass with none is skipped), and
+// the frame count while a pass runs (-1 otherwise). Kept by the scheduler.
+struct RoutineWaits {
+    int frame = 0;       // RoutineWait::Frame
+    int endOfFrame = 0;  // RoutineWait::EndOfFrame
+    int frameNow = -1;
+};
+inline RoutineWaits routineWaits;
+
 }  // namespace detail
+
+// Inline: it runs on every suspension.
+inline void Routine::promise_type::Awaiter::await_suspend(std::coroutine_handle<promise_type>) noexcept {
+    auto& r = *promise->state;
+    auto& waits = detail::routineWaits;
+    r.wait = wait.kind;
+    r.test = wait.test;
+    r.until = wait.until;
+    r.waitFrame = waits.frameNow >= 0 ? waits.frameNow : Time::frameCount();
+    if (r.wait == RoutineWait::Frame)
+        ++waits.frame;
+    else if (r.wait == RoutineWait::EndOfFrame)
+        ++waits.endOfFrame;
+}
 
 // The scheduler behind Component::StartRoutine; driven by the frame loop.
 class RoutineScheduler {
