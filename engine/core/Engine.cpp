@@ -20,8 +20,9 @@ namespace engine {
 namespace {
 constexpr size_t kFetchAhead = 8;
 
-void Call(Component& c, const char* what, void (Component::*fn)()) {
-    Guard(what, [&] { (c.*fn)(); });
+template <void (Component::*Callback)()>
+void Call(Component& c, const char* what) {
+    Guard(what, [&] { (c.*Callback)(); });
 }
 
 // The wall clock in seconds (virtual in tests and replays).
@@ -155,7 +156,7 @@ void Engine::RunStarts() {
         Component* c = ref.get();
         if (!c || c->started_ || !c->onEnableCalled_ || c->destroying_) continue;
         c->started_ = true;
-        Call(*c, "Start", &Component::Start);
+        Call<&Component::Start>(*c, "Start");
     }
 }
 
@@ -173,9 +174,9 @@ void Engine::RunUpdates(bool late) {
         Component* c = list[i];
         if (!c || !c->started_ || !c->onEnableCalled_) continue;
         if (late)
-            Call(*c, "LateUpdate", &Component::LateUpdate);
+            Call<&Component::LateUpdate>(*c, "LateUpdate");
         else
-            Call(*c, "Update", &Component::Update);
+            Call<&Component::Update>(*c, "Update");
     }
 }
 
@@ -217,13 +218,13 @@ void Engine::SetApplicationFocused(bool focused) {
 
 void Engine::SendLowMemory() {
     Guard("lowMemory", [] { Application::lowMemory().Invoke(); });
-    ForEachLive([&](Component& c) { Call(c, "OnLowMemory", &Component::OnLowMemory); });
+    ForEachLive([&](Component& c) { Call<&Component::OnLowMemory>(c, "OnLowMemory"); });
 }
 
 void Engine::Quit() {
     if (quit_) return;
     quit_ = true;
-    ForEachLive([&](Component& c) { Call(c, "OnApplicationQuit", &Component::OnApplicationQuit); });
+    ForEachLive([&](Component& c) { Call<&Component::OnApplicationQuit>(c, "OnApplicationQuit"); });
     TearDown();
 }
 
@@ -260,13 +261,13 @@ void Engine::ActivateComponent(Component& c) {
     auto life = c.life();
     if (!c.awoken_) {
         c.awoken_ = true;
-        Call(c, "Awake", &Component::Awake);
+        Call<&Component::Awake>(c, "Awake");
         if (!life->alive() || c.destroying_ || !c.gameObject().activeInHierarchy()) return;
     }
     if (c.enabled_ && !c.onEnableCalled_) {
         c.onEnableCalled_ = true;
         c.transform().OnHierarchyChanged();
-        Call(c, "OnEnable", &Component::OnEnable);
+        Call<&Component::OnEnable>(c, "OnEnable");
         if (life->alive() && !c.started_) pendingStarts_.emplace_back(&c);
     }
 }
@@ -275,7 +276,7 @@ void Engine::DeactivateComponent(Component& c) {
     if (!c.onEnableCalled_) return;
     c.onEnableCalled_ = false;
     c.transform().OnHierarchyChanged();
-    Call(c, "OnDisable", &Component::OnDisable);
+    Call<&Component::OnDisable>(c, "OnDisable");
 }
 
 void Engine::OnActiveChanged(GameObject& go, bool wasActiveInHierarchy) {
@@ -362,7 +363,7 @@ void Engine::DestroyNow(Component& c) {
     RoutineScheduler::StopAllOf(&c);
     DeactivateComponent(c);
     if (!life->alive()) return;  // OnDisable destroyed its object
-    if (c.awoken_) Call(c, "OnDestroy", &Component::OnDestroy);
+    if (c.awoken_) Call<&Component::OnDestroy>(c, "OnDestroy");
     if (!life->alive()) return;
     GameObject& go = c.gameObject();
     auto& list = go.components_;
@@ -389,7 +390,7 @@ void Engine::DestroyNow(GameObject& go) {
         DeactivateComponent(*c);
     }
     for (auto* c : comps)
-        if (c->awoken_) Call(*c, "OnDestroy", &Component::OnDestroy);
+        if (c->awoken_) Call<&Component::OnDestroy>(*c, "OnDestroy");
     auto owned = go.DetachFromParent();
     owned.reset();
 }
