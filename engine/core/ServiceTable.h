@@ -2,8 +2,9 @@
 // State that lives for one run of the engine, one object per type: made on first use and ended
 // with the engine, the last made first. A new engine starts with an empty table.
 //
-//   auto& tweens = engine.Service<TweenState>();   // made here the first time
-//   if (auto* client = engine.FindService<BackendClient>()) ...
+//   struct RunCounters { int saves = 0; };
+//   ++engine.Service<RunCounters>().saves;          // made here the first time
+//   if (auto* counters = engine.FindService<RunCounters>()) ...
 #include <cstddef>
 #include <memory>
 #include <vector>
