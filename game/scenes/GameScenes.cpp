@@ -1,6 +1,8 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/Engine.h"
+#include "game/scenes/MainScreenScene.h"
+#include "game/scenes/StoryScene.h"
 #include "game/scenes/TitleScene.h"
 
 namespace game {
@@ -14,10 +16,11 @@ void RegisterGameScenes() {
         "Assets/Scenes/BattleScene.unity",
     });
     engine::SceneManager::Register("TitleScene", BuildTitleScene);
-    engine::SceneManager::Register("QVExampleBookshelf", [](engine::Scene& s) { s.CreateObject("MainCanvas"); });
-    engine::SceneManager::Register("QVExampleChapter", [](engine::Scene& s) { s.CreateObject("StoryCanvas"); });
+    engine::SceneManager::Register("QVExampleBookshelf", BuildMainScreenScene);
+    engine::SceneManager::Register("QVExampleChapter", BuildStoryScene);
     engine::SceneManager::Register("AIChatScene", [](engine::Scene& s) { s.CreateObject("ChatCanvas"); });
     engine::SceneManager::Register("BattleScene", [](engine::Scene& s) { s.CreateObject("BattleCanvas"); });
+    RegisterMainScreenPopups();
 }
 
 }  // namespace game

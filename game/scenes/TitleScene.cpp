@@ -17,7 +17,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/catalogue/AddressableAtHomeHandler.h"
+#include "game/catalogue/BookCoverManager.h"
 #include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/language/LanguageController.h"
+#include "game/foundation/startup/MainGameFlow.h"
+#include "game/foundation/startup/MiscAssetsBundleManager.h"
+#include "game/foundation/story/SystemController.h"
 #include "game/foundation/language/HashTagManager.h"
 #include "game/foundation/startup/InternetManager.h"
 #include "game/foundation/language/LanguageDisplay.h"
@@ -29,7 +35,7 @@
 #include "game/foundation/startup/VersionManager.h"
 #include "game/home/PopupDeviceTimeInvalid.h"
 #include "game/home/PopupError.h"
-#include "game/scenes/TitleSceneStartUp.h"
+#include "game/services/AdMobManager.h"
 #include "game/services/FirebaseManager.h"
 
 namespace game {
@@ -277,16 +283,30 @@ void BuildBackendManagers(engine::Scene& scene) {
     scene.CreateObject("PlayFabLogInManager").AddComponent<PlayFabLogInManager>();
 }
 
+// The misc-data holder, the cover catalogue and the home download queue.
+void BuildStartUpNeighbours(engine::Scene& scene) {
+    scene.CreateObject("MiscAssetsBundleManager").AddComponent<MiscAssetsBundleManager>();
+    scene.CreateObject("BookCoverManager").AddComponent<BookCoverManager>();
+    scene.CreateObject("AddressableAtHomeHandler").AddComponent<AddressableAtHomeHandler>();
+}
+
+// The language page's choices: the selection panel's languages.
+std::shared_ptr<Tavrek::Story::LanguageControlObj> LanguageControl() {
+    auto control = std::make_shared<Tavrek::Story::LanguageControlObj>();
+    for (const auto& [index, name] : kLanguages) control->languageBars.push_back({nullptr, name, true});
+    return control;
+}
+
 // The title page; the loading screen's company logo lives here.
-engine::Text& BuildTitlePage(engine::Scene& scene, SceneController& controller, TitleSceneStartUp& startUp) {
+engine::Text& BuildTitlePage(engine::Scene& scene, SceneController& controller, MainGameFlow& flow) {
     auto& canvas = engine::CreateCanvas(scene, "TitleCanvas", kTitleOrder);
     Area(canvas, "Background", {0, 0}, {1, 1}).AddComponent<engine::Image>().color = {0.35f, 0.2f, 0.4f, 1.f};
     Label(canvas, "GameTitle", {0.05f, 0.6f}, {0.95f, 0.75f}, 96, "Tavrek");
     auto& start = Area(canvas, "StartButton", {0.1f, 0.25f}, {0.9f, 0.3f});
     start.AddComponent<engine::Image>().color = {0, 0, 0, 0};
-    startUp.startBtn = &start.AddComponent<engine::Button>();
-    Translated(start, "StartText", {0, 0}, {1, 1}, 48, "Title_TapToStart");
-    startUp.startPageUserIDText = &Label(canvas, "UserID", {0.02f, 0.01f}, {0.58f, 0.04f}, 28);
+    flow.startBtn = &start.AddComponent<engine::Button>();
+    flow.startText = &Translated(start, "StartText", {0, 0}, {1, 1}, 48, "Title_TapToStart");
+    flow.startPageUserIDText = &Label(canvas, "UserID", {0.02f, 0.01f}, {0.58f, 0.04f}, 28);
 
     auto& logo = Area(canvas, "CompanyLogo", {0.25f, 0.4f}, {0.75f, 0.55f});
     logo.AddComponent<engine::Image>();
@@ -313,11 +333,18 @@ void BuildTitleScene(engine::Scene& scene) {
     BuildLoadingScreen(scene);
     BuildNoInternetPopup(scene);
     BuildPopups(scene);
+    BuildStartUpNeighbours(scene);
     scene.CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
+    scene.CreateObject("AdMobManager").AddComponent<AdMobManager>();
     BuildBackendManagers(scene);
-    auto& startUp = scene.CreateObject("TitleSceneStartUp").AddComponent<TitleSceneStartUp>();
+    scene.CreateObject("SystemController").AddComponent<SystemController>();
+    scene.CreateObject("LanguageController").AddComponent<Tavrek::Story::LanguageController>().languageControlObj =
+        LanguageControl();
+    // Created last: its Start runs after every manager above has been created.
+    auto& flowObject = scene.CreateObject("MainGameFlow");
+    auto& flow = flowObject.AddComponent<MainGameFlow>();
     engine::Text& versionText =
-        BuildTitlePage(scene, *scene.Find("SceneController")->GetComponent<SceneController>(), startUp);
+        BuildTitlePage(scene, *scene.Find("SceneController")->GetComponent<SceneController>(), flow);
     BuildVersion(scene, versionText);
 }
 

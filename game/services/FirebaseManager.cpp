@@ -1,11 +1,11 @@
 #include "game/services/FirebaseManager.h"
 
 #include "engine/core/TimeSpan.h"
-
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "game/foundation/startup/InternetManager.h"
 #include "game/foundation/startup/PersistentInstance.h"
+#include "platform/cloud/AppDependencies.h"
 
 FirebaseManager* FirebaseManager::instance = nullptr;
 
@@ -42,6 +42,35 @@ engine::Routine FirebaseManager::FinishRemoteConfigInit() {
     remoteConfig = &platform::cloud::RemoteConfig::Instance();
     co_await FetchAndActivateRemoteConfigAsync();
     if (onRemoteConfigFirstActivateFinish.HasSubscribers()) onRemoteConfigFirstActivateFinish.Invoke();
+    InitializeFirebase();
+}
+
+engine::Task<> FirebaseManager::InitializeFirebase() {
+    auto status = platform::cloud::DependencyStatus::UnavailableOther;
+    std::string failure;
+    try {
+        status = co_await platform::cloud::AppDependencies::Instance().CheckAndFixDependenciesAsync();
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (failure.empty() && status == platform::cloud::DependencyStatus::Available) {
+        isInitialized_ = true;
+        engine::Debug::Log("Firebase initialized");
+        StartRoutine(DownloadEventPackImages());
+        co_return;
+    }
+    initializeFailed_ = true;
+    engine::Debug::LogError("Could not resolve all Firebase dependencies: " +
+                            (failure.empty() ? std::string(platform::cloud::ToString(status)) : failure));
+}
+
+// No event pack is configured yet: every download is done on the next frame.
+engine::Routine FirebaseManager::DownloadEventPackImages() {
+    co_await engine::NextFrame{};
+    eventPackBannerImageDownloadProgress = 1;
+    eventPackStageMapBannerImageDownloadProgress = 1;
+    eventPackIAPImageDownloadProgress = 1;
+    eventPackPopupImageDownloadProgress = 1;
 }
 
 engine::Task<> FirebaseManager::FetchAndActivateRemoteConfigAsync() {

@@ -1,6 +1,7 @@
 #pragma once
 // The game's use of the cloud services: remote-configuration defaults, the first fetch and
-// activation once the device is online, and the notice that it has finished.
+// activation once the device is online, the notice that it has finished, then the services'
+// initialisation and the four event-pack image downloads that the loading screen waits for.
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,16 @@ public:
     // Raised once per run, when the first fetch-and-activate attempt has ended (either way).
     engine::Event<> onRemoteConfigFirstActivateFinish;
 
+    // Bytes received over total bytes of the event-pack image downloads; 1 once done (with no
+    // event pack configured, on the frame after initialisation).
+    float eventPackBannerImageDownloadProgress = 0;
+    float eventPackStageMapBannerImageDownloadProgress = 0;
+    float eventPackIAPImageDownloadProgress = 0;
+    float eventPackPopupImageDownloadProgress = 0;
+    float EventPackImageProgressSum() const {
+        return eventPackBannerImageDownloadProgress + eventPackStageMapBannerImageDownloadProgress +
+               eventPackIAPImageDownloadProgress + eventPackPopupImageDownloadProgress;
+    }
     bool isInitialized() const { return isInitialized_; }
     bool initializeFailed() const { return initializeFailed_; }
 
@@ -33,6 +44,8 @@ private:
     engine::Task<> SetRemoteConfigDefaults();
     engine::Routine FinishRemoteConfigInit();
     engine::Task<> FetchAndActivateRemoteConfigAsync();
+    engine::Task<> InitializeFirebase();
+    engine::Routine DownloadEventPackImages();
 
     std::vector<std::pair<std::string, platform::cloud::DefaultValue>> defaults_;
     bool isInitialized_ = false;

@@ -1,0 +1,16 @@
+#include "game/chat/ChatList.h"
+
+#include "game/catalogue/AddressableAtHomeHandler.h"
+#include "game/foundation/startup/MainGameFlow.h"
+
+ChatList* ChatList::instance = nullptr;
+
+void ChatList::Awake() {
+    instance = this;
+    if (AddressableAtHomeHandler::instance && MainGameFlow::instance)
+        AddressableAtHomeHandler::instance->DownloadAssests(downloadKeys, MainGameFlow::instance->chatListAssetsDownloadJobID);
+}
+
+void ChatList::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}

@@ -1,0 +1,30 @@
+#include "game/services/AdMobManager.h"
+
+#include "engine/core/Debug.h"
+#include "game/foundation/startup/InternetManager.h"
+#include "game/foundation/startup/MainGameFlow.h"
+#include "game/foundation/startup/PersistentInstance.h"
+#include "game/foundation/startup/SceneController.h"
+
+AdMobManager* AdMobManager::instance = nullptr;
+
+void AdMobManager::Awake() { ClaimPersistentInstance(instance, *this); }
+
+void AdMobManager::OnDestroy() { ReleasePersistentInstance(instance, *this); }
+
+void AdMobManager::InitializeConsent() { StartRoutine(IEInitializeConsent()); }
+
+engine::Routine AdMobManager::IEInitializeConsent() {
+    if (InternetManager::instance) InternetManager::instance->CheckInternetConnection(true);
+    co_await engine::WaitUntil([] { return InternetManager::instance && InternetManager::instance->internetConnected(); });
+    const int job = MainGameFlow::instance ? MainGameFlow::instance->adMobConsentJobID : -1;
+    auto progress = [job](float value) {
+        if (SceneController::instance && job >= 0) SceneController::instance->UpdateJobProgress(job, value);
+    };
+    progress(0.25f);
+    // The local consent service answers at once: no consent form is required on this device.
+    co_await engine::NextFrame{};
+    engine::Debug::Log("Consent information updated");
+    progress(0.75f);
+    progress(1.f);
+}

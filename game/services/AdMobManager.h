@@ -1,0 +1,24 @@
+#pragma once
+// Ads and their consent. For now only the consent step of the start-up, which closes the ad
+// consent loading job.
+//
+// A persistent manager: the first instance is kept and survives scene loads, later copies
+// destroy their object.
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+class AdMobManager : public engine::Component {
+public:
+    static AdMobManager* instance;
+
+    // Tests reachability in restart mode, waits for the network, then runs the consent step
+    // into the start-up's ad consent job (0.25, 0.75 when the information arrives, then closed).
+    void InitializeConsent();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine IEInitializeConsent();
+};

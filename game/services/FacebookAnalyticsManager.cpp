@@ -1,0 +1,12 @@
+#include "game/services/FacebookAnalyticsManager.h"
+
+#include "engine/core/Debug.h"
+#include "engine/text/Format.h"
+
+void FacebookAnalyticsManager::GameLogoLogin() { LogAppEvent("GameLogo_Page", 1); }
+
+void FacebookAnalyticsManager::GameStartClick() { LogAppEvent("GameStart_Click", 1); }
+
+void FacebookAnalyticsManager::LogAppEvent(const std::string& name, float value) {
+    engine::Debug::Log(engine::Format("Facebook app event {0} queued with value {1}", name, value));
+}

@@ -1,0 +1,17 @@
+#include "game/stages/EventSideStoriesManager.h"
+
+#include "game/catalogue/AddressableAtHomeHandler.h"
+#include "game/foundation/startup/MainGameFlow.h"
+#include "game/foundation/startup/PersistentInstance.h"
+
+EventSideStoriesManager* EventSideStoriesManager::instance = nullptr;
+
+void EventSideStoriesManager::Awake() {
+    if (!ClaimPersistentInstance(instance, *this)) return;
+    if (AddressableAtHomeHandler::instance && MainGameFlow::instance)
+        AddressableAtHomeHandler::instance->DownloadAssests(downloadKeys, MainGameFlow::instance->eventSideStoriesAssetsDownloadJobID);
+}
+
+void EventSideStoriesManager::OnDestroy() {
+    ReleasePersistentInstance(instance, *this);
+}

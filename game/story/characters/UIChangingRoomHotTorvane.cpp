@@ -1,0 +1,18 @@
+#include "game/story/characters/UIChangingRoomHotTorvane.h"
+
+#include "game/catalogue/AddressableAtHomeHandler.h"
+#include "game/foundation/startup/MainGameFlow.h"
+
+UIChangingRoomHotTorvane* UIChangingRoomHotTorvane::instance = nullptr;
+
+void UIChangingRoomHotTorvane::Awake() {
+    if (!instance) instance = this;
+    std::vector<std::string> keys;
+    if (!MCBGName.empty()) keys.push_back(MCBGName);
+    if (AddressableAtHomeHandler::instance && MainGameFlow::instance)
+        AddressableAtHomeHandler::instance->DownloadAssests(keys, MainGameFlow::instance->closetAssestsDownloadJobID);
+}
+
+void UIChangingRoomHotTorvane::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
