@@ -9,8 +9,10 @@
 #include "engine/core/Prefs.h"
 #include "engine/ui/InputSimulator.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/language/MultiLanguageManager.h"
 #include "game/foundation/player/PlayFabLogInManager.h"
 #include "game/foundation/player/PlayFabUserDataManager.h"
+#include "game/foundation/startup/MainGameFlow.h"
 #include "game/foundation/startup/SceneController.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/backend/BackendClient.h"
@@ -43,6 +45,8 @@ protected:
     // Presses Start and records the login job's progress frame by frame until it closes.
     std::vector<float> PressStartAndWatchTheLoginJob() {
         Tap("TitleCanvas/StartButton");
+        if (MultiLanguageManager::instance->langSettingCanvas->activeSelf())
+            Tap("MultiLanguageManager/LangSettingCanvas/Window/Panel/Language_0");
         auto& controller = *SceneController::instance;
         const int job = PlayFabLogInManager::instance->loginJobID;
         std::vector<float> seen;
@@ -68,7 +72,6 @@ protected:
 TEST_F(TitleLogin, ANewGuestStartsPlaysAndGetsItsSettingsBackAfterAWipe) {
     BootGame();
     BackendClient::Instance().SetLatencyMs(100);
-    Tap("MultiLanguageManager/LangSettingCanvas/Window/Panel/Language_0");
     const std::vector<float> progress = PressStartAndWatchTheLoginJob();
     // 0.7 comes with the flag, which closes the job in the same frame.
     EXPECT_EQ(progress, (std::vector<float>{0.f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f}));
@@ -84,7 +87,7 @@ TEST_F(TitleLogin, ANewGuestStartsPlaysAndGetsItsSettingsBackAfterAWipe) {
     data().PlayerPrefsSetInt("FinishChapter1Once", 1);
     data().PlayerPrefsSetFloat("BGMVolume", 3.f);
     data().PlayerPrefsSetString("PlayerName", "42");
-    RunFor(5.5);
+    RunFor(15);  // the road into chapter 1 writes keys too; the upload follows the last
     auto* local = BackendClient::Instance().local();
     auto stored = local->GetUserData(playFabId, {}).Data;
     ASSERT_TRUE(stored.contains("PlayerPrefsBackup"));
@@ -98,7 +101,6 @@ TEST_F(TitleLogin, ANewGuestStartsPlaysAndGetsItsSettingsBackAfterAWipe) {
     Prefs::SetString(PlayFabLogInManager::GuestCustomIdPlayerPrefsKey, customId);
     Prefs::Save();
     BootGame();
-    Tap("MultiLanguageManager/LangSettingCanvas/Window/Panel/Language_0");
     PressStartAndWatchTheLoginJob();
     EXPECT_EQ(data().playFabID, playFabId);
     EXPECT_EQ(Prefs::GetInt("FinishChapter1Once", -1), 1);
@@ -112,12 +114,12 @@ TEST_F(TitleLogin, ANewGuestStartsPlaysAndGetsItsSettingsBackAfterAWipe) {
 
 TEST_F(TitleLogin, StartPressedAfterTheFetchClosesTheLoginJobAtOnce) {
     BootGame();
-    Tap("MultiLanguageManager/LangSettingCanvas/Window/Panel/Language_0");
     ASSERT_TRUE(RunUntil([] { return PlayFabLogInManager::instance->isLoggedInAndFetchedAllData; }, 10));
     const std::vector<float> progress = PressStartAndWatchTheLoginJob();
     EXPECT_LE(progress.size(), 1u);
-    // A second press only plays the click.
-    Tap("TitleCanvas/StartButton");
+    // The button is off now; a second press through its handler only plays the click.
+    MainGameFlow::instance->ButtonPressToStart();
+    RunFrames(3);
     EXPECT_EQ(logs().Count("Set key recordedFirstPlayyAnalytics"), 1);
 }
 

@@ -17,6 +17,7 @@
 #include "game/foundation/startup/InternetManager.h"
 #include "game/foundation/language/LanguageDisplay.h"
 #include "game/foundation/language/MultiLanguageManager.h"
+#include "game/foundation/startup/MainGameFlow.h"
 #include "game/foundation/startup/SceneController.h"
 #include "game/foundation/startup/VersionManager.h"
 #include "game/home/PopupError.h"
@@ -55,24 +56,19 @@ protected:
     SceneController& loading() { return *SceneController::instance; }
 };
 
-TEST_F(TitleScene, StartsWithTheLoadingScreenAndTheHomeMusicUntilConfigurationArrives) {
+TEST_F(TitleScene, StartsWithTheHomeMusicAndTheLogoAndChecksTheVersionOnTheFirstActivation) {
     ServeMinimum("1.5.0");
     BootGame();
-    EXPECT_TRUE(loading().loadingScreen->activeSelf());
-    EXPECT_TRUE(loading().IsJobExist(0));
-    EXPECT_EQ(TextOf("SceneController/LoadingScreen/Status"), "Loading... 0.0 %");
-    EXPECT_EQ(TextOf("SceneController/LoadingScreen/Percentage"), "0.00 %");
-    EXPECT_FALSE(TextOf("SceneController/LoadingScreen/Tips").empty());
+    // Nothing loads before Start.
+    EXPECT_FALSE(loading().GetLoadingState());
     EXPECT_TRUE(AudioManager::instance->IsPlaying("vornbg"));
     EXPECT_TRUE(loading().companyGameLogoAnimator->GetCurrentAnimatorStateInfo(0).IsName("Show"));
     EXPECT_EQ(TextOf("TitleCanvas/Version"), "Version 1.4.0");
+    EXPECT_FALSE(engine::Application::multiTouchEnabled());
 
-    // Online at start: the first activation runs the version check and lets the screen close.
-    ASSERT_TRUE(RunUntil([this] { return !loading().GetLoadingState(); }, 3));
-    EXPECT_TRUE(logs().Contains("check build version"));
+    ASSERT_TRUE(RunUntil([this] { return logs().Contains("check build version"); }, 3));
     EXPECT_FALSE(VersionManager::instance->versionSupported);
     EXPECT_TRUE(VersionManager::instance->forceUpdatePopup->enabled());
-    EXPECT_FALSE(loading().loadingScreen->activeSelf());
 }
 
 TEST_F(TitleScene, OfflineStartShowsTheNoInternetPopupAndRetryRelaunchesOnceOnline) {
@@ -87,9 +83,14 @@ TEST_F(TitleScene, OfflineStartShowsTheNoInternetPopupAndRetryRelaunchesOnceOnli
     RunFor(0.6);
     EXPECT_TRUE(internet.isPopupShown());
     EXPECT_FALSE(engine::Application::relaunchRequested());
-    // The screen stays up offline, but the stuck detector leaves the no-internet popup alone.
+    // Start offline only brings the popup back: no job opens.
+    internet.ButtonRetry();
+    RunFor(0.6);
+    MainGameFlow::instance->ButtonPressToStart();  // the popup covers the button
+    RunFrames(3);
+    EXPECT_TRUE(internet.isPopupShown());
+    EXPECT_FALSE(loading().GetLoadingState());
     RunFor(100);
-    EXPECT_TRUE(loading().GetLoadingState());
     EXPECT_FALSE(PopupError::instance->isPopupShown());
 
     SetReachable(true);
@@ -128,7 +129,9 @@ TEST_F(TitleScene, GeneralErrorRestartButtonRelaunches) {
 TEST_F(TitleScene, LanguagePanelSwitchesEveryDisplay) {
     BootGame();
     auto& language = *MultiLanguageManager::instance;
-    ASSERT_TRUE(language.langSettingCanvas->activeSelf());  // first run: the panel is offered
+    EXPECT_FALSE(language.langSettingCanvas->activeSelf());
+    Tap("TitleCanvas/StartButton");
+    ASSERT_TRUE(language.langSettingCanvas->activeSelf());  // first run: Start offers the panel
     std::vector<LanguageDisplay*> displays;
     for (auto& ref : language.displayObjectList) displays.push_back(ref.get());
     ASSERT_GE(displays.size(), 8u);
@@ -154,13 +157,16 @@ TEST_F(TitleScene, LanguagePanelSwitchesEveryDisplay) {
 
     BootGame();  // the choice is kept, the panel is not offered again
     EXPECT_EQ(MultiLanguageManager::instance->ReadLangIndex(), 14);
+    Tap("TitleCanvas/StartButton");
     EXPECT_FALSE(MultiLanguageManager::instance->langSettingCanvas->activeSelf());
+    EXPECT_TRUE(loading().GetLoadingState());
 }
 
 TEST_F(TitleScene, ClosingTheLanguagePanelKeepsTheLanguageAndCountsAsChosen) {
     config.app.systemLanguage = "German";
     BootGame();
     auto& language = *MultiLanguageManager::instance;
+    Tap("TitleCanvas/StartButton");
     ASSERT_TRUE(language.langSettingCanvas->activeSelf());
     EXPECT_EQ(TextOf("MultiLanguageManager/LangSettingCanvas/Window/Panel/CloseButton/Text"), "Schließen");
     Tap("MultiLanguageManager/LangSettingCanvas/Window/Panel/CloseButton");
@@ -169,6 +175,7 @@ TEST_F(TitleScene, ClosingTheLanguagePanelKeepsTheLanguageAndCountsAsChosen) {
     EXPECT_EQ(engine::Prefs::GetInt("SelectedLanguage"), 1);
 
     BootGame();
+    Tap("TitleCanvas/StartButton");
     EXPECT_FALSE(MultiLanguageManager::instance->langSettingCanvas->activeSelf());
 }
 
