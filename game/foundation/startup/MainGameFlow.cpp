@@ -88,6 +88,14 @@ void MainGameFlow::ButtonPressToStart() {
     }
 }
 
+engine::Routine MainGameFlow::IEFollowHolder(int job, std::function<bool()> done, std::function<float()> progress) {
+    while (!done()) {
+        if (SceneController::instance) SceneController::instance->UpdateJobProgress(job, progress());
+        co_await engine::NextFrame{};
+    }
+    CloseJob(job);
+}
+
 void MainGameFlow::CloseJob(int id) {
     if (SceneController::instance) SceneController::instance->UpdateJobProgress(id, 1.f);
 }
@@ -125,21 +133,12 @@ engine::Routine MainGameFlow::IEPressToStart() {
     co_await engine::WaitUntil([] { return PlayFabLogInManager::instance && PlayFabLogInManager::instance->isLoggedInAndFetchedAllData; });
     CloseJob(loginJobID);
 
-    auto* misc = MiscAssetsBundleManager::instance;
-    while (misc && !misc->isDataReady) {
-        if (SceneController::instance) SceneController::instance->UpdateJobProgress(miscDataJobID, misc->downloadProgress);
-        co_await engine::NextFrame{};
-        misc = MiscAssetsBundleManager::instance;
-    }
-    CloseJob(miscDataJobID);
-
-    auto* covers = BookCoverManager::instance;
-    while (covers && !covers->isLoadDone) {
-        if (SceneController::instance) SceneController::instance->UpdateJobProgress(coverJobID, covers->downloadProgress);
-        co_await engine::NextFrame{};
-        covers = BookCoverManager::instance;
-    }
-    CloseJob(coverJobID);
+    co_await IEFollowHolder(
+        miscDataJobID, [] { return !MiscAssetsBundleManager::instance || MiscAssetsBundleManager::instance->isDataReady; },
+        [] { return MiscAssetsBundleManager::instance->downloadProgress; });
+    co_await IEFollowHolder(
+        coverJobID, [] { return !BookCoverManager::instance || BookCoverManager::instance->isLoadDone; },
+        [] { return BookCoverManager::instance->downloadProgress; });
 
     auto firebaseSettled = [] {
         auto* firebase = FirebaseManager::instance;

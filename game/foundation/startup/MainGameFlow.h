@@ -12,6 +12,7 @@
 //
 // A persistent manager: the first instance is kept and survives scene loads, later copies
 // destroy their object.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -69,7 +70,8 @@ private:
     engine::Routine IEStartTextBlink();
     engine::Routine IELoginFlow();
     engine::Routine IEPressToStart();
-    // Sets a job this routine holds until `done` reads true, then closes it.
+    // Each frame until done() holds, sets the job to progress(); then closes it.
+    engine::Routine IEFollowHolder(int job, std::function<bool()> done, std::function<float()> progress);
     static void CloseJob(int id);
 
     static inline bool pressedStart_ = false;

@@ -17,7 +17,7 @@
 #include "game/scenes/GameScenes.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/local/LocalBackend.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/scenes/GameSceneFixture.h"
 
 namespace titlelogin_test {
 namespace {
@@ -25,28 +25,11 @@ namespace {
 using engine::Prefs;
 using platform::backend::BackendClient;
 
-class TitleLogin : public EngineFixture {
+class TitleLogin : public GameSceneFixture {
 protected:
-    void BootGame() {
-        Boot({}, -1);
-        game::RegisterGameScenes();
-        engine().Start(game::TitleSceneIndex);
-        RunFrames(1);
-    }
-    static engine::GameObject& Find(const std::string& path) {
-        for (auto* scene : engine::SceneManager::GetLoadedScenes())
-            if (auto* found = scene->Find(path)) return *found;
-        throw std::runtime_error("no object " + path);
-    }
-    void Tap(const std::string& path) {
-        ASSERT_TRUE(engine::InputSimulator::Tap(Find(path))) << path;
-        RunFrames(3);
-    }
     // Presses Start and records the login job's progress frame by frame until it closes.
     std::vector<float> PressStartAndWatchTheLoginJob() {
-        Tap("TitleCanvas/StartButton");
-        if (MultiLanguageManager::instance->langSettingCanvas->activeSelf())
-            Tap("MultiLanguageManager/LangSettingCanvas/Window/Panel/Language_0");
+        PressStart();
         auto& controller = *SceneController::instance;
         const int job = PlayFabLogInManager::instance->loginJobID;
         std::vector<float> seen;

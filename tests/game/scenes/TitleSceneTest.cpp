@@ -22,36 +22,20 @@
 #include "game/foundation/startup/VersionManager.h"
 #include "game/home/PopupError.h"
 #include "game/scenes/GameScenes.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/scenes/GameSceneFixture.h"
 
 namespace titlescene_test {
 namespace {
 
-class TitleScene : public EngineFixture {
+class TitleScene : public GameSceneFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         config.app.version = "1.4.0";
     }
-    void BootGame() {
-        Boot({}, -1);
-        game::RegisterGameScenes();
-        engine().Start(game::TitleSceneIndex);
-        RunFrames(1);
-    }
     void ServeMinimum(const std::string& version) {
         std::filesystem::create_directories(dataPath() + "/cloud");
         std::ofstream(dataPath() + "/cloud/remote-config.json") << "{\"Min_Version_Android\": \"" << version << "\"}";
-    }
-    static engine::GameObject& Find(const std::string& path) {
-        for (auto* scene : engine::SceneManager::GetLoadedScenes())
-            if (auto* found = scene->Find(path)) return *found;
-        throw std::runtime_error("no object " + path);
-    }
-    static std::string TextOf(const std::string& path) { return Find(path).GetComponent<engine::Text>()->text; }
-    void Tap(const std::string& path) {
-        ASSERT_TRUE(engine::InputSimulator::Tap(Find(path))) << path;
-        RunFrames(3);
     }
     SceneController& loading() { return *SceneController::instance; }
 };
