@@ -10,6 +10,7 @@
 #include "game/catalogue/UIStoryList.h"
 #include "game/catalogue/UIStoryStageBookDetail.h"
 #include "game/chat/ChatList.h"
+#include "game/foundation/language/LanguageDisplay.h"
 #include "game/foundation/startup/FirstPlayManager.h"
 #include "game/home/UIMainScreen.h"
 #include "game/stages/EventSideStoriesManager.h"
@@ -40,14 +41,22 @@ engine::Text& Label(GameObject& parent, const std::string& name, Vector2 min, Ve
     return label;
 }
 
-engine::Button& TextButton(GameObject& parent, const std::string& name, Vector2 min, Vector2 max, const std::string& text) {
+// A label that shows the translation of a key.
+engine::Text& Translated(GameObject& parent, const std::string& name, Vector2 min, Vector2 max, const std::string& key) {
+    auto& label = Label(parent, name, min, max, {});
+    label.gameObject().AddComponent<LanguageDisplay>().queryKey = key;
+    return label;
+}
+
+engine::Button& ButtonWith(GameObject& parent, const std::string& name, Vector2 min, Vector2 max, const std::string& key) {
     auto& go = Area(parent, name, min, max);
     go.AddComponent<engine::Image>().color = {0.2f, 0.45f, 0.8f, 1.f};
-    Label(go, "Text", {0, 0}, {1, 1}, text);
+    Translated(go, "Text", {0, 0}, {1, 1}, key);
     return go.AddComponent<engine::Button>();
 }
 
-// The chapter card of a story stage of the built-in book, with Play.
+// The chapter card of a story stage of the built-in book, with Play. (The chapter's own title
+// comes with the book data.)
 engine::Prefab StoryStageBookDetailsPopup() {
     return {"UIPopupStoryStageBookDetails", [](GameObject& root) {
                 root.AddComponent<engine::Image>().color = {0, 0, 0, 0.6f};
@@ -55,7 +64,7 @@ engine::Prefab StoryStageBookDetailsPopup() {
                 panel.AddComponent<engine::Image>().color = {0.96f, 0.94f, 0.9f, 1.f};
                 Label(panel, "Title", {0.05f, 0.7f}, {0.95f, 0.95f}, "Chapter 1");
                 auto& details = root.AddComponent<UIStoryStageBookDetail>();
-                TextButton(panel, "PlayButton", {0.3f, 0.05f}, {0.7f, 0.25f}, "Play")
+                ButtonWith(panel, "PlayButton", {0.3f, 0.05f}, {0.7f, 0.25f}, "BookDetails_Play")
                     .onClick.Add([&details] { details.PlayStory(); });
             }};
 }
@@ -76,7 +85,7 @@ void BuildMainScreenScene(engine::Scene& scene) {
     engine::DontDestroyOnLoad(engine::Popups::canvas());
     auto& canvas = engine::CreateCanvas(scene, "MainCanvas", 0);
     Area(canvas, "Background", {0, 0}, {1, 1}).AddComponent<engine::Image>().color = {0.25f, 0.2f, 0.35f, 1.f};
-    Label(canvas, "HomeTitle", {0.05f, 0.8f}, {0.95f, 0.9f}, "Home");
+    Translated(canvas, "HomeTitle", {0.05f, 0.8f}, {0.95f, 0.9f}, "Home_Title");
     // The room's pages come with the room; its object is active so that it queues its download.
     auto& closet = Area(canvas, "ChangingRoom", {0, 0}, {1, 1});
     auto& room = closet.AddComponent<UIChangingRoomHotTorvane>();

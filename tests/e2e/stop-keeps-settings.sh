@@ -11,11 +11,11 @@ mkfifo "$work/in" "$work/out"
 "$tavrek" --data "$work/data" <"$work/in" >"$work/out" 2>"$work/err" &
 pid=$!
 exec 3>"$work/in" 4<"$work/out"
-printf 'waitfor "Choose your language" 10\ntap Français\n%s\n' "$then" >&3
+printf 'waitfor "Tap to start" 10\ntap "Tap to start"\nwaitfor "Choose your language" 10\ntap Français\n%s\n' "$then" >&3
 screens=0
 while IFS= read -r line <&4; do
   case $line in *"=== TitleScene"*) screens=$((screens + 1)) ;; esac
-  [ "$screens" -ge 3 ] && break  # the first screen, after waitfor, after the tap
+  [ "$screens" -ge 5 ] && break  # the first screen, then one after each of the four commands
 done
 kill -s "$signal" "$pid"
 cat <&4 >/dev/null
