@@ -43,7 +43,9 @@ engine::Task<> UIBookDetails::PlayStory() {
         engine::Debug::LogWarning("Not enough energy to play " + bookId);
         co_return;
     }
-    if (!resume && energyPrice > 0 && !co_await data->ModifyRewardItem("currency_energy", -energyPrice, false, "Story")) {
+    const bool paid = resume || energyPrice <= 0 ||
+                      co_await data->ModifyRewardItem("currency_energy", -energyPrice, false, "Story");
+    if (!paid) {
         flow->StopStoryLoadingJobID();
         if (SceneController::instance) SceneController::instance->UpdateJobProgress(flow->BookDetailsJobID, 1.f);
         co_return;

@@ -23,7 +23,8 @@ engine::Routine UIStoryList::IEEnterStory(std::string bookId) {
     } else if (SceneController::instance) {
         SceneController::instance->LoadScene(scene, -1);
     }
-    co_await engine::WaitUntil([] { return engine::SceneManager::GetActiveScene().buildIndex() == game::StorySceneIndex; });
-    StoryHandler::Instance()->StartStory(bookId);
+    co_await engine::WaitUntil(
+        [] { return engine::SceneManager::GetActiveScene().buildIndex() == game::StorySceneIndex; });
+    Tavrek::Story::StoryHandler::Instance()->StartStory(bookId);
     if (SceneController::instance && job >= 0) SceneController::instance->UpdateJobProgress(job, 1.f);
 }

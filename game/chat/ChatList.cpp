@@ -7,8 +7,8 @@ ChatList* ChatList::instance = nullptr;
 
 void ChatList::Awake() {
     instance = this;
-    if (AddressableAtHomeHandler::instance && MainGameFlow::instance)
-        AddressableAtHomeHandler::instance->DownloadAssests(downloadKeys, MainGameFlow::instance->chatListAssetsDownloadJobID);
+    if (auto* queue = AddressableAtHomeHandler::instance; queue && MainGameFlow::instance)
+        queue->DownloadAssests(downloadKeys, MainGameFlow::instance->chatListAssetsDownloadJobID);
 }
 
 void ChatList::OnDestroy() {

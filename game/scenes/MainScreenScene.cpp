@@ -42,13 +42,15 @@ engine::Text& Label(GameObject& parent, const std::string& name, Vector2 min, Ve
 }
 
 // A label that shows the translation of a key.
-engine::Text& Translated(GameObject& parent, const std::string& name, Vector2 min, Vector2 max, const std::string& key) {
+engine::Text& Translated(GameObject& parent, const std::string& name, Vector2 min, Vector2 max,
+                         const std::string& key) {
     auto& label = Label(parent, name, min, max, {});
     label.gameObject().AddComponent<LanguageDisplay>().queryKey = key;
     return label;
 }
 
-engine::Button& ButtonWith(GameObject& parent, const std::string& name, Vector2 min, Vector2 max, const std::string& key) {
+engine::Button& ButtonWith(GameObject& parent, const std::string& name, Vector2 min, Vector2 max,
+                           const std::string& key) {
     auto& go = Area(parent, name, min, max);
     go.AddComponent<engine::Image>().color = {0.2f, 0.45f, 0.8f, 1.f};
     Translated(go, "Text", {0, 0}, {1, 1}, key);

@@ -11,7 +11,7 @@
 namespace game {
 
 void BuildStoryScene(engine::Scene& scene) {
-    scene.CreateObject("StoryHandler").AddComponent<StoryHandler>();
+    scene.CreateObject("StoryHandler").AddComponent<Tavrek::Story::StoryHandler>();
     auto& canvas = engine::CreateCanvas(scene, "StoryCanvas", 0);
     auto& bar = engine::CreateUIObject(canvas, "CurrencyBar");
     auto& rect = static_cast<engine::RectTransform&>(bar.transform());

@@ -16,7 +16,8 @@ void AdMobManager::InitializeConsent() { StartRoutine(IEInitializeConsent()); }
 
 engine::Routine AdMobManager::IEInitializeConsent() {
     if (InternetManager::instance) InternetManager::instance->CheckInternetConnection(true);
-    co_await engine::WaitUntil([] { return InternetManager::instance && InternetManager::instance->internetConnected(); });
+    co_await engine::WaitUntil(
+        [] { return InternetManager::instance && InternetManager::instance->internetConnected(); });
     const int job = MainGameFlow::instance ? MainGameFlow::instance->adMobConsentJobID : -1;
     auto progress = [job](float value) {
         if (SceneController::instance && job >= 0) SceneController::instance->UpdateJobProgress(job, value);

@@ -8,8 +8,8 @@ EventSideStoriesManager* EventSideStoriesManager::instance = nullptr;
 
 void EventSideStoriesManager::Awake() {
     if (!ClaimPersistentInstance(instance, *this)) return;
-    if (AddressableAtHomeHandler::instance && MainGameFlow::instance)
-        AddressableAtHomeHandler::instance->DownloadAssests(downloadKeys, MainGameFlow::instance->eventSideStoriesAssetsDownloadJobID);
+    if (auto* queue = AddressableAtHomeHandler::instance; queue && MainGameFlow::instance)
+        queue->DownloadAssests(downloadKeys, MainGameFlow::instance->eventSideStoriesAssetsDownloadJobID);
 }
 
 void EventSideStoriesManager::OnDestroy() {

@@ -8,8 +8,8 @@ StagesManager* StagesManager::instance = nullptr;
 
 void StagesManager::Awake() {
     if (!ClaimPersistentInstance(instance, *this)) return;
-    if (AddressableAtHomeHandler::instance && MainGameFlow::instance)
-        AddressableAtHomeHandler::instance->DownloadAssests(downloadKeys, MainGameFlow::instance->stagesManagerAssetsDownloadJobID);
+    if (auto* queue = AddressableAtHomeHandler::instance; queue && MainGameFlow::instance)
+        queue->DownloadAssests(downloadKeys, MainGameFlow::instance->stagesManagerAssetsDownloadJobID);
 }
 
 void StagesManager::OnDestroy() {

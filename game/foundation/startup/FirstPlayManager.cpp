@@ -102,7 +102,7 @@ engine::Task<> FirstPlayManager::StartAsync() {
     auto* popup = engine::Popups::Get("UIPopupStoryStageBookDetails");
     auto* details = popup ? popup->GetComponent<UIStoryStageBookDetail>() : nullptr;
     if (!details) {
-        engine::Debug::LogError("FirstPlayManager: the popup UIPopupStoryStageBookDetails has no story-stage book details");
+        engine::Debug::LogError("FirstPlayManager: the popup UIPopupStoryStageBookDetails has no book details");
         co_return;
     }
     int energy = 0;

@@ -19,6 +19,7 @@
 #include "game/story/engine/StoryHandler.h"
 
 using engine::Debug;
+using Tavrek::Story::StoryHandler;
 
 MainGameFlow* MainGameFlow::instance = nullptr;
 
@@ -84,7 +85,7 @@ void MainGameFlow::ButtonPressToStart() {
     pressToStartRoutine_ = StartRoutine(IEPressToStart());
     if (recordedFirstPlayyAnalytics == 0) {
         FacebookAnalyticsManager::GameStartClick();
-        if (PlayFabUserDataManager::instance) PlayFabUserDataManager::instance->PlayerPrefsSetInt("recordedFirstPlayyAnalytics", 1);
+        if (auto* data = PlayFabUserDataManager::instance) data->PlayerPrefsSetInt("recordedFirstPlayyAnalytics", 1);
     }
 }
 
@@ -130,14 +131,15 @@ engine::Routine MainGameFlow::IEPressToStart() {
 
     if (AdMobManager::instance) AdMobManager::instance->InitializeConsent();
 
-    co_await engine::WaitUntil([] { return PlayFabLogInManager::instance && PlayFabLogInManager::instance->isLoggedInAndFetchedAllData; });
+    co_await engine::WaitUntil(
+        [] { return PlayFabLogInManager::instance && PlayFabLogInManager::instance->isLoggedInAndFetchedAllData; });
     CloseJob(loginJobID);
 
     co_await IEFollowHolder(
-        miscDataJobID, [] { return !MiscAssetsBundleManager::instance || MiscAssetsBundleManager::instance->isDataReady; },
+        miscDataJobID, [] { auto* misc = MiscAssetsBundleManager::instance; return !misc || misc->isDataReady; },
         [] { return MiscAssetsBundleManager::instance->downloadProgress; });
     co_await IEFollowHolder(
-        coverJobID, [] { return !BookCoverManager::instance || BookCoverManager::instance->isLoadDone; },
+        coverJobID, [] { auto* covers = BookCoverManager::instance; return !covers || covers->isLoadDone; },
         [] { return BookCoverManager::instance->downloadProgress; });
 
     auto firebaseSettled = [] {
@@ -154,9 +156,9 @@ engine::Routine MainGameFlow::IEPressToStart() {
     if (FirebaseManager::instance && FirebaseManager::instance->isInitialized()) {
         Debug::Log("Loading screen waiting for Firebase finish downloading Event Pack images");
         while (FirebaseManager::instance && FirebaseManager::instance->EventPackImageProgressSum() < 4.f) {
-            if (SceneController::instance)
-                SceneController::instance->UpdateJobProgress(eventPackImageDownloadJobID,
-                                                             FirebaseManager::instance->EventPackImageProgressSum() * 0.25f);
+            const float mean = FirebaseManager::instance->EventPackImageProgressSum() * 0.25f;
+            if (auto* controller = SceneController::instance)
+                controller->UpdateJobProgress(eventPackImageDownloadJobID, mean);
             co_await engine::NextFrame{};
         }
         Debug::Log("Loading screen Firebase finished downloading Event Pack images");

@@ -13,6 +13,8 @@
 #include "game/stages/StagesManager.h"
 #include "game/story/engine/StoryHandler.h"
 
+using Tavrek::Story::StoryHandler;
+
 SystemController* SystemController::instance = nullptr;
 
 namespace {
@@ -86,7 +88,7 @@ void SystemController::ClearRecordPlotID() {
 
 void SystemController::RefreshScreens(Restart restart) {
     if (auto* details = uIBookDetails.get()) {
-        if (!dynamic_cast<UIStoryStageBookDetail*>(details) && !details->GetComponent<UIStoryStageBookDetail>()) {
+        if (!details->GetComponent<UIStoryStageBookDetail>()) {
             details->ResetUIData(restart == Restart::Chapter ? 1 : 0);
         } else if (auto* popup = details->GetComponent<engine::UIPopup>()) {
             popup->Hide();

@@ -9,8 +9,8 @@ void UIChangingRoomHotTorvane::Awake() {
     if (!instance) instance = this;
     std::vector<std::string> keys;
     if (!MCBGName.empty()) keys.push_back(MCBGName);
-    if (AddressableAtHomeHandler::instance && MainGameFlow::instance)
-        AddressableAtHomeHandler::instance->DownloadAssests(keys, MainGameFlow::instance->closetAssestsDownloadJobID);
+    if (auto* queue = AddressableAtHomeHandler::instance; queue && MainGameFlow::instance)
+        queue->DownloadAssests(keys, MainGameFlow::instance->closetAssestsDownloadJobID);
 }
 
 void UIChangingRoomHotTorvane::OnDestroy() {

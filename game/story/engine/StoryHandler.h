@@ -43,5 +43,3 @@ private:
 };
 
 }  // namespace Tavrek::Story
-
-using Tavrek::Story::StoryHandler;

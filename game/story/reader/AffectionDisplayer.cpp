@@ -7,8 +7,8 @@ AffectionDisplayer* AffectionDisplayer::instance = nullptr;
 
 void AffectionDisplayer::Awake() {
     instance = this;
-    if (AddressableAtHomeHandler::instance && MainGameFlow::instance)
-        AddressableAtHomeHandler::instance->DownloadAssests(downloadKeys, MainGameFlow::instance->affectionDisplayerSideStoriesAssestsDownloadJobID);
+    if (auto* queue = AddressableAtHomeHandler::instance; queue && MainGameFlow::instance)
+        queue->DownloadAssests(downloadKeys, MainGameFlow::instance->affectionDisplayerSideStoriesAssestsDownloadJobID);
 }
 
 void AffectionDisplayer::OnDestroy() {

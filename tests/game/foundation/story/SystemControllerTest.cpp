@@ -13,6 +13,7 @@ namespace systemcontroller_test {
 namespace {
 
 using engine::Prefs;
+using Tavrek::Story::StoryHandler;
 
 class StoryState : public EngineFixture {
 protected:
