@@ -9,6 +9,7 @@
 #include "engine/ui/popups/Popups.h"
 #include "engine/ui/popups/UIPopup.h"
 #include "game/foundation/language/MultiLanguageManager.h"
+#include "game/foundation/player/PlayFabLogInManager.h"
 #include "game/foundation/player/PlayFabUserDataManager.h"
 #include "game/foundation/startup/MainGameFlow.h"
 #include "game/foundation/startup/SceneController.h"
@@ -103,6 +104,19 @@ TEST_F(StartUpFlow, OnceChapterOneWasFinishedTheRoadEndsOnTheMainScreen) {
     EXPECT_FALSE(engine::Popups::IsVisible("UIPopupStoryStageBookDetails"));
     EXPECT_FALSE(logs().Contains("StartStory"));
     EXPECT_EQ(PlayFabUserDataManager::instance->ReadRewardItemAmount("currency_energy"), 5);
+}
+
+TEST_F(StartUpFlow, WithoutTheEnergyForChapterOneTheLoadingScreenStillClosesOnTheMainScreen) {
+    BootGame();
+    ASSERT_TRUE(RunUntil([] { return PlayFabLogInManager::instance->isLoggedInAndFetchedAllData; }, 10));
+    auto spend = PlayFabUserDataManager::instance->ModifyRewardItem("currency_energy", -8, false, "Debug");
+    ASSERT_TRUE(RunUntil([&] { return spend.IsCompleted(); }));
+    PressStart();
+    ASSERT_TRUE(RunUntil([] { return engine::Popups::IsVisible("UIPopupStoryStageBookDetails"); }, 20));
+    ASSERT_TRUE(RunUntil([] { return !Loading(); }, 10));
+    EXPECT_EQ(ActiveScene(), game::MainScreenIndex);
+    EXPECT_FALSE(Prefs::HasKey("Offline1_Watching_Chapter1"));
+    EXPECT_EQ(PlayFabUserDataManager::instance->ReadRewardItemAmount("currency_energy"), 2);
 }
 
 TEST_F(StartUpFlow, FirebaseFailingClosesItsJobsWithoutWaitingForTheEventPackImages) {
