@@ -11,8 +11,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -26,7 +24,6 @@
 #include "game/foundation/story/SystemController.h"
 #include "game/foundation/language/HashTagManager.h"
 #include "game/foundation/startup/InternetManager.h"
-#include "game/foundation/language/LanguageDisplay.h"
 #include "game/foundation/language/MultiLanguageManager.h"
 #include "game/foundation/player/PlayFabLogInManager.h"
 #include "game/foundation/player/PlayFabUserDataManager.h"
@@ -35,6 +32,7 @@
 #include "game/foundation/startup/VersionManager.h"
 #include "game/home/PopupDeviceTimeInvalid.h"
 #include "game/home/PopupError.h"
+#include "game/scenes/kit/SceneKit.h"
 #include "game/services/AdMobManager.h"
 #include "game/services/FirebaseManager.h"
 
@@ -42,7 +40,13 @@ namespace game {
 namespace {
 
 using engine::GameObject;
-using engine::Vector2;
+using kit::Area;
+using kit::ButtonWith;
+using kit::ChildCanvas;
+using kit::Label;
+using kit::PopupWindow;
+using kit::Rect;
+using kit::Translated;
 using Json = nlohmann::json;
 
 // Sorting orders: the title page below the loading screen, the popups above both.
@@ -55,65 +59,6 @@ constexpr int kPopupOrder = 100;
 const std::vector<std::pair<int, const char*>> kLanguages{{0, "English"}, {1, "Português"}, {2, "Español"},
                                                            {3, "Français"}, {4, "Deutsch"},  {14, "العربية"}};
 constexpr int kLanguageSlots = 15;
-
-engine::RectTransform& Rect(GameObject& go) { return *engine::RectTransformOf(go); }
-
-// A UI child filling the part of its parent between two anchors (fractions of the parent).
-GameObject& Area(GameObject& parent, const std::string& name, Vector2 min, Vector2 max) {
-    auto& go = engine::CreateUIObject(parent, name);
-    Rect(go).SetAnchors(min, max);
-    Rect(go).SetSizeDelta({0, 0});
-    return go;
-}
-
-// A screen-space canvas under a manager's object, so it survives scene loads with it.
-GameObject& ChildCanvas(GameObject& parent, const std::string& name, int sortingOrder) {
-    auto& go = engine::CreateUIObject(parent, name);
-    auto& canvas = go.AddComponent<engine::Canvas>();
-    canvas.sortingOrder = sortingOrder;
-    go.AddComponent<engine::CanvasScaler>();
-    go.AddComponent<engine::GraphicRaycaster>();
-    return go;
-}
-
-engine::Text& Label(GameObject& parent, const std::string& name, Vector2 min, Vector2 max, float fontSize,
-                    const std::string& text = {}) {
-    auto& label = Area(parent, name, min, max).AddComponent<engine::Text>();
-    label.fontSize = fontSize;
-    label.alignment = engine::TextAnchor::MiddleCenter;
-    label.text = text;
-    label.raycastTarget = false;
-    return label;
-}
-
-// A label that shows the translation of a key.
-engine::Text& Translated(GameObject& parent, const std::string& name, Vector2 min, Vector2 max, float fontSize,
-                         const std::string& key) {
-    auto& label = Label(parent, name, min, max, fontSize);
-    label.gameObject().AddComponent<LanguageDisplay>().queryKey = key;
-    return label;
-}
-
-engine::Button& ButtonWith(GameObject& parent, const std::string& name, Vector2 min, Vector2 max,
-                           const std::string& key) {
-    auto& go = Area(parent, name, min, max);
-    go.AddComponent<engine::Image>().color = {0.2f, 0.45f, 0.8f, 1.f};
-    auto& button = go.AddComponent<engine::Button>();
-    Translated(go, "Text", {0, 0}, {1, 1}, 40, key);
-    return button;
-}
-
-// A popup window: a dimmed backdrop that catches taps, a panel with a title and (when given) a body.
-GameObject& PopupWindow(GameObject& parent, const std::string& name, const std::string& titleKey,
-                        const std::string& bodyKey) {
-    auto& window = Area(parent, name, {0, 0}, {1, 1});
-    window.AddComponent<engine::Image>().color = {0, 0, 0, 0.6f};
-    auto& panel = Area(window, "Panel", {0.08f, 0.35f}, {0.92f, 0.65f});
-    panel.AddComponent<engine::Image>().color = {0.96f, 0.94f, 0.9f, 1.f};
-    Translated(panel, "Title", {0.05f, 0.75f}, {0.95f, 0.95f}, 52, titleKey);
-    if (!bodyKey.empty()) Translated(panel, "Body", {0.05f, 0.3f}, {0.95f, 0.75f}, 38, bodyKey).wordWrap = true;
-    return panel;
-}
 
 std::vector<SceneController::TipList> LoadTips() {
     std::vector<SceneController::TipList> lists;

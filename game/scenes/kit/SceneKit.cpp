@@ -1,0 +1,72 @@
+#include "game/scenes/kit/SceneKit.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/language/LanguageDisplay.h"
+
+namespace game::kit {
+
+using engine::GameObject;
+using engine::Vector2;
+
+engine::RectTransform& Rect(GameObject& go) { return *engine::RectTransformOf(go); }
+
+GameObject& Area(GameObject& parent, const std::string& name, Vector2 min, Vector2 max) {
+    auto& go = engine::CreateUIObject(parent, name);
+    Rect(go).SetAnchors(min, max);
+    Rect(go).SetSizeDelta({0, 0});
+    return go;
+}
+
+GameObject& ChildCanvas(GameObject& parent, const std::string& name, int sortingOrder) {
+    auto& go = engine::CreateUIObject(parent, name);
+    auto& canvas = go.AddComponent<engine::Canvas>();
+    canvas.sortingOrder = sortingOrder;
+    go.AddComponent<engine::CanvasScaler>();
+    go.AddComponent<engine::GraphicRaycaster>();
+    return go;
+}
+
+engine::Text& Label(GameObject& parent, const std::string& name, Vector2 min, Vector2 max, float fontSize,
+                    const std::string& text) {
+    auto& label = Area(parent, name, min, max).AddComponent<engine::Text>();
+    label.fontSize = fontSize;
+    label.alignment = engine::TextAnchor::MiddleCenter;
+    label.text = text;
+    label.raycastTarget = false;
+    return label;
+}
+
+engine::Text& Translated(GameObject& parent, const std::string& name, Vector2 min, Vector2 max, float fontSize,
+                         const std::string& key) {
+    auto& label = Label(parent, name, min, max, fontSize);
+    label.gameObject().AddComponent<LanguageDisplay>().queryKey = key;
+    return label;
+}
+
+engine::Button& ButtonWith(GameObject& parent, const std::string& name, Vector2 min, Vector2 max,
+                           const std::string& key) {
+    auto& go = Area(parent, name, min, max);
+    go.AddComponent<engine::Image>().color = {0.2f, 0.45f, 0.8f, 1.f};
+    auto& button = go.AddComponent<engine::Button>();
+    Translated(go, "Text", {0, 0}, {1, 1}, 40, key);
+    return button;
+}
+
+GameObject& PopupWindow(GameObject& parent, const std::string& name, const std::string& titleKey,
+                        const std::string& bodyKey) {
+    auto& window = Area(parent, name, {0, 0}, {1, 1});
+    window.AddComponent<engine::Image>().color = {0, 0, 0, 0.6f};
+    auto& panel = Area(window, "Panel", {0.08f, 0.35f}, {0.92f, 0.65f});
+    panel.AddComponent<engine::Image>().color = {0.96f, 0.94f, 0.9f, 1.f};
+    Translated(panel, "Title", {0.05f, 0.75f}, {0.95f, 0.95f}, 52, titleKey);
+    if (!bodyKey.empty()) Translated(panel, "Body", {0.05f, 0.3f}, {0.95f, 0.75f}, 38, bodyKey).wordWrap = true;
+    return panel;
+}
+
+}  // namespace game::kit

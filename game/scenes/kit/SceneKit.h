@@ -1,0 +1,46 @@
+#pragma once
+// Building blocks of the scene data: UI objects placed by anchors (fractions of their parent),
+// labels, translated labels, buttons, canvases and popup windows, made the same way in every
+// scene. Each returns what the scene data goes on to wire.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Vector.h"
+
+namespace engine {
+class Button;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace game::kit {
+
+// The rectangle of a UI object (one made by CreateUIObject or by the helpers below).
+engine::RectTransform& Rect(engine::GameObject& go);
+
+// A UI child filling the part of its parent between two anchors.
+engine::GameObject& Area(engine::GameObject& parent, const std::string& name, engine::Vector2 min,
+                         engine::Vector2 max);
+
+// A screen-space canvas (with a scaler and a raycaster) under a manager's object, so it
+// survives scene loads with it.
+engine::GameObject& ChildCanvas(engine::GameObject& parent, const std::string& name, int sortingOrder);
+
+// A centred text that takes no taps.
+engine::Text& Label(engine::GameObject& parent, const std::string& name, engine::Vector2 min, engine::Vector2 max,
+                    float fontSize, const std::string& text = {});
+
+// A label that shows the translation of a key in the current language.
+engine::Text& Translated(engine::GameObject& parent, const std::string& name, engine::Vector2 min,
+                         engine::Vector2 max, float fontSize, const std::string& key);
+
+// A button whose caption is the translation of a key.
+engine::Button& ButtonWith(engine::GameObject& parent, const std::string& name, engine::Vector2 min,
+                           engine::Vector2 max, const std::string& key);
+
+// A popup window: a dimmed backdrop that catches taps, a panel with a translated title and
+// (when given) a wrapped body. Returns the panel, where the window's buttons go.
+engine::GameObject& PopupWindow(engine::GameObject& parent, const std::string& name, const std::string& titleKey,
+                                const std::string& bodyKey);
+
+}  // namespace game::kit
