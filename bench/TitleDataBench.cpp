@@ -19,8 +19,9 @@ const PlayFabTitleDataManager::TitleDataReply& ScaledReply(int copies = 10) {
         const char* env = std::getenv("TAVREK_CONTENT");
         std::string folder = std::string(env != nullptr ? env : TAVREK_SOURCE_DIR "/content") + "/title-data/";
         PlayFabTitleDataManager::TitleDataReply result;
-        for (auto key : PlayFabTitleDataManager::kTitleDataKeys) {
-            std::ifstream file(folder + std::string(key) + ".json");
+        for (const auto& table : PlayFabTitleDataManager::kTitleDataTables) {
+            const std::string key(table.key);
+            std::ifstream file(folder + key + ".json");
             std::stringstream text;
             text << file.rdbuf();
             auto rows = nlohmann::ordered_json::parse(text.str());
@@ -28,7 +29,7 @@ const PlayFabTitleDataManager::TitleDataReply& ScaledReply(int copies = 10) {
             for (int i = 0; i < copies; ++i) {
                 for (const auto& row : rows) scaled.push_back(row);
             }
-            result.emplace_back(std::string(key), scaled.dump());
+            result.emplace_back(key, scaled.dump());
         }
         return result;
     }();

@@ -12,7 +12,6 @@
 #include "game/catalogue/UIOfflineBookshelf.h"
 #include "game/foundation/language/LanguageDisplay.h"
 #include "game/foundation/startup/PersistentInstance.h"
-#include "game/foundation/titledata/PlayFabTitleDataManager.h"
 
 MultiLanguageManager* MultiLanguageManager::instance = nullptr;
 
@@ -70,7 +69,6 @@ std::vector<T*> Live(const std::vector<engine::Ref<T>>& list) {
 
 void MultiLanguageManager::Awake() {
     if (!ClaimPersistentInstance(instance, *this)) return;
-    PlayFabTitleDataManager::numOfLanguagesSource = [] { return instance ? instance->numOfLanguages : 24; };
     LoadLangPreference();
     ReadCSV();
 }
@@ -200,7 +198,7 @@ void MultiLanguageManager::EnableLanguageSelectionPanel(bool stat) {
 }
 
 void MultiLanguageManager::ButtonSelectLanguage(int langIndex) {
-    if (AudioManager::instance) AudioManager::instance->Play("button_click");
+    if (AudioManager::instance) AudioManager::instance->PlayOneShot("button_click");
     if (langIndex != this->langIndex) ChangeLangIndex(langIndex, false);
     ButtonEnableLangSettingCanvas(false);
 }
@@ -208,6 +206,6 @@ void MultiLanguageManager::ButtonSelectLanguage(int langIndex) {
 void MultiLanguageManager::ButtonEnableLangSettingCanvas(bool stat) {
     if (langSettingCanvas) langSettingCanvas->SetActive(stat);
     if (stat) return;
-    if (AudioManager::instance) AudioManager::instance->Play("button_click");
+    if (AudioManager::instance) AudioManager::instance->PlayOneShot("button_click");
     engine::Prefs::SetInt("SelectedLanguage", 1);
 }

@@ -7,10 +7,11 @@
 #include "engine/core/Scene.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Format.h"
+#include "game/foundation/language/MultiLanguageManager.h"
+#include "game/foundation/startup/PersistentInstance.h"
 #include "platform/backend/BackendClient.h"
 
 PlayFabTitleDataManager* PlayFabTitleDataManager::instance = nullptr;
-std::function<int()> PlayFabTitleDataManager::numOfLanguagesSource;
 
 namespace {
 
@@ -32,43 +33,68 @@ T* AtPosition(std::vector<T>& list, int position, std::string_view what) {
     return &list[static_cast<size_t>(position)];
 }
 
+// Empties one record list of a data asset.
+template <auto asset, auto list>
+void Empty(PlayFabTitleDataManager& manager) {
+    ((*(manager.*asset)).*list).clear();
+}
+
 }  // namespace
 
-void PlayFabTitleDataManager::Awake() {
-    if (instance != nullptr && instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    instance = this;
-    engine::GameObject* parent = gameObject().parent();
-    bool parentPersists = parent != nullptr && parent->scene() != nullptr && parent->scene()->buildIndex() == -1;
-    if (!parentPersists) engine::DontDestroyOnLoad(*gameObject().root());
-}
+using M = PlayFabTitleDataManager;
+
+const std::array<M::TitleDataSource, 16> M::kTitleDataTables{{
+    {"BattleStagesData", &M::LoadBattleStagesData, &M::battleStages_text,
+     &Empty<&M::battleStagesSO, &BattleStagesScriptableObject::battleStagesDataList>},
+    {"CardLevelData", &M::LoadCardLevelData, &M::cardLevel_text,
+     &Empty<&M::cardLevelSO, &CardLevelScriptableObject::cardLevelList>},
+    {"CardInfoData", &M::LoadCardInfoData, &M::cardInfo_text,
+     &Empty<&M::cardInfoSO, &CardInfoScriptableObject::cardDataList>},
+    {"CardSkillData", &M::LoadCardSkillData, &M::cardSkill_text,
+     &Empty<&M::cardSkillSO, &CardSkillScriptableObject::skillDataList>},
+    {"CharacterStatusData", &M::LoadCharacterStatusData, &M::characterStatus_text,
+     &Empty<&M::characterStatusSO, &CharacterStatusScriptableObject::characterStatuseList>},
+    {"CurrencyData", &M::LoadCurrencyData, &M::currency_text,
+     &Empty<&M::currencySO, &CurrencyScriptableObject::currencyDataList>},
+    {"ItemData", &M::LoadItemData, &M::item_text, &Empty<&M::itemSO, &ItemScriptableObject::itemDataList>},
+    {"MonsterData", &M::LoadMonsterInfoData, &M::monsterInfo_text,
+     &Empty<&M::monsterInfoSO, &MonsterInfoScriptableObject::monsterDataList>},
+    {"MonthDailyRewardData", &M::LoadMonthDailyRewardData, &M::monthDailyReward_text,
+     &Empty<&M::monthDailyRewardSO, &MonthDailyRewardScriptableObject::monthDailyRewardDataList>},
+    {"StarRatingRequirementsData", &M::LoadStarRatingRequirementsData, &M::starRatingRequirements_text,
+     &Empty<&M::starRatingRequirementsSO, &StarRatingRequirementsScriptableObject::starRatingRequirementsDataList>},
+    {"StoryStagesData", &M::LoadStoryStagesData, &M::storyStages_text,
+     &Empty<&M::storyStagesSO, &StoryStagesScriptableObject::storyStagesDataList>},
+    {"StageMapArrangementData", &M::LoadStageMapArrangementData, &M::stageMapArrangement_text,
+     &Empty<&M::stageMapArrangementSO, &StageMapArrangementScriptableObject::stageMapArrangementList>},
+    {"StageMapNameData", &M::LoadStageMapNameData, &M::stageMapName_text,
+     &Empty<&M::stageMapArrangementSO, &StageMapArrangementScriptableObject::stageMapArrangementList>},
+    {"RatingMilestoneData", &M::LoadRatingMilestoneData, &M::ratingMilestone_text,
+     &Empty<&M::ratingMilestoneSO, &RatingMilestoneScriptableObject::ratingMilestoneList>},
+    {"MessageData", &M::LoadMessageData, &M::message_text,
+     &Empty<&M::messageSO, &MessageDataScriptableObject::MessageDataList>},
+    {"EventSideStoriesList", &M::LoadEventSideStoriesList, &M::eventSideStoriesList_text,
+     &Empty<&M::eventSideStoriesListSO, &EventSideStoriesListScriptableObject::storyList>},
+}};
+
+// The manager sits under a parent object: its root survives scene loads, with whatever else hangs under it.
+void PlayFabTitleDataManager::Awake() { ClaimPersistentInstance(instance, *this, {}, PersistentObject::Root); }
 
 void PlayFabTitleDataManager::Start() { EmptyLists(); }
 
-void PlayFabTitleDataManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+void PlayFabTitleDataManager::OnDestroy() { ReleasePersistentInstance(instance, *this); }
+
+int PlayFabTitleDataManager::NumOfLanguages() {
+    return MultiLanguageManager::instance ? MultiLanguageManager::instance->numOfLanguages : 24;
 }
 
-int PlayFabTitleDataManager::NumOfLanguages() { return numOfLanguagesSource ? numOfLanguagesSource() : 24; }
-
 void PlayFabTitleDataManager::EmptyLists() {
-    battleStagesSO->battleStagesDataList.clear();
-    cardLevelSO->cardLevelList.clear();
-    cardInfoSO->cardDataList.clear();
-    cardSkillSO->skillDataList.clear();
-    characterStatusSO->characterStatuseList.clear();
-    currencySO->currencyDataList.clear();
-    itemSO->itemDataList.clear();
-    monsterInfoSO->monsterDataList.clear();
-    monthDailyRewardSO->monthDailyRewardDataList.clear();
-    starRatingRequirementsSO->starRatingRequirementsDataList.clear();
-    storyStagesSO->storyStagesDataList.clear();
-    stageMapArrangementSO->stageMapArrangementList.clear();
-    ratingMilestoneSO->ratingMilestoneList.clear();
-    messageSO->MessageDataList.clear();
-    eventSideStoriesListSO->storyList.clear();
+    // Tables sharing a list sit next to each other: each list is emptied once.
+    void (*emptied)(PlayFabTitleDataManager&) = nullptr;
+    for (const auto& table : kTitleDataTables) {
+        if (table.emptyList != emptied) table.emptyList(*this);
+        emptied = table.emptyList;
+    }
 }
 
 bool PlayFabTitleDataManager::ProcessTitleData(const TitleDataReply& data) {
@@ -82,7 +108,8 @@ bool PlayFabTitleDataManager::ProcessTitleData(const TitleDataReply& data) {
 }
 
 engine::Task<bool> PlayFabTitleDataManager::GetRequiredTitleData() {
-    std::vector<std::string> keys(kTitleDataKeys.begin(), kTitleDataKeys.end());
+    std::vector<std::string> keys;
+    for (const auto& table : kTitleDataTables) keys.emplace_back(table.key);
     bool ok = co_await GetTitleData(std::move(keys));
     ApplyLocalOverrideData();
     co_return ok;
@@ -121,65 +148,25 @@ void PlayFabTitleDataManager::OnGetTitleDataFailure(const platform::backend::Pla
 }
 
 bool PlayFabTitleDataManager::DistributionTitleData(const std::string& key, const std::string& titleDataValue) {
-    using Parser = bool (PlayFabTitleDataManager::*)(const std::string&);
-    static constexpr std::array<Parser, 16> parsers{
-        &PlayFabTitleDataManager::LoadBattleStagesData,
-        &PlayFabTitleDataManager::LoadCardLevelData,
-        &PlayFabTitleDataManager::LoadCardInfoData,
-        &PlayFabTitleDataManager::LoadCardSkillData,
-        &PlayFabTitleDataManager::LoadCharacterStatusData,
-        &PlayFabTitleDataManager::LoadCurrencyData,
-        &PlayFabTitleDataManager::LoadItemData,
-        &PlayFabTitleDataManager::LoadMonsterInfoData,
-        &PlayFabTitleDataManager::LoadMonthDailyRewardData,
-        &PlayFabTitleDataManager::LoadStarRatingRequirementsData,
-        &PlayFabTitleDataManager::LoadStoryStagesData,
-        &PlayFabTitleDataManager::LoadStageMapArrangementData,
-        &PlayFabTitleDataManager::LoadStageMapNameData,
-        &PlayFabTitleDataManager::LoadRatingMilestoneData,
-        &PlayFabTitleDataManager::LoadMessageData,
-        &PlayFabTitleDataManager::LoadEventSideStoriesList,
-    };
-    for (size_t i = 0; i < kTitleDataKeys.size(); ++i) {
-        if (kTitleDataKeys[i] == key) return (this->*parsers[i])(titleDataValue);
+    for (const auto& table : kTitleDataTables) {
+        if (table.key == key) return (this->*table.parser)(titleDataValue);
     }
     return true;
 }
 
 void PlayFabTitleDataManager::ApplyLocalOverrideData() {
     if (!useLocalOverrideData) return;
-    using M = PlayFabTitleDataManager;
-    // A non-empty text empties its list and is parsed into it; the first failure stops.
-    auto apply = [this](const std::string& text, auto& list, bool (M::*load)(const std::string&)) {
-        if (text.empty()) return true;
-        list.clear();
-        return (this->*load)(text);
-    };
-    if (!apply(battleStages_text, battleStagesSO->battleStagesDataList, &M::LoadBattleStagesData)) return;
-    if (!apply(cardLevel_text, cardLevelSO->cardLevelList, &M::LoadCardLevelData)) return;
-    if (!cardInfo_text.empty()) cardDataDictionary.clear();
-    if (!apply(cardInfo_text, cardInfoSO->cardDataList, &M::LoadCardInfoData)) return;
-    if (!apply(cardSkill_text, cardSkillSO->skillDataList, &M::LoadCardSkillData)) return;
-    if (!apply(characterStatus_text, characterStatusSO->characterStatuseList, &M::LoadCharacterStatusData)) return;
-    if (!apply(currency_text, currencySO->currencyDataList, &M::LoadCurrencyData)) return;
-    if (!apply(item_text, itemSO->itemDataList, &M::LoadItemData)) return;
-    if (!apply(monsterInfo_text, monsterInfoSO->monsterDataList, &M::LoadMonsterInfoData)) return;
-    if (!apply(monthDailyReward_text, monthDailyRewardSO->monthDailyRewardDataList, &M::LoadMonthDailyRewardData)) {
-        return;
+    // A non-empty text empties its list and is parsed into it; the first failure stops. The two
+    // stage-map texts empty their shared list once, and the card index goes with the card list.
+    void (*emptied)(PlayFabTitleDataManager&) = nullptr;
+    for (const auto& table : kTitleDataTables) {
+        const std::string& text = this->*table.overrideText;
+        if (text.empty()) continue;
+        if (table.emptyList != emptied) table.emptyList(*this);
+        emptied = table.emptyList;
+        if (table.parser == &M::LoadCardInfoData) cardDataDictionary.clear();
+        if (!(this->*table.parser)(text)) return;
     }
-    if (!apply(starRatingRequirements_text, starRatingRequirementsSO->starRatingRequirementsDataList,
-               &M::LoadStarRatingRequirementsData)) {
-        return;
-    }
-    if (!apply(storyStages_text, storyStagesSO->storyStagesDataList, &M::LoadStoryStagesData)) return;
-    if (!stageMapArrangement_text.empty() || !stageMapName_text.empty()) {
-        stageMapArrangementSO->stageMapArrangementList.clear();
-        if (!stageMapArrangement_text.empty() && !LoadStageMapArrangementData(stageMapArrangement_text)) return;
-        if (!stageMapName_text.empty() && !LoadStageMapNameData(stageMapName_text)) return;
-    }
-    if (!apply(ratingMilestone_text, ratingMilestoneSO->ratingMilestoneList, &M::LoadRatingMilestoneData)) return;
-    if (!apply(message_text, messageSO->MessageDataList, &M::LoadMessageData)) return;
-    apply(eventSideStoriesList_text, eventSideStoriesListSO->storyList, &M::LoadEventSideStoriesList);
 }
 
 bool PlayFabTitleDataManager::LoadTable(std::string_view key, const std::string& value,

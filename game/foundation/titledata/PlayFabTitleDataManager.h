@@ -35,18 +35,21 @@
 // destroy their object.
 class PlayFabTitleDataManager : public engine::Component {
 public:
-    // The sixteen keys in the order they are requested.
-    static constexpr std::array<std::string_view, 16> kTitleDataKeys{
-        "BattleStagesData", "CardLevelData", "CardInfoData", "CardSkillData", "CharacterStatusData", "CurrencyData",
-        "ItemData", "MonsterData", "MonthDailyRewardData", "StarRatingRequirementsData", "StoryStagesData",
-        "StageMapArrangementData", "StageMapNameData", "RatingMilestoneData", "MessageData", "EventSideStoriesList"};
+    // One title-data table: its key, its parser, its developer-override text and the record list
+    // the parser fills (the two stage-map tables feed one list, so they share its emptier).
+    struct TitleDataSource {
+        std::string_view key;
+        bool (PlayFabTitleDataManager::*parser)(const std::string& _titleDataValue);
+        std::string PlayFabTitleDataManager::*overrideText;
+        void (*emptyList)(PlayFabTitleDataManager&);
+    };
+    // The sixteen tables in the order they are requested; the request, the walk, the emptying
+    // and the overrides all go through this list.
+    static const std::array<TitleDataSource, 16> kTitleDataTables;
 
     using TitleDataReply = std::vector<std::pair<std::string, std::string>>;
 
     static PlayFabTitleDataManager* instance;
-
-    // Language count of the localised columns; 24 until the translation table says otherwise.
-    static std::function<int()> numOfLanguagesSource;
 
     std::shared_ptr<BattleStagesScriptableObject> battleStagesSO = std::make_shared<BattleStagesScriptableObject>();
     std::shared_ptr<CardLevelScriptableObject> cardLevelSO = std::make_shared<CardLevelScriptableObject>();
@@ -177,5 +180,6 @@ private:
     // LoadTable appending Record::FromRow of each row to `list`.
     template <class Record>
     bool LoadRecords(std::string_view key, const std::string& value, std::vector<Record>& list);
+    // Language count of the localised columns: the translation manager's, 24 without one.
     static int NumOfLanguages();
 };

@@ -236,6 +236,12 @@ TEST_F(TitleDataManager, OverrideTextsReplaceWholeTables) {
     EXPECT_EQ(m.cardDataDictionary.size(), 1u);
     EXPECT_TRUE(m.stageMapArrangementSO->stageMapArrangementList.empty());  // names alone name nothing
     EXPECT_EQ(m.currencySO->currencyDataList.size(), 2u);
+
+    // Both stage-map texts share one list: emptied once, then arranged, then named.
+    m.stageMapArrangement_text = kArrangement;
+    m.ApplyLocalOverrideData();
+    ASSERT_EQ(m.stageMapArrangementSO->stageMapArrangementList.size(), 1u);
+    EXPECT_EQ(m.ReadStageMapArrangementData("zone_main_001")->name, "Harbour Town");
 }
 
 }  // namespace

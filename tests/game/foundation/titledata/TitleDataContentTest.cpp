@@ -20,12 +20,13 @@ std::string ContentFolder() {
 
 PlayFabTitleDataManager::TitleDataReply ContentReply() {
     PlayFabTitleDataManager::TitleDataReply reply;
-    for (auto key : PlayFabTitleDataManager::kTitleDataKeys) {
-        std::ifstream file(ContentFolder() + "/title-data/" + std::string(key) + ".json");
+    for (const auto& table : PlayFabTitleDataManager::kTitleDataTables) {
+        const std::string key(table.key);
+        std::ifstream file(ContentFolder() + "/title-data/" + key + ".json");
         EXPECT_TRUE(file) << key;
         std::stringstream text;
         text << file.rdbuf();
-        reply.emplace_back(std::string(key), text.str());
+        reply.emplace_back(key, text.str());
     }
     return reply;
 }
@@ -34,7 +35,7 @@ class TitleDataContent : public TitleDataFixture {
 protected:
     void SetUp() override {
         TitleDataFixture::SetUp();
-        PlayFabTitleDataManager::numOfLanguagesSource = nullptr;  // the default language count
+        MultiLanguageManager::instance = nullptr;  // no translation manager: the default language count
         ASSERT_TRUE(m.ProcessTitleData(ContentReply()));
     }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the title-data tests: a log capture, a manager with two languages, and
+// Shared pieces of the title-data tests: a log capture, a translation manager with two languages, and
 // rows built from a base row with some columns changed or removed.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
+#include "game/foundation/language/MultiLanguageManager.h"
 #include "game/foundation/titledata/PlayFabTitleDataManager.h"
 
 namespace titledata_test {
@@ -37,11 +38,12 @@ protected:
         echo_ = engine::Debug::EchoToStderr();
         engine::Debug::SetEchoToStderr(false);
         listener_ = engine::Debug::AddListener([this](const engine::LogEntry& e) { logs.push_back(e); });
-        PlayFabTitleDataManager::numOfLanguagesSource = [] { return 2; };
+        languages_.numOfLanguages = 2;
+        MultiLanguageManager::instance = &languages_;
         engine::ClearFormatWarnings();
     }
     void TearDown() override {
-        PlayFabTitleDataManager::numOfLanguagesSource = nullptr;
+        MultiLanguageManager::instance = nullptr;
         engine::Debug::RemoveListener(listener_);
         engine::Debug::SetEchoToStderr(echo_);
     }
@@ -56,6 +58,8 @@ protected:
     std::vector<engine::LogEntry> logs;
 
 private:
+    // The tables read their language count from it.
+    MultiLanguageManager languages_;
     bool echo_ = true;
     int listener_ = 0;
 };
