@@ -33,6 +33,6 @@ void PopupError::RestartGame() {
 }
 
 void PopupError::OnClick_RestartGame() {
-    if (AudioManager::instance) AudioManager::instance->Play("button_click");
+    if (AudioManager::instance) AudioManager::instance->PlayOneShot("button_click");
     RestartGame();
 }

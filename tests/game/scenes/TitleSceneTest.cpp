@@ -38,6 +38,8 @@ protected:
         std::ofstream(dataPath() + "/cloud/remote-config.json") << "{\"Min_Version_Android\": \"" << version << "\"}";
     }
     SceneController& loading() { return *SceneController::instance; }
+    // Button clicks played so far (each logs the one-shot).
+    int Clicks() { return logs().Count("PlayOneShot button_click"); }
 };
 
 TEST_F(TitleScene, StartsWithTheHomeMusicAndTheLogoAndChecksTheVersionOnTheFirstActivation) {
@@ -65,6 +67,7 @@ TEST_F(TitleScene, OfflineStartShowsTheNoInternetPopupAndRetryRelaunchesOnceOnli
 
     Tap("InternetManager/NoInternetPopup/Window/Popup/Panel/RetryButton");
     RunFor(0.6);
+    EXPECT_EQ(Clicks(), 1);
     EXPECT_TRUE(internet.isPopupShown());
     EXPECT_FALSE(engine::Application::relaunchRequested());
     // Start offline only brings the popup back: no job opens.
@@ -107,6 +110,7 @@ TEST_F(TitleScene, GeneralErrorRestartButtonRelaunches) {
     PopupError::instance->EnableGeneralErrorPopup(true);
     RunFrames(1);
     Tap("PopupError/Canvas/GeneralErrorPopup/Window/Panel/RestartButton");
+    EXPECT_EQ(Clicks(), 1);
     EXPECT_TRUE(engine::Application::relaunchRequested());
 }
 
@@ -121,6 +125,7 @@ TEST_F(TitleScene, LanguagePanelSwitchesEveryDisplay) {
     ASSERT_GE(displays.size(), 8u);
 
     Tap("MultiLanguageManager/LangSettingCanvas/Window/Panel/Language_3");
+    EXPECT_EQ(Clicks(), 2);  // the choice, then the panel closing
     EXPECT_EQ(language.ReadLangIndex(), 3);
     EXPECT_FALSE(language.langSettingCanvas->activeSelf());
     EXPECT_EQ(engine::Prefs::GetInt("SelectedLanguage"), 1);
@@ -154,6 +159,7 @@ TEST_F(TitleScene, ClosingTheLanguagePanelKeepsTheLanguageAndCountsAsChosen) {
     ASSERT_TRUE(language.langSettingCanvas->activeSelf());
     EXPECT_EQ(TextOf("MultiLanguageManager/LangSettingCanvas/Window/Panel/CloseButton/Text"), "Schließen");
     Tap("MultiLanguageManager/LangSettingCanvas/Window/Panel/CloseButton");
+    EXPECT_EQ(Clicks(), 1);
     EXPECT_FALSE(language.langSettingCanvas->activeSelf());
     EXPECT_EQ(language.ReadLangIndex(), 4);
     EXPECT_EQ(engine::Prefs::GetInt("SelectedLanguage"), 1);
