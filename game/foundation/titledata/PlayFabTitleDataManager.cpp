@@ -77,7 +77,7 @@ const std::array<M::TitleDataSource, 16> M::kTitleDataTables{{
      &Empty<&M::eventSideStoriesListSO, &EventSideStoriesListScriptableObject::storyList>},
 }};
 
-// The manager sits under a parent object: its root survives scene loads, with whatever else hangs under it.
+// The root above the manager survives scene loads, with whatever else hangs under it.
 void PlayFabTitleDataManager::Awake() { ClaimPersistentInstance(instance, *this, {}, PersistentObject::Root); }
 
 void PlayFabTitleDataManager::Start() { EmptyLists(); }
