@@ -124,8 +124,9 @@ TEST_F(TitleScene, LanguagePanelSwitchesEveryDisplay) {
     for (auto& ref : language.displayObjectList) displays.push_back(ref.get());
     ASSERT_GE(displays.size(), 8u);
 
+    const int clicksBefore = Clicks();  // the Start press clicks too
     Tap("MultiLanguageManager/LangSettingCanvas/Window/Panel/Language_3");
-    EXPECT_EQ(Clicks(), 2);  // the choice, then the panel closing
+    EXPECT_EQ(Clicks() - clicksBefore, 2);  // the choice, then the panel closing
     EXPECT_EQ(language.ReadLangIndex(), 3);
     EXPECT_FALSE(language.langSettingCanvas->activeSelf());
     EXPECT_EQ(engine::Prefs::GetInt("SelectedLanguage"), 1);
@@ -158,8 +159,9 @@ TEST_F(TitleScene, ClosingTheLanguagePanelKeepsTheLanguageAndCountsAsChosen) {
     Tap("TitleCanvas/StartButton");
     ASSERT_TRUE(language.langSettingCanvas->activeSelf());
     EXPECT_EQ(TextOf("MultiLanguageManager/LangSettingCanvas/Window/Panel/CloseButton/Text"), "Schließen");
+    const int clicksBefore = Clicks();
     Tap("MultiLanguageManager/LangSettingCanvas/Window/Panel/CloseButton");
-    EXPECT_EQ(Clicks(), 1);
+    EXPECT_EQ(Clicks() - clicksBefore, 1);
     EXPECT_FALSE(language.langSettingCanvas->activeSelf());
     EXPECT_EQ(language.ReadLangIndex(), 4);
     EXPECT_EQ(engine::Prefs::GetInt("SelectedLanguage"), 1);
