@@ -4,15 +4,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/popups/Popups.h"
 #include "game/catalogue/UIStoryList.h"
 #include "game/catalogue/UIStoryStageBookDetail.h"
 #include "game/chat/ChatList.h"
-#include "game/foundation/language/LanguageDisplay.h"
 #include "game/foundation/startup/FirstPlayManager.h"
 #include "game/home/UIMainScreen.h"
+#include "game/scenes/kit/SceneKit.h"
 #include "game/stages/EventSideStoriesManager.h"
 #include "game/stages/StagesManager.h"
 #include "game/story/characters/UIChangingRoomHotTorvane.h"
@@ -22,40 +21,13 @@ namespace game {
 namespace {
 
 using engine::GameObject;
-using engine::Vector2;
+using kit::Area;
+using kit::ButtonWith;
+using kit::Label;
+using kit::Translated;
 
-GameObject& Area(GameObject& parent, const std::string& name, Vector2 min, Vector2 max) {
-    auto& go = engine::CreateUIObject(parent, name);
-    auto& rect = static_cast<engine::RectTransform&>(go.transform());
-    rect.SetAnchors(min, max);
-    rect.SetSizeDelta({0, 0});
-    return go;
-}
-
-engine::Text& Label(GameObject& parent, const std::string& name, Vector2 min, Vector2 max, const std::string& text) {
-    auto& label = Area(parent, name, min, max).AddComponent<engine::Text>();
-    label.fontSize = 48;
-    label.alignment = engine::TextAnchor::MiddleCenter;
-    label.text = text;
-    label.raycastTarget = false;
-    return label;
-}
-
-// A label that shows the translation of a key.
-engine::Text& Translated(GameObject& parent, const std::string& name, Vector2 min, Vector2 max,
-                         const std::string& key) {
-    auto& label = Label(parent, name, min, max, {});
-    label.gameObject().AddComponent<LanguageDisplay>().queryKey = key;
-    return label;
-}
-
-engine::Button& ButtonWith(GameObject& parent, const std::string& name, Vector2 min, Vector2 max,
-                           const std::string& key) {
-    auto& go = Area(parent, name, min, max);
-    go.AddComponent<engine::Image>().color = {0.2f, 0.45f, 0.8f, 1.f};
-    Translated(go, "Text", {0, 0}, {1, 1}, key);
-    return go.AddComponent<engine::Button>();
-}
+// Texts of the main screen's pages.
+constexpr float kFontSize = 48;
 
 // The chapter card of a story stage of the built-in book, with Play. (The chapter's own title
 // comes with the book data.)
@@ -64,9 +36,9 @@ engine::Prefab StoryStageBookDetailsPopup() {
                 root.AddComponent<engine::Image>().color = {0, 0, 0, 0.6f};
                 auto& panel = Area(root, "Panel", {0.08f, 0.3f}, {0.92f, 0.7f});
                 panel.AddComponent<engine::Image>().color = {0.96f, 0.94f, 0.9f, 1.f};
-                Label(panel, "Title", {0.05f, 0.7f}, {0.95f, 0.95f}, "Chapter 1");
+                Label(panel, "Title", {0.05f, 0.7f}, {0.95f, 0.95f}, kFontSize, "Chapter 1");
                 auto& details = root.AddComponent<UIStoryStageBookDetail>();
-                ButtonWith(panel, "PlayButton", {0.3f, 0.05f}, {0.7f, 0.25f}, "BookDetails_Play")
+                ButtonWith(panel, "PlayButton", {0.3f, 0.05f}, {0.7f, 0.25f}, "BookDetails_Play", kFontSize)
                     .onClick.Add([&details] { details.PlayStory(); });
             }};
 }
@@ -87,7 +59,7 @@ void BuildMainScreenScene(engine::Scene& scene) {
     engine::DontDestroyOnLoad(engine::Popups::canvas());
     auto& canvas = engine::CreateCanvas(scene, "MainCanvas", 0);
     Area(canvas, "Background", {0, 0}, {1, 1}).AddComponent<engine::Image>().color = {0.25f, 0.2f, 0.35f, 1.f};
-    Translated(canvas, "HomeTitle", {0.05f, 0.8f}, {0.95f, 0.9f}, "Home_Title");
+    Translated(canvas, "HomeTitle", {0.05f, 0.8f}, {0.95f, 0.9f}, kFontSize, "Home_Title");
     // The room's pages come with the room; its object is active so that it queues its download.
     auto& closet = Area(canvas, "ChangingRoom", {0, 0}, {1, 1});
     auto& room = closet.AddComponent<UIChangingRoomHotTorvane>();

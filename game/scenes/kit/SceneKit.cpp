@@ -50,11 +50,11 @@ engine::Text& Translated(GameObject& parent, const std::string& name, Vector2 mi
 }
 
 engine::Button& ButtonWith(GameObject& parent, const std::string& name, Vector2 min, Vector2 max,
-                           const std::string& key) {
+                           const std::string& key, float fontSize) {
     auto& go = Area(parent, name, min, max);
     go.AddComponent<engine::Image>().color = {0.2f, 0.45f, 0.8f, 1.f};
     auto& button = go.AddComponent<engine::Button>();
-    Translated(go, "Text", {0, 0}, {1, 1}, 40, key);
+    Translated(go, "Text", {0, 0}, {1, 1}, fontSize, key);
     return button;
 }
 

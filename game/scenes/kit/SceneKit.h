@@ -36,7 +36,7 @@ engine::Text& Translated(engine::GameObject& parent, const std::string& name, en
 
 // A button whose caption is the translation of a key.
 engine::Button& ButtonWith(engine::GameObject& parent, const std::string& name, engine::Vector2 min,
-                           engine::Vector2 max, const std::string& key);
+                           engine::Vector2 max, const std::string& key, float fontSize = 40);
 
 // A popup window: a dimmed backdrop that catches taps, a panel with a translated title and
 // (when given) a wrapped body. Returns the panel, where the window's buttons go.
