@@ -1,6 +1,8 @@
 #include "game/catalogue/UIBookshelf.h"
 
+#include "engine/core/GameObject.h"
 #include "game/foundation/language/MultiLanguageManager.h"
+#include "game/foundation/startup/MiscAssetsBundleManager.h"
 
 namespace Tavrek::Story::UI {
 
@@ -12,6 +14,11 @@ void UIBookshelf::OnDestroy() {
     if (MultiLanguageManager::instance) MultiLanguageManager::instance->RemoveUIBookshelfObject(this);
 }
 
-void UIBookshelf::LanguageDisplayForceUpdate() {}
+void UIBookshelf::LanguageDisplayForceUpdate() {
+    const int langIndex = MultiLanguageManager::instance ? MultiLanguageManager::instance->ReadLangIndex() : 0;
+    const MiscAssetsBundleManager* misc = MiscAssetsBundleManager::instance;
+    const bool shown = misc && misc->miscData && misc->miscData->ReadBookshelfMatchLanguage(bookshelfID, langIndex);
+    gameObject().SetActive(shown);
+}
 
 }  // namespace Tavrek::Story::UI

@@ -9,6 +9,7 @@ namespace Tavrek::Story::UI {
 class UIBookshelf : public engine::Component {
 public:
     std::string bookshelfID;
+    // Shown exactly when the misc data lists the shelf for the current language.
     void LanguageDisplayForceUpdate();
 
 protected:

@@ -19,8 +19,11 @@
 #include "game/catalogue/BookCoverManager.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/language/LanguageController.h"
+#include "game/foundation/startup/AddressDeleteManager.h"
+#include "game/foundation/startup/CacheSystem.h"
 #include "game/foundation/startup/MainGameFlow.h"
 #include "game/foundation/startup/MiscAssetsBundleManager.h"
+#include "game/foundation/startup/TextureManager.h"
 #include "game/foundation/story/SystemController.h"
 #include "game/foundation/language/HashTagManager.h"
 #include "game/foundation/startup/InternetManager.h"
@@ -228,11 +231,29 @@ void BuildBackendManagers(engine::Scene& scene) {
     scene.CreateObject("PlayFabLogInManager").AddComponent<PlayFabLogInManager>();
 }
 
-// The misc-data holder, the cover catalogue and the home download queue.
-void BuildStartUpNeighbours(engine::Scene& scene) {
-    scene.CreateObject("MiscAssetsBundleManager").AddComponent<MiscAssetsBundleManager>();
+// The file and content caches, the misc data, the cover catalogue and the home download queue
+// with its not-enough-storage popup.
+void BuildContent(engine::Scene& scene) {
+    scene.CreateObject("CacheSystem").AddComponent<Tavrek::Story::CacheSystem>();
+    scene.CreateObject("AddressDeleteManager").AddComponent<Tavrek::AddressDeleteManager>();
+    scene.CreateObject("TextureManager").AddComponent<TextureManager>();
     scene.CreateObject("BookCoverManager").AddComponent<BookCoverManager>();
-    scene.CreateObject("AddressableAtHomeHandler").AddComponent<AddressableAtHomeHandler>();
+
+    auto& miscObject = scene.CreateObject("MiscAssetsBundleManager");
+    auto& misc = miscObject.AddComponent<MiscAssetsBundleManager>();
+    auto& miscData = miscObject.CreateChild("MiscData").AddComponent<MiscData>();
+    auto text = engine::Resources::LoadText("MiscData");
+    if (!text || !miscData.FromJson(*text)) engine::Debug::LogError("content/resources/MiscData.json is missing or malformed");
+    misc.miscData = &miscData;
+
+    auto& homeObject = scene.CreateObject("AddressableAtHomeHandler");
+    auto& home = homeObject.AddComponent<AddressableAtHomeHandler>();
+    auto& canvas = ChildCanvas(homeObject, "Canvas", kPopupOrder);
+    auto& popup = Area(canvas, "StorageSpaceInsufficientPopup", {0, 0}, {1, 1});
+    auto& panel = PopupWindow(popup, "Window", "Popup_StorageSpace_Title", "Popup_StorageSpace_Body");
+    home.storageSpaceInsufficientBtn = &ButtonWith(panel, "RetryButton", {0.3f, 0.05f}, {0.7f, 0.25f}, "Popup_StorageSpace_Retry");
+    popup.SetActive(false);
+    home.storageSpaceInsufficientPopup = &popup;
 }
 
 // The language page's choices: the selection panel's languages.
@@ -278,7 +299,7 @@ void BuildTitleScene(engine::Scene& scene) {
     BuildLoadingScreen(scene);
     BuildNoInternetPopup(scene);
     BuildPopups(scene);
-    BuildStartUpNeighbours(scene);
+    BuildContent(scene);
     scene.CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
     scene.CreateObject("AdMobManager").AddComponent<AdMobManager>();
     BuildBackendManagers(scene);

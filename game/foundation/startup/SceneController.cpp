@@ -8,6 +8,7 @@
 #include "game/foundation/startup/InternetManager.h"
 #include "game/foundation/language/MultiLanguageManager.h"
 #include "game/foundation/startup/PersistentInstance.h"
+#include "game/catalogue/AddressableAtHomeHandler.h"
 #include "game/home/PopupDeviceTimeInvalid.h"
 #include "game/home/PopupError.h"
 
@@ -143,7 +144,8 @@ void SceneController::Update() {
 bool SceneController::BlockingPopupShown() {
     return (PopupError::instance && PopupError::instance->isPopupShown()) ||
            (InternetManager::instance && InternetManager::instance->isPopupShown()) ||
-           (PopupDeviceTimeInvalid::instance && PopupDeviceTimeInvalid::instance->IsContainerShown());
+           (PopupDeviceTimeInvalid::instance && PopupDeviceTimeInvalid::instance->IsContainerShown()) ||
+           (AddressableAtHomeHandler::instance && AddressableAtHomeHandler::instance->IsStoragePopupShown());
 }
 
 engine::Routine SceneController::IETips() {

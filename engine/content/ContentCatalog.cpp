@@ -1,0 +1,99 @@
+#include "engine/content/ContentCatalog.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/SafePath.h"
+
+namespace engine {
+namespace {
+
+bool IsToken(const std::string& s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    return true;
+}
+
+std::optional<ContentKind> KindFrom(const std::string& s) {
+    if (s == "sprite") return ContentKind::Sprite;
+    if (s == "text") return ContentKind::Text;
+    if (s == "audio") return ContentKind::Audio;
+    if (s == "skeleton") return ContentKind::Skeleton;
+    if (s == "video") return ContentKind::Video;
+    return std::nullopt;
+}
+
+}  // namespace
+
+const char* ToString(ContentKind kind) {
+    switch (kind) {
+        case ContentKind::Sprite: return "sprite";
+        case ContentKind::Text: return "text";
+        case ContentKind::Audio: return "audio";
+        case ContentKind::Skeleton: return "skeleton";
+        case ContentKind::Video: return "video";
+    }
+    return "?";
+}
+
+std::optional<ContentCatalog> ContentCatalog::FromJson(const std::string& text, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::optional<ContentCatalog> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object() || !json.contains("bundles") || !json["bundles"].is_object() || !json.contains("entries") ||
+        !json["entries"].is_array())
+        return fail("not a catalogue: an object with \"bundles\" and \"entries\" is expected");
+    ContentCatalog catalog;
+    for (const auto& [name, value] : json["bundles"].items()) {
+        if (!IsToken(name) || !value.is_object()) return fail("bundle \"" + name + "\": bad name or record");
+        ContentBundle bundle;
+        bundle.name = name;
+        bundle.hash = value.value("hash", std::string());
+        bundle.local = value.value("local", false);
+        const auto& size = value.contains("size") ? value["size"] : nlohmann::json();
+        if (!IsToken(bundle.hash) || !size.is_number_integer() || size.get<std::int64_t>() < 0)
+            return fail("bundle \"" + name + "\": a hash of letters and digits and a size of 0 or more are expected");
+        bundle.size = size.get<std::int64_t>();
+        catalog.bundles_.emplace(name, bundle);
+    }
+    for (const auto& row : json["entries"]) {
+        if (!row.is_object()) return fail("an entry is not an object");
+        ContentEntry entry;
+        entry.key = row.value("key", std::string());
+        auto kind = KindFrom(row.value("kind", std::string()));
+        entry.bundle = row.value("bundle", std::string());
+        entry.file = row.value("file", std::string());
+        entry.length = row.contains("length") && row["length"].is_number() ? row["length"].get<float>() : 0.f;
+        if (entry.key.empty()) return fail("an entry has no key");
+        const std::string where = "entry \"" + entry.key + "\": ";
+        if (!kind) return fail(where + "unknown kind");
+        entry.kind = *kind;
+        if (!catalog.bundles_.count(entry.bundle)) return fail(where + "unknown bundle \"" + entry.bundle + "\"");
+        if (!SafePath::IsSafeRelativePath(entry.file)) return fail(where + "the file must be a relative path inside the folder");
+        if (catalog.byKey_.count(entry.key)) return fail(where + "the key is listed twice");
+        catalog.byKey_.emplace(entry.key, catalog.entries_.size());
+        catalog.entries_.push_back(std::move(entry));
+    }
+    return catalog;
+}
+
+const ContentEntry* ContentCatalog::Find(const std::string& key) const {
+    auto it = byKey_.find(key);
+    return it == byKey_.end() ? nullptr : &entries_[it->second];
+}
+
+const ContentBundle* ContentCatalog::Bundle(const std::string& name) const {
+    auto it = bundles_.find(name);
+    return it == bundles_.end() ? nullptr : &it->second;
+}
+
+std::vector<const ContentEntry*> ContentCatalog::EntriesOf(const std::string& bundle) const {
+    std::vector<const ContentEntry*> out;
+    for (const auto& e : entries_)
+        if (e.bundle == bundle) out.push_back(&e);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "game/foundation/startup/Config.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Debug.h"
+#include "engine/core/EngineRun.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
+#include "engine/io/FileUtil.h"
+#include "engine/io/SafePath.h"
+
+namespace Tavrek::Story {
+namespace {
+
+constexpr const char* kCacheDateKey = "CACHE_DATE";
+constexpr const char* kCacheDateFormat = "dd/MM/yy";
+const char* const kConfigAssets[] = {"Config - Dev", "Config - Local"};
+
+engine::EngineRun s_run;
+
+}  // namespace
+
+std::shared_ptr<Config> Config::instance;
+
+std::shared_ptr<Config> Config::Load(const std::string& resourceName) {
+    auto text = engine::Resources::LoadText(resourceName);
+    if (!text) return nullptr;
+    auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (!json.is_object()) {
+        engine::Debug::LogError("Config asset \"" + resourceName + "\" is not a JSON object");
+        return nullptr;
+    }
+    auto config = std::make_shared<Config>(resourceName);
+    config->inUse = json.value("inUse", false);
+    if (json.contains("api") && json["api"].is_object()) config->api.url = json["api"].value("url", std::string());
+    if (json.contains("cache") && json["cache"].is_object()) {
+        const auto& cache = json["cache"];
+        if (cache.contains("folders") && cache["folders"].is_array())
+            for (const auto& folder : cache["folders"])
+                if (folder.is_string()) config->cache.folders.push_back(folder.get<std::string>());
+    }
+    return config;
+}
+
+std::shared_ptr<Config> Config::Instance() {
+    if (!s_run.Same()) instance.reset();
+    if (instance) return instance;
+    for (const char* name : kConfigAssets) {
+        auto config = Load(name);
+        if (config && config->inUse) {
+            instance = config;
+            engine::Debug::Log("<color=green>Using " + config->name() + ".</color>");
+            return instance;
+        }
+    }
+    engine::Debug::LogError("No game config is in use.");
+    return nullptr;
+}
+
+bool Config::Cache::ClearCahceIfExpired() const {
+    if (invalidationDuration != InvalidationDuration::DAILY) return false;
+    const std::string today = engine::DateTime::Now().ToString(kCacheDateFormat);
+    const std::string last = engine::Prefs::GetString(kCacheDateKey, engine::DateTime::MinValue.ToString(kCacheDateFormat));
+    if (last == today) return false;
+    for (const auto& folder : folders) {
+        // Only folders inside the data folder are ever deleted.
+        if (!engine::SafePath::IsSafeRelativePath(folder)) {
+            engine::Debug::LogError("Cache folder \"" + folder + "\" is not a folder inside the data folder; not cleared");
+            continue;
+        }
+        const std::string path = engine::FileUtil::Combine(engine::Application::persistentDataPath(), folder);
+        engine::Debug::Log("Clear folder in cache: " + path);
+        if (engine::FileUtil::DirectoryExists(path)) engine::FileUtil::DeleteDirectory(path);
+    }
+    engine::Prefs::SetString(kCacheDateKey, today);
+    return true;
+}
+
+}  // namespace Tavrek::Story
