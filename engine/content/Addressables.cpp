@@ -46,8 +46,9 @@ EngineRun g_run;
 void StepAll();
 
 ContentState& State() {
+    const bool sameRun = g_run.Same();
     auto state = g_state.lock();
-    if (!state || !g_run.Same() || !Engine::Current()) {
+    if (!state || !sameRun || !Engine::Current()) {
         state = std::make_shared<ContentState>();
         g_state = state;
         if (Engine::Current())
@@ -306,11 +307,11 @@ ContentHandle Addressables::DownloadDependenciesAsync(const std::string& key) {
     const ContentEntry* entry = catalog->Find(key);
     if (!entry) return Failed("DownloadDependencies(" + key + ")", "Invalid key: " + key);
     const ContentBundle bundle = *catalog->Bundle(entry->bundle);
-    ContentHandle transfer;
+    // Started first, so that it steps before this operation in every frame.
+    ContentHandle transfer = BundleTransfer(bundle);
     // A local bundle ships with the game: nothing to download is listed.
     return Begin("DownloadDependencies(" + key + ") Dependencies [" + (bundle.local ? "" : BundleFileName(bundle)) + "]",
-                 [bundle, transfer](ContentOperation& op) mutable {
-                     if (!transfer) transfer = BundleTransfer(bundle);
+                 [transfer](ContentOperation& op) {
                      if (!transfer) return op.Succeed();
                      op.SetPercent(transfer->PercentComplete());
                      if (!transfer->IsDone()) return;
@@ -330,13 +331,8 @@ ContentHandle Addressables::LoadAssetAsync(const std::string& key, ContentKind k
         return Failed(name, "Key " + key + " is a " + ToString(found->kind) + ", not a " + ToString(kind));
     const ContentEntry entry = *found;
     const ContentBundle bundle = *catalog->Bundle(entry.bundle);
-    ContentHandle transfer;
-    bool checked = false;
-    return Begin(name, [entry, bundle, transfer, checked](ContentOperation& op) mutable {
-        if (!checked) {
-            checked = true;
-            transfer = BundleTransfer(bundle);
-        }
+    ContentHandle transfer = BundleTransfer(bundle);
+    return Begin(name, [entry, bundle, transfer](ContentOperation& op) {
         if (transfer) {
             op.SetPercent(transfer->PercentComplete() * 0.99f);
             if (!transfer->IsDone()) return;
@@ -375,6 +371,7 @@ std::int64_t ContentCache::spaceFree() {
 
 std::int64_t ContentCache::spaceOccupied() {
     std::int64_t total = 0;
+    if (!FileUtil::DirectoryExists(path())) return 0;
     for (const auto& file : FileUtil::ListFilesRecursive(path()))
         total += static_cast<std::int64_t>(FileUtil::FileLength(file).value_or(0));
     return total;

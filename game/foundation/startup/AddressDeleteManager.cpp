@@ -102,6 +102,7 @@ void AddressDeleteManager::DeleteCachedFiles(const std::string& fragment) {
     }
     // Matched inside the cache only, so that the cache folder's own path never matches.
     const std::string cache = engine::ContentCache::path();
+    if (!engine::FileUtil::DirectoryExists(cache)) return;
     const auto files = engine::FileUtil::ListFilesRecursive(cache);
     for (size_t i = 0; i < files.size(); ++i) {
         const std::string& path = files[i];

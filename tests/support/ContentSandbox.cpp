@@ -1,0 +1,52 @@
+#include "tests/support/ContentSandbox.h"
+
+#include <stb_image_write.h>
+
+#include <filesystem>
+
+#include "engine/io/FileUtil.h"
+
+namespace testing_support {
+
+ContentSandbox::ContentSandbox(std::string root) : root_(std::move(root)) {
+    engine::FileUtil::CreateDirectory(localRoot());
+    engine::FileUtil::CreateDirectory(remoteRoot());
+}
+
+void ContentSandbox::AddBundle(const std::string& name, const std::string& hash, std::int64_t size, bool local) {
+    catalog_["bundles"][name] = {{"hash", hash}, {"size", size}, {"local", local}};
+}
+
+void ContentSandbox::AddEntry(const std::string& key, const std::string& kind, const std::string& bundle,
+                              const std::string& file, const std::string& bytes, float length) {
+    const bool local = catalog_["bundles"][bundle].value("local", false);
+    const std::string path = (local ? localRoot() : remoteRoot()) + "/" + file;
+    engine::FileUtil::CreateDirectory(std::filesystem::path(path).parent_path().string());
+    engine::FileUtil::WriteAllText(path, bytes);
+    nlohmann::json entry = {{"key", key}, {"kind", kind}, {"bundle", bundle}, {"file", file}};
+    if (length > 0) entry["length"] = length;
+    catalog_["entries"].push_back(entry);
+}
+
+engine::AddressablesSettings ContentSandbox::Install(std::string remote, std::int64_t bytesPerFrame) {
+    engine::AddressablesSettings settings;
+    settings.localRoot = localRoot();
+    settings.catalogPath = root_ + "/catalogue.json";
+    settings.remote = remote.empty() ? remoteRoot() : remote;
+    settings.bytesPerFrame = bytesPerFrame;
+    engine::FileUtil::WriteAllText(settings.catalogPath, catalog_.dump(2));
+    engine::Addressables::Configure(settings);
+    return engine::Addressables::Settings();
+}
+
+std::string ContentSandbox::Png(int width, int height) {
+    std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4), 200);
+    std::string out;
+    auto sink = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    stbi_write_png_to_func(sink, &out, width, height, 4, pixels.data(), width * 4);
+    return out;
+}
+
+}  // namespace testing_support
