@@ -16,10 +16,10 @@ void MiscAssetsBundleManager::Awake() {
 void MiscAssetsBundleManager::OnDestroy() { ReleasePersistentInstance(instance, *this); }
 
 engine::Routine MiscAssetsBundleManager::DownloadMiscData() {
-    co_await engine::WaitUntil{[] { return InternetManager::instance && InternetManager::instance->internetConnected(); }};
+    while (!InternetManager::instance || !InternetManager::instance->internetConnected()) co_await engine::NextFrame{};
     engine::Debug::Log("Start download misc assets");
     auto size = engine::Addressables::GetDownloadSizeAsync({miscDataAddressableKey});
-    co_await engine::WaitUntil{[size] { return size->IsDone(); }};
+    while (!size->IsDone()) co_await engine::NextFrame{};
     if (size->Status() == engine::AsyncOperationStatus::Failed)
         engine::Debug::LogWarning("misc data manager get download size error: " + size->OperationException());
     engine::Debug::LogWarning("Misc Data Size: " + std::to_string(size->downloadSize));
