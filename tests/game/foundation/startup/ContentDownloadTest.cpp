@@ -11,6 +11,7 @@ namespace {
 
 using engine::ContentCache;
 using engine::LogLevel;
+using Tavrek::Utility::FileSystem;
 
 class ContentDownload : public FileCache {
 protected:
@@ -176,6 +177,51 @@ TEST_F(ContentDownload, RecordsKeepOneCopyOfAFragmentAndEvictionNeverReachesOuts
     EXPECT_TRUE(engine::FileUtil::FileExists(dataPath() + "/keep/c0ffee42.txt"));
     EXPECT_TRUE(logs().Contains(LogLevel::Error, "Content record \"c0f\" is too short to delete by; skipped"));
     EXPECT_EQ(engine::Prefs::GetString("AddressRecord_BookCount"), "b:c");
+}
+
+}  // namespace
+}  // namespace filecache_test
+
+namespace filecache_test {
+namespace {
+
+using engine::ContentCache;
+using Tavrek::Utility::FileSystem;
+
+// The road of a story start: the chapter script over loopback HTTP and again offline, the book's
+// content behind the storage check, the third book evicting the first, and a path from outside
+// that would leave the data folder refused.
+TEST_F(ContentDownload, StoryStartsCacheScriptsDownloadBehindTheStorageCheckAndEvictBeyondTwoBooks) {
+    const std::string script = FileSystem::ChapterScriptPath("book1", "1", "5f1d7c00aa");
+    EXPECT_FALSE(Await(fs().LoadText(server.Url("/story.json"), script))->empty());
+    SetReachable(false);
+    EXPECT_FALSE(Await(fs().LoadText(server.Url("/story.json"), script))->empty());
+    EXPECT_EQ(server.Hits("/story.json"), 1);
+    SetReachable(true);
+
+    ContentCache::SetFreeSpace(2 * kMb);
+    records().InitNowAddressRecordData("book1", 1);
+    records().AddNewAddressBookStore();
+    const int job = sc().StartNewLoadingJob();
+    auto download = fs().DownloadAssets({"book1_forest", "book1_calm"}, job, 1.f);
+    RunFrames(2);
+    EXPECT_TRUE(home().IsStoragePopupShown());
+    ContentCache::SetFreeSpace(100 * kMb);
+    home().storageSpaceInsufficientBtn->onClick.Invoke();
+    Await(std::move(download));
+    EXPECT_FALSE(sc().IsJobExist(job));
+    records().SaveAddressRecordData();
+    records().ClearOldAddressRecordData();
+
+    PlayBook("book2", {"book2_city"});
+    PlayBook("book3", {"book3_sea"});
+    EXPECT_FALSE(Cached("book1_bg"));
+    EXPECT_TRUE(Cached("book2_bg") && Cached("book3_bg"));
+    EXPECT_EQ(engine::Prefs::GetString("AddressRecord_BookCount"), "book2:book3");
+
+    EXPECT_TRUE(Await(fs().Load(server.Url("/story.json"), "books/../../escape.json")).empty());
+    EXPECT_TRUE(FileSystem::ChapterScriptPath("../..", "1", "x").empty());
+    EXPECT_EQ(server.Hits("/story.json"), 1);
 }
 
 }  // namespace
