@@ -213,7 +213,10 @@ bool HttpClient::Start(const std::shared_ptr<WebRequest>& request) {
     if (method == "POST" || method == "PUT") {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request->upload_.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request->upload_.data());
+        // Never null: curl would read the body from standard input.
+        static const char kEmpty[] = "";
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS,
+                         request->upload_.empty() ? kEmpty : reinterpret_cast<const char*>(request->upload_.data()));
         if (method == "PUT") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
     } else if (method != "GET") {
         curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());

@@ -77,6 +77,7 @@ TEST_F(WebRequestTest, EveryMethodSendsItsHeadersAndBodyAndReadsTheReply) {
     std::vector<Case> cases{{WebRequest::Get(server.Url("/echo")), "GET", "t|"},
                             {WebRequest::Post(server.Url("/echo"), "{\"a\":1}"), "POST", "t|{\"a\":1}"},
                             {WebRequest::Put(server.Url("/echo"), "raw bytes", "text/plain"), "PUT", "t|raw bytes"},
+                            {WebRequest::Post(server.Url("/echo"), ""), "POST", "t|"},
                             {WebRequest::Delete(server.Url("/echo")), "DELETE", "t|"}};
     for (auto& c : cases) {
         c.request->SetRequestHeader("X-Token", "t");
