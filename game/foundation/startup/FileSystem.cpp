@@ -52,26 +52,40 @@ engine::Task<std::vector<std::uint8_t>> FileSystem::Load(std::string url, std::s
         engine::Debug::LogError("Cannot read the cached file: " + path);
         co_return result;
     }
+    auto fetched = co_await Fetch(std::move(url), "Download progress: {0}%");
+    if (!fetched.error.empty()) {
+        engine::Debug::LogError(fetched.error);
+    } else if (!Store(path, fetched.bytes)) {
+        engine::Debug::LogError("Cannot store the downloaded file: " + path);
+    } else {
+        result = std::move(fetched.bytes);
+    }
+    co_return result;
+}
+
+engine::Task<FileSystem::Fetched> FileSystem::Fetch(std::string url, std::string progressFormat) {
+    Fetched fetched;
     if (IsBlank(url)) {
-        engine::Debug::LogError("Download link is blank or with white space: " + url);
-        co_return result;
+        fetched.error = "Download link is blank or with white space: " + url;
+        co_return fetched;
     }
     engine::Debug::Log("File could not be found, downloading it from: " + url);
     auto request = engine::net::WebRequest::Get(url);
     co_await request->SendAsync();
-    engine::Debug::Log(engine::Format("Download progress: {0}%", request->downloadProgress() * 100));
-    if (request->result() != engine::net::WebRequestResult::Success) {
-        engine::Debug::LogError("Error occurred while downloading story: " + request->error());
-    } else if (request->data().empty()) {
-        engine::Debug::LogError("Error occurred after download the story: empty return.");
-    } else if (!engine::FileUtil::CreateDirectory(std::filesystem::path(path).parent_path().string()) ||
-               !engine::FileUtil::WriteAllBytesAtomic(path, request->data())) {
-        engine::Debug::LogError("Cannot store the downloaded file: " + path);
-    } else {
-        result = request->data();
-    }
+    engine::Debug::Log(engine::Format(progressFormat, request->downloadProgress() * 100));
+    if (request->result() != engine::net::WebRequestResult::Success)
+        fetched.error = "Error occurred while downloading story: " + request->error();
+    else if (request->data().empty())
+        fetched.error = "Error occurred after download the story: empty return.";
+    else
+        fetched.bytes = request->data();
     request->Dispose();
-    co_return result;
+    co_return fetched;
+}
+
+bool FileSystem::Store(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    return engine::FileUtil::CreateDirectory(std::filesystem::path(path).parent_path().string()) &&
+           engine::FileUtil::WriteAllBytesAtomic(path, bytes);
 }
 
 engine::Task<std::optional<std::string>> FileSystem::LoadText(std::string url, std::string relativeFilePath) {

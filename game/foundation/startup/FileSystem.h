@@ -37,6 +37,16 @@ public:
     // Whether the content cache has requiredBytes free; clears needCheckStorageSpace.
     bool CheckEnoughStorageSpace(std::int64_t requiredBytes);
 
+    // One GET of a file to cache: the body, or no bytes and the reason (blank link, HTTP error,
+    // empty reply). progressFormat is logged with the progress in percent.
+    struct Fetched {
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+    };
+    static engine::Task<Fetched> Fetch(std::string url, std::string progressFormat);
+    // Writes a downloaded file (its folder created; a temporary name renamed once complete).
+    static bool Store(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
     // "books/{0}/chapters/{1}/{2}.json"; empty (with an error logged) when an id is not a safe name.
     static std::string ChapterScriptPath(const std::string& bookId, const std::string& chapter, const std::string& storyId);
     // The fragment of a dependency download's description that names its bundle in the cache:

@@ -1,7 +1,5 @@
 #include "game/foundation/startup/TextureManager.h"
 
-#include <cctype>
-#include <filesystem>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -9,8 +7,8 @@
 #include "engine/io/FileUtil.h"
 #include "engine/io/SafePath.h"
 #include "engine/media/Texture2D.h"
-#include "engine/net/WebRequest.h"
 #include "engine/text/Format.h"
+#include "game/foundation/startup/FileSystem.h"
 #include "game/foundation/startup/PersistentInstance.h"
 
 namespace {
@@ -33,12 +31,6 @@ std::shared_ptr<engine::Sprite> SpriteFrom(const std::vector<std::uint8_t>& byte
     if (!texture->LoadImage(bytes)) return nullptr;
     return engine::Sprite::Create(
         texture, engine::Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, {0.5f, 0.5f});
-}
-
-bool IsBlank(const std::string& s) {
-    for (unsigned char c : s)
-        if (!std::isspace(c)) return false;
-    return true;
 }
 
 }  // namespace
@@ -75,7 +67,6 @@ engine::Task<std::shared_ptr<engine::Sprite>> TextureManager::LoadTexture(std::s
     if (auto it = dict.find(relativeFilePath); it != dict.end()) co_return it->second;
     std::string error;
     std::shared_ptr<engine::Sprite> sprite;
-    std::shared_ptr<engine::net::WebRequest> request;
     const std::string path = engine::FileUtil::Combine(engine::Application::persistentDataPath(), relativeFilePath);
     if (!engine::SafePath::IsSafeRelativePath(relativeFilePath)) {
         error = "Refused an image path outside the data folder: \"" + relativeFilePath + "\"";
@@ -86,30 +77,20 @@ engine::Task<std::shared_ptr<engine::Sprite>> TextureManager::LoadTexture(std::s
             engine::Debug::LogWarning(engine::Format("Converted the image file {0} into a sprite: {1}", path, formatIndex()));
         else
             error = "Cannot read the image file " + path;
-    } else if (IsBlank(url)) {
-        error = "Download link is blank or with white space: " + url;
     } else {
-        engine::Debug::Log("File could not be found, downloading it from: " + url);
-        request = engine::net::WebRequest::Get(url);
-        co_await request->SendAsync();
-        engine::Debug::Log(engine::Format("Download Image progress: {0}%", request->downloadProgress() * 100));
-        if (request->result() != engine::net::WebRequestResult::Success)
-            error = "Error occurred while downloading story: " + request->error();
-        else if (request->data().empty())
-            error = "Error occurred after download the story: empty return.";
-        else if (!(sprite = SpriteFrom(request->data(), relativeFilePath)))
-            error = "The downloaded file is not an image: " + url;
-        else if (!engine::FileUtil::CreateDirectory(std::filesystem::path(path).parent_path().string()) ||
-                 !engine::FileUtil::WriteAllBytesAtomic(path, request->data()))
+        // Only an image is stored: a file that cannot be decoded would fail every later load.
+        auto fetched = co_await Tavrek::Utility::FileSystem::Fetch(std::move(url), "Download Image progress: {0}%");
+        error = fetched.error;
+        if (error.empty() && !(sprite = SpriteFrom(fetched.bytes, relativeFilePath)))
+            error = "The downloaded file is not an image: " + relativeFilePath;
+        else if (error.empty() && !Tavrek::Utility::FileSystem::Store(path, fetched.bytes))
             error = "Cannot store the downloaded image: " + path;
     }
     if (!error.empty()) {
         engine::Debug::LogError(error);
-        if (request) request->Dispose();
         engine::Debug::LogError("Could not download image");
         co_return nullptr;
     }
-    if (request) request->Dispose();
     sprite->SetName(relativeFilePath);
     dict[relativeFilePath] = sprite;
     ++formatIndex();

@@ -9,9 +9,7 @@
 #include "game/catalogue/BookCoverManager.h"
 #include "game/foundation/startup/AddressDeleteManager.h"
 #include "game/foundation/startup/FileSystem.h"
-#include "game/foundation/startup/InternetManager.h"
-#include "game/foundation/startup/SceneController.h"
-#include "game/home/PopupError.h"
+#include "tests/game/foundation/startup/LoadingTestScene.h"
 #include "tests/support/ContentSandbox.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackServer.h"
@@ -22,20 +20,7 @@ namespace filecache_test {
 constexpr std::int64_t kMb = 1024 * 1024;
 
 inline void BuildScene(engine::Scene& scene) {
-    auto& controllerObject = scene.CreateObject("SceneController");
-    auto& controller = controllerObject.AddComponent<SceneController>();
-    auto& screen = controllerObject.CreateChild("LoadingScreen");
-    screen.SetActive(false);
-    controller.loadingScreen = &screen;
-
-    auto& errorObject = scene.CreateObject("PopupError");
-    auto& error = errorObject.AddComponent<PopupError>();
-    auto& errorContainer = errorObject.CreateChild("Container");
-    errorContainer.SetActive(false);
-    error.generalErrorPopupContainer = &errorContainer;
-
-    auto& internetObject = scene.CreateObject("InternetManager");
-    internetObject.AddComponent<InternetManager>().noInternetPopupWindow = &internetObject.CreateChild("Window");
+    AddLoadingScreenAndErrorPopups(scene);
 
     auto& homeObject = scene.CreateObject("AddressableAtHomeHandler");
     auto& home = homeObject.AddComponent<AddressableAtHomeHandler>();

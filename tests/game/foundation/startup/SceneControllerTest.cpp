@@ -7,6 +7,7 @@
 #include "game/foundation/startup/SceneController.h"
 #include "game/home/PopupDeviceTimeInvalid.h"
 #include "game/home/PopupError.h"
+#include "tests/game/foundation/startup/LoadingTestScene.h"
 #include "tests/support/EngineFixture.h"
 
 namespace scenecontroller_test {
@@ -16,22 +17,7 @@ using engine::LogLevel;
 
 // The loading screen with the popups its stuck detector reads.
 void BuildLoading(engine::Scene& scene) {
-    auto& controllerObject = scene.CreateObject("SceneController");
-    auto& controller = controllerObject.AddComponent<SceneController>();
-    auto& screen = controllerObject.CreateChild("LoadingScreen");
-    screen.SetActive(false);
-    controller.loadingScreen = &screen;
-    controller.tipTextContent = {{{"tip A", "tip B", "tip C"}}, {{"astuce"}}};
-
-    auto& errorObject = scene.CreateObject("PopupError");
-    auto& error = errorObject.AddComponent<PopupError>();
-    auto& errorContainer = errorObject.CreateChild("Container");
-    errorContainer.SetActive(false);
-    error.generalErrorPopupContainer = &errorContainer;
-
-    auto& internetObject = scene.CreateObject("InternetManager");
-    auto& internet = internetObject.AddComponent<InternetManager>();
-    internet.noInternetPopupWindow = &internetObject.CreateChild("Window");
+    AddLoadingScreenAndErrorPopups(scene).tipTextContent = {{{"tip A", "tip B", "tip C"}}, {{"astuce"}}};
 
     auto& timeObject = scene.CreateObject("PopupDeviceTimeInvalid");
     auto& deviceTime = timeObject.AddComponent<PopupDeviceTimeInvalid>();
