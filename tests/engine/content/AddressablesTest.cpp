@@ -135,6 +135,17 @@ TEST_F(AddressablesTest, AFailedDownloadLeavesNothingInTheCache) {
     EXPECT_EQ(offline->Status(), AsyncOperationStatus::Failed);
     EXPECT_TRUE(Finish(Addressables::LoadAssetAsync("logo", ContentKind::Sprite))->Result<engine::Sprite>())
         << "local content loads offline";
+    SetReachable(true);
+
+    // A cache folder that cannot be made (a file stands in its place).
+    auto settings = Addressables::Settings();
+    settings.cachePath = folder.Path() + "/blocked";
+    engine::FileUtil::WriteAllText(settings.cachePath, "x");
+    Addressables::Configure(settings);
+    auto blocked = Finish(Addressables::LoadAssetAsync("intro", ContentKind::Video));
+    EXPECT_EQ(blocked->Status(), AsyncOperationStatus::Failed);
+    EXPECT_NE(blocked->OperationException().find("Cannot create the cache folder"), std::string::npos)
+        << blocked->OperationException();
 }
 
 TEST_F(AddressablesTest, TwoOperationsOnOneBundleShareOneTransfer) {
