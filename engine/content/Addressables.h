@@ -34,7 +34,8 @@ public:
     static ContentHandle InitializeAsync();
     // Bytes still to download for the keys (bundles counted once); fails for an unknown key.
     static ContentHandle GetDownloadSizeAsync(const std::vector<std::string>& keys);
-    // Downloads the bundle of a key into the cache (done at once when cached or local).
+    // Downloads the bundle of a key into the cache (done on the next frame when cached or local).
+    // Operations on one bundle share its transfer.
     static ContentHandle DownloadDependenciesAsync(const std::string& key);
     // Loads the asset of a key, downloading its bundle first when needed. The kind must match.
     static ContentHandle LoadAssetAsync(const std::string& key, ContentKind kind);
@@ -54,10 +55,11 @@ public:
     static std::string path();
     static std::int64_t spaceFree();
     static std::int64_t spaceOccupied();
+    // Whether the bundle's version was downloaded whole and is still complete.
     static bool IsCached(const ContentBundle& bundle);
     // The folder of a cached bundle version.
     static std::string BundleFolder(const ContentBundle& bundle);
-    // Deletes every cached bundle.
+    // Deletes every cached bundle; refused (false) while a bundle downloads.
     static bool ClearCache();
     // Tests: the free space reported from now on (none: the file system's).
     static void SetFreeSpace(std::optional<std::int64_t> bytes);
