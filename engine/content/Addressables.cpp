@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineRun.h"
 #include "engine/core/Resources.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/FileUtil.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/SkeletonData.h"
@@ -67,7 +68,7 @@ AddressablesSettings WithDefaults(AddressablesSettings s) {
     if (s.localRoot.empty()) s.localRoot = root;
     if (s.catalogPath.empty()) s.catalogPath = FileUtil::Combine(s.localRoot, kCatalogueFile);
     if (s.remote.empty()) s.remote = s.localRoot;
-    if (s.cachePath.empty()) s.cachePath = FileUtil::Combine(Application::persistentDataPath(), kBundleCacheFolder);
+    if (s.cachePath.empty()) s.cachePath = DataFolder::File(Application::persistentDataPath(), DataFolder::kContentCacheFolder).string();
     if (s.bytesPerFrame < 1) s.bytesPerFrame = 1;
     return s;
 }

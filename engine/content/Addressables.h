@@ -18,7 +18,7 @@ struct AddressablesSettings {
     std::string catalogPath;  // default: <content>/addressables/catalogue.json
     std::string localRoot;    // local bundles' files; default: <content>/addressables
     std::string remote;       // a folder or an http(s) base URL; default: the local root
-    std::string cachePath;    // default: <data>/com.tavrek.addressables
+    std::string cachePath;    // default: DataFolder::kContentCacheFolder in the data folder
     std::int64_t bytesPerFrame = 512 * 1024;  // copy rate of a folder remote
     std::optional<std::int64_t> freeSpace;    // reported free space; none: the file system's
 };

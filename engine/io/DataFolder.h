@@ -24,6 +24,8 @@ public:
     static constexpr const char* kBackendDatabase = "backend/backend.db";
     static constexpr const char* kAnalyticsFile = "cloud/analytics.jsonl";
     static constexpr const char* kRemoteConfigFile = "cloud/remote-config.json";
+    // The content system's downloaded bundles, "<bundle>/<hash>/<asset files>".
+    static constexpr const char* kContentCacheFolder = "com.tavrek.addressables";
     // In the log folder.
     static constexpr const char* kLogFile = "tavrek.log";
     // The cache inside a folder given with --data.
