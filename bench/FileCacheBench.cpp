@@ -1,7 +1,6 @@
 // 200 cached chapter files read through FileSystem and 50 sprites through TextureManager (from
 // memory and from the data folder), beside a plain read of the same bytes.
 #include <benchmark/benchmark.h>
-#include <stb_image_write.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "engine/io/FileUtil.h"
 #include "game/foundation/startup/FileSystem.h"
 #include "game/foundation/startup/TextureManager.h"
+#include "tests/support/PngBytes.h"
 
 namespace {
 
@@ -40,15 +40,10 @@ public:
             FileUtil::CreateDirectory(std::filesystem::path(Data(files.back())).parent_path().string());
             FileUtil::WriteAllText(Data(files.back()), script);
         }
-        std::vector<unsigned char> pixels(64 * 64 * 4, 180);
+        FileUtil::CreateDirectory(Data("covers"));
         for (int i = 0; i < kSprites; ++i) {
             sprites.push_back("covers/" + std::to_string(i) + ".png");
-            std::string png;
-            stbi_write_png_to_func(
-                [](void* out, void* data, int size) { static_cast<std::string*>(out)->append(static_cast<char*>(data), size); },
-                &png, 64, 64, 4, pixels.data(), 64 * 4);
-            FileUtil::CreateDirectory(Data("covers"));
-            FileUtil::WriteAllText(Data(sprites.back()), png);
+            FileUtil::WriteAllText(Data(sprites.back()), testing_support::PngBytes(64, 64));
         }
     }
     ~CacheWorld() {

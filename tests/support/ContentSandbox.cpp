@@ -1,10 +1,9 @@
 #include "tests/support/ContentSandbox.h"
 
-#include <stb_image_write.h>
-
 #include <filesystem>
 
 #include "engine/io/FileUtil.h"
+#include "tests/support/PngBytes.h"
 
 namespace testing_support {
 
@@ -39,14 +38,6 @@ engine::AddressablesSettings ContentSandbox::Install(std::string remote, std::in
     return engine::Addressables::Settings();
 }
 
-std::string ContentSandbox::Png(int width, int height) {
-    std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4), 200);
-    std::string out;
-    auto sink = [](void* context, void* data, int size) {
-        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
-    };
-    stbi_write_png_to_func(sink, &out, width, height, 4, pixels.data(), width * 4);
-    return out;
-}
+std::string ContentSandbox::Png(int width, int height) { return PngBytes(width, height); }
 
 }  // namespace testing_support
