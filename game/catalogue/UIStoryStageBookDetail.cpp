@@ -1,6 +1,7 @@
 #include "game/catalogue/UIStoryStageBookDetail.h"
 
 #include "engine/core/Debug.h"
+#include "game/foundation/startup/AddressDeleteManager.h"
 #include "game/foundation/story/SystemController.h"
 
 engine::Task<> UIStoryStageBookDetail::Init(std::string _bookId, std::string _stageID, int _energyRequired, bool,
@@ -27,6 +28,7 @@ engine::Task<> UIStoryStageBookDetail::Init(std::string _bookId, std::string _st
         system->AssignMaxChapterID(m_maxChapterIndex);
         system->AssignStoryStageID(_stageID);
     }
+    if (auto* records = Tavrek::AddressDeleteManager::instance) records->InitNowAddressRecordData(bookId, m_chapterIndex);
     energyPrice = _energyRequired;
     co_return;
 }

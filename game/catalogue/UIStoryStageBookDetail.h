@@ -12,7 +12,7 @@ public:
     static constexpr int kOfflineChapterCount = 3;
 
     // The chapter is the number after the stage id's last "_"; sets the story state on
-    // SystemController and the energy price.
+    // SystemController and the energy price, and starts recording the book's downloaded content.
     engine::Task<> Init(std::string _bookId, std::string _stageID, int _energyRequired,
                         bool _isAffectionRewardRestartPopup, std::function<void()> finishStoryFetchCallback);
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Prefs.h"
+#include "game/catalogue/UIStoryStageBookDetail.h"
 #include "engine/io/FileUtil.h"
 #include "tests/game/foundation/startup/FileCacheFixture.h"
 
@@ -151,6 +152,16 @@ TEST_F(ContentDownload, AThirdBookEvictsTheLeastRecentlyPlayed) {
     PlayBook("book1", {"book1_forest"});
     EXPECT_TRUE(Cached("book1_bg"));
     EXPECT_FALSE(Cached("book3_bg"));
+}
+
+TEST_F(ContentDownload, OpeningAStoryStageBookStartsRecordingItsContent) {
+    engine::Prefs::SetString("AddressRecord_book7", "c0ffee42:d00dfeed");
+    auto& details = engine::CreateGameObject("UIPopupStoryStageBookDetails").AddComponent<UIStoryStageBookDetail>();
+    auto init = details.Init("book7", "stage_story_main_004", 5, false, {});
+    RunUntil([&] { return init.IsCompleted(); });
+    EXPECT_EQ(records().m_nowBookID, "book7");
+    EXPECT_EQ(records().m_nowChapterIndex, 4);
+    EXPECT_EQ(records().m_nowStoreAddressRecord, (std::vector<std::string>{"c0ffee42", "d00dfeed"}));
 }
 
 TEST_F(ContentDownload, RecordsKeepOneCopyOfAFragmentAndEvictionNeverReachesOutsideTheCache) {
