@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     app.add_option("--data", dataPath, "The game's data folder (holds backend/backend.db)");
     app.add_option("--content", contentPath, "The content folder (item catalogue, currencies)");
     app.require_subcommand(1);
+    app.fallthrough();  // --data and --content also after the subcommand
 
     std::string player, code, itemId;
     int64_t amount = 0, count = 1;
@@ -59,7 +60,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        platform::backend::LocalBackend backend({database, contentPath, {}, 1'000'000});
+        // Looking never writes: not even the schema into an empty file.
+        bool inspecting = *players || *show;
+        platform::backend::LocalBackend backend({database, contentPath, {}, 1'000'000, inspecting});
         platform::backend::BackendExplorer inspector(backend);
         if (*players) inspector.ListPlayers(std::cout);
         if (*show) inspector.ShowPlayer(player, std::cout);

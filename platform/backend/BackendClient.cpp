@@ -114,6 +114,7 @@ engine::Task<BackendResponse<Result>> BackendClient::Await(CallMember<Result, Re
 
 // Each call: its kind, how the local backend serves it, and its awaitable form.
 #define TAVREK_BACKEND_CALL(Name, Request, Result, serveExpression)                                      \
+    static_assert(BackendCall::Name < BackendCall::Count, "a call kind after BackendCall::Count");       \
     void BackendClient::Name(Request request, ResultCallback<Result> onSuccess, ErrorCallback onError) { \
         Send<Result, Request>(                                                                           \
             BackendCall::Name, std::move(request),                                                       \
@@ -187,7 +188,7 @@ void BackendClient::SetLatencyFrames(int frames) {
 void BackendClient::SetLatencyMs(double ms) { state_->latencyMs = ms; }
 
 void BackendClient::FailNext(BackendCall call, int count, PlayFabError error) {
-    state_->failures[static_cast<size_t>(call)] = {count, std::move(error)};
+    state_->failures.at(static_cast<size_t>(call)) = {count, std::move(error)};
 }
 
 void BackendClient::SetServerTimeSkew(engine::TimeSpan skew) {
@@ -203,7 +204,7 @@ void BackendClient::ResetBackend() {
     ForgetAllCredentials();
 }
 
-int BackendClient::CallCount(BackendCall call) const { return state_->counts[static_cast<size_t>(call)]; }
+int BackendClient::CallCount(BackendCall call) const { return state_->counts.at(static_cast<size_t>(call)); }
 
 LocalBackend* BackendClient::local() { return state_->backend.get(); }
 

@@ -37,8 +37,9 @@ enum class BackendCall {
     ExecuteCloudScript,
     WritePlayerEvent,
     GetRandomResultTables,
+    Count,  // not a call: the number of kinds; new calls go above it
 };
-constexpr size_t kBackendCallKinds = static_cast<size_t>(BackendCall::GetRandomResultTables) + 1;
+constexpr size_t kBackendCallKinds = static_cast<size_t>(BackendCall::Count);
 
 // The answer of an awaited call: a result or an error.
 template <class T>

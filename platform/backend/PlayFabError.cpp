@@ -15,6 +15,7 @@ std::string_view ErrorName(PlayFabErrorCode code) {
         case PlayFabErrorCode::ItemNotFound: return "ItemNotFound";
         case PlayFabErrorCode::NoRemainingUses: return "NoRemainingUses";
         case PlayFabErrorCode::CloudScriptNotFound: return "CloudScriptNotFound";
+        case PlayFabErrorCode::NotAuthorized: return "NotAuthorized";
     }
     return "Unknown";
 }
@@ -30,6 +31,10 @@ PlayFabError PlayFabError::Make(PlayFabErrorCode code, std::string message,
         case PlayFabErrorCode::NotAuthenticated:
             error.HttpCode = 401;
             error.HttpStatus = "Unauthorized";
+            break;
+        case PlayFabErrorCode::NotAuthorized:
+            error.HttpCode = 403;
+            error.HttpStatus = "Forbidden";
             break;
         case PlayFabErrorCode::Unknown:
         case PlayFabErrorCode::InternalServerError:

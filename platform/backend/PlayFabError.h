@@ -20,6 +20,7 @@ enum class PlayFabErrorCode {
     ItemNotFound,
     NoRemainingUses,
     CloudScriptNotFound,
+    NotAuthorized,
 };
 
 std::string_view ErrorName(PlayFabErrorCode code);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/backend/local/CloudScriptContext.h"
+#include "platform/backend/local/PlayerInventory.h"
 #include "tests/platform/LocalBackendFixture.h"
 
 namespace platform::backend::testing {
@@ -160,6 +162,13 @@ ExecuteCloudScriptRequest ModifyItemRequest(Json amounts) {
     return {"modifyItem", Json{{"itemIdAmountDict", std::move(amounts)}}, true};
 }
 
+// Stands in for the card functions: sets a card's level through the server's inventory.
+Json LevelUp(CloudScriptContext& context, const Json& argument) {
+    context.inventory().UpdateCustomData(argument["instance"], {{"Card_Level", argument["level"].get<std::string>()}},
+                                         {});
+    return Json::object();
+}
+
 TEST_F(LocalBackendTest, ModifyItemStacksItemsAndGrantsCardsWithCustomData) {
     auto player = NewPlayer();
     auto result = backend().ExecuteCloudScript(player, ModifyItemRequest({{"item_exps", 3}, {"card_010", 1}}));
@@ -180,7 +189,8 @@ TEST_F(LocalBackendTest, ModifyItemStacksItemsAndGrantsCardsWithCustomData) {
         {"Card_Number", "10"}, {"Card_Level", "1"}, {"Card_Exp", "0"}, {"Card_Rank", "0"}};
     EXPECT_EQ(inventory[1].CustomData, card);
 
-    backend().UpdateUserInventoryItemCustomData(player, {inventory[1].ItemInstanceId, {{"Card_Level", "7"}}, {}});
+    backend().RegisterFunction("levelUp", LevelUp);
+    backend().ExecuteCloudScript(player, {"levelUp", Json{{"instance", inventory[1].ItemInstanceId}, {"level", "7"}}});
     backend().ExecuteCloudScript(player, ModifyItemRequest({{"card_010", 1}}));
     EXPECT_EQ(backend().GetUserInventory(player).Inventory[1].CustomData["Card_Level"], "7");
 
@@ -194,6 +204,44 @@ TEST_F(LocalBackendTest, ModifyItemStacksItemsAndGrantsCardsWithCustomData) {
     ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[0].EventName, "player_executed_cloudscript");
     EXPECT_EQ(events[0].Body["FunctionName"], "modifyItem");
+}
+
+TEST_F(LocalBackendTest, OnlyTheCardFunctionsWriteACardsProgressAsDecimalText) {
+    auto player = NewPlayer();
+    backend().ExecuteCloudScript(player, ModifyItemRequest({{"item_exps", 1}, {"card_010", 1}}));
+    auto inventory = backend().GetUserInventory(player).Inventory;
+    ASSERT_EQ(inventory.size(), 2u);
+    const std::string item = inventory[0].ItemInstanceId, card = inventory[1].ItemInstanceId;
+    const auto progress = inventory[1].CustomData;
+
+    // The client may not touch a card's progress, valid or not, set or removed.
+    for (UpdateUserInventoryItemDataRequest request : {
+             UpdateUserInventoryItemDataRequest{card, {{"Card_Level", "999"}}, {}},
+             UpdateUserInventoryItemDataRequest{card, {{"Card_Rank", "abc"}}, {}},
+             UpdateUserInventoryItemDataRequest{card, {{"Note", "x"}, {"Card_Exp", std::nullopt}}, {}},
+             UpdateUserInventoryItemDataRequest{card, {}, {"Card_Number"}},
+         }) {
+        auto error = Refusal([&] { backend().UpdateUserInventoryItemCustomData(player, request); });
+        EXPECT_EQ(error.Error, PlayFabErrorCode::NotAuthorized) << error.ErrorMessage;
+        EXPECT_EQ(error.HttpCode, 403);
+    }
+    EXPECT_EQ(backend().GetUserInventory(player).Inventory[1].CustomData, progress);
+    // Keys of its own, and the data of other items, are the client's.
+    backend().UpdateUserInventoryItemCustomData(player, {card, {{"Note", "favourite"}}, {}});
+    backend().UpdateUserInventoryItemCustomData(player, {item, {{"Card_Level", "3"}}, {}});
+    inventory = backend().GetUserInventory(player).Inventory;
+    EXPECT_EQ(inventory[0].CustomData.at("Card_Level"), "3");
+    EXPECT_EQ(inventory[1].CustomData.at("Note"), "favourite");
+
+    // The card functions write 32-bit integers as decimal text.
+    backend().RegisterFunction("levelUp", LevelUp);
+    auto levelUp = [&](const std::string& level) {
+        backend().ExecuteCloudScript(player, {"levelUp", Json{{"instance", card}, {"level", level}}});
+    };
+    for (const char* bad : {"abc", "", " 7", "+7", "07", "2147483648", "1e3"})
+        EXPECT_EQ(Refusal([&] { levelUp(bad); }).Error, PlayFabErrorCode::InvalidParams) << bad;
+    levelUp("2147483647");
+    EXPECT_EQ(backend().GetUserInventory(player).Inventory[1].CustomData.at("Card_Level"), "2147483647");
 }
 
 TEST_F(LocalBackendTest, CloudScriptsAreAllOrNothing) {

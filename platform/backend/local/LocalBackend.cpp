@@ -1,6 +1,8 @@
 #include "platform/backend/local/LocalBackend.h"
 
+#include <array>
 #include <set>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -9,11 +11,13 @@
 #include "platform/backend/local/CloudScriptContext.h"
 #include "platform/backend/local/PlayerInventory.h"
 #include "platform/RandomId.h"
+#include "platform/backend/local/SchemaMigrations.h"
 #include "platform/backend/local/SqliteDatabase.h"
 
 namespace platform::backend {
 namespace {
 
+// The schema, one step per version: never edit a step that has shipped; add one.
 constexpr const char* kSchemaV1 = R"sql(
 CREATE TABLE players (
     id INTEGER PRIMARY KEY,
@@ -59,6 +63,8 @@ CREATE TABLE events (
 CREATE INDEX events_by_player ON events (player, id);
 )sql";
 
+constexpr std::array<std::string_view, LocalBackend::kSchemaVersion> kSchemaSteps{kSchemaV1};
+
 DateTime FromMs(int64_t ms) { return FromUnixMs(ms); }
 int64_t ToMs(DateTime time) { return ToUnixMs(time); }
 
@@ -76,40 +82,34 @@ LocalBackend::LocalBackend(LocalBackendOptions options)
 
 LocalBackend::~LocalBackend() = default;
 
+std::span<const std::string_view> LocalBackend::SchemaSteps() { return kSchemaSteps; }
+
 void LocalBackend::Open() {
     const auto& path = options_.databasePath;
     std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    if (!options_.readOnly && path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     try {
-        db_ = std::make_unique<SqliteDatabase>(path);
+        db_ = std::make_unique<SqliteDatabase>(path, options_.readOnly);
     } catch (const SqliteError& e) {
         OpenFailure(path, std::string("cannot be opened (") + e.what() + ")");
     }
     sqlite3_busy_timeout(db_->handle(), 5000);
     try {
-        auto& version = db_->Prepare("PRAGMA user_version");
-        version.Step();
-        int64_t schema = version.Int(0);
-        version.Reset();
-        if (schema > kSchemaVersion) {
-            OpenFailure(path, fmt::format("written by a newer version of the game (schema {}, this build reads up to "
-                                          "{}); use that version or another data folder",
-                                          schema, kSchemaVersion));
-        }
         auto& check = db_->Prepare("PRAGMA quick_check");
         check.Step();
         std::string verdict = check.Text(0);
         check.Reset();
         if (verdict != "ok") OpenFailure(path, "damaged (" + verdict + ")");
-        db_->Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
-        if (schema == 0) {
-            auto& tables = db_->Prepare("SELECT count(*) FROM sqlite_master");
-            tables.Step();
-            int64_t existing = tables.Int(0);
-            tables.Reset();
-            if (existing > 0) OpenFailure(path, "not a backend database (it holds other tables)");
-            CreateSchema();
+        SchemaMigrations schema(kSchemaSteps);
+        if (options_.readOnly) {
+            schema.Check(*db_);
+        } else {
+            schema.Upgrade(*db_);
+            db_->Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
         }
+    } catch (const SchemaProblem& e) {
+        db_.reset();
+        OpenFailure(path, e.what());
     } catch (const SqliteError& e) {
         db_.reset();
         OpenFailure(path, std::string("not a readable backend database (") + e.what() + ")");
@@ -119,22 +119,15 @@ void LocalBackend::Open() {
     }
 }
 
-void LocalBackend::CreateSchema() {
-    db_->Exec("BEGIN IMMEDIATE");
-    try {
-        db_->Exec(kSchemaV1);
-        db_->Exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
-        db_->Exec("COMMIT");
-    } catch (...) {
-        db_->Exec("ROLLBACK");
-        throw;
-    }
+PlayerInventory LocalBackend::InventoryOf(int64_t player) {
+    return PlayerInventory(*db_, content_, player, ToMs(ServerNow()), options_.maxChange, options_.readOnly);
 }
 
 template <class F>
 auto LocalBackend::Transact(F&& body) -> decltype(body()) {
     try {
-        db_->Exec("BEGIN IMMEDIATE");
+        // A reader takes no write lock; a read-only backend has nothing to commit.
+        db_->Exec(options_.readOnly ? "BEGIN" : "BEGIN IMMEDIATE");
     } catch (const SqliteError& e) {
         throw BackendFailure(PlayFabErrorCode::InternalServerError, std::string("Backend database error: ") + e.what());
     }
@@ -317,7 +310,7 @@ UpdateUserDataResult LocalBackend::UpdateUserData(const std::string& playFabId, 
 
 GetUserInventoryResult LocalBackend::GetUserInventory(const std::string& playFabId) {
     return Transact([&] {
-        PlayerInventory inventory(*db_, content_, PlayerRow(playFabId), ToMs(ServerNow()), options_.maxChange);
+        PlayerInventory inventory = InventoryOf(PlayerRow(playFabId));
         GetUserInventoryResult result;
         result.Inventory = inventory.Items();
         result.VirtualCurrency = inventory.Balances();
@@ -333,7 +326,7 @@ ModifyUserVirtualCurrencyResult LocalBackend::AddUserVirtualCurrency(const std::
             throw BackendFailure(PlayFabErrorCode::InvalidParams, "Invalid input parameters",
                                  {{"Amount", {"The Amount must not be negative."}}});
         }
-        PlayerInventory inventory(*db_, content_, PlayerRow(playFabId), ToMs(ServerNow()), options_.maxChange);
+        PlayerInventory inventory = InventoryOf(PlayerRow(playFabId));
         int balance = inventory.ChangeCurrency(request.VirtualCurrency, request.Amount);
         return ModifyUserVirtualCurrencyResult{playFabId, request.VirtualCurrency, request.Amount, balance};
     });
@@ -346,7 +339,7 @@ ModifyUserVirtualCurrencyResult LocalBackend::SubtractUserVirtualCurrency(
             throw BackendFailure(PlayFabErrorCode::InvalidParams, "Invalid input parameters",
                                  {{"Amount", {"The Amount must not be negative."}}});
         }
-        PlayerInventory inventory(*db_, content_, PlayerRow(playFabId), ToMs(ServerNow()), options_.maxChange);
+        PlayerInventory inventory = InventoryOf(PlayerRow(playFabId));
         int balance = inventory.ChangeCurrency(request.VirtualCurrency, -int64_t{request.Amount});
         return ModifyUserVirtualCurrencyResult{playFabId, request.VirtualCurrency, -request.Amount, balance};
     });
@@ -355,7 +348,18 @@ ModifyUserVirtualCurrencyResult LocalBackend::SubtractUserVirtualCurrency(
 UpdateUserInventoryItemDataResult LocalBackend::UpdateUserInventoryItemCustomData(
     const std::string& playFabId, const UpdateUserInventoryItemDataRequest& request) {
     return Transact([&] {
-        PlayerInventory inventory(*db_, content_, PlayerRow(playFabId), ToMs(ServerNow()), options_.maxChange);
+        PlayerInventory inventory = InventoryOf(PlayerRow(playFabId));
+        // A card's progress is the server's: only the card functions change it.
+        if (content_.IsCard(inventory.Instance(request.ItemInstanceId).ItemId)) {
+            std::vector<std::string> keys = request.KeysToRemove;
+            for (const auto& [key, value] : request.Data) keys.push_back(key);
+            for (const auto& key : keys) {
+                if (!PlayerInventory::IsCardKey(key)) continue;
+                throw BackendFailure(PlayFabErrorCode::NotAuthorized,
+                                     fmt::format("A client may not change {} of a card; the card functions do", key),
+                                     {{key, {"written by the server only"}}});
+            }
+        }
         inventory.UpdateCustomData(request.ItemInstanceId, request.Data, request.KeysToRemove);
         return UpdateUserInventoryItemDataResult{};
     });
@@ -372,7 +376,7 @@ ExecuteCloudScriptResult LocalBackend::ExecuteCloudScript(const std::string& pla
                                  fmt::format("No function named {} was found to execute", request.FunctionName),
                                  {{"FunctionName", {request.FunctionName}}});
         }
-        PlayerInventory inventory(*db_, content_, row, ToMs(ServerNow()), options_.maxChange);
+        PlayerInventory inventory = InventoryOf(row);
         CloudScriptContext context(playFabId, inventory, content_);
         ExecuteCloudScriptResult result;
         result.FunctionName = request.FunctionName;
@@ -464,7 +468,7 @@ std::vector<PlayerEventRecord> LocalBackend::ReadPlayerEvents(const std::string&
 ModifyUserVirtualCurrencyResult LocalBackend::SetVirtualCurrency(const std::string& playFabId, const std::string& code,
                                                                  int64_t balance) {
     return Transact([&] {
-        PlayerInventory inventory(*db_, content_, PlayerRow(playFabId), ToMs(ServerNow()), options_.maxChange);
+        PlayerInventory inventory = InventoryOf(PlayerRow(playFabId));
         int before = inventory.Balance(code);
         int after = inventory.SetCurrency(code, balance);
         return ModifyUserVirtualCurrencyResult{playFabId, code, after - before, after};

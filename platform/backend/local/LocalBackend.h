@@ -9,7 +9,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/TimeSpan.h"
@@ -19,6 +21,7 @@
 
 namespace platform::backend {
 
+class PlayerInventory;
 class SqliteDatabase;
 
 struct LocalBackendOptions {
@@ -26,6 +29,9 @@ struct LocalBackendOptions {
     std::filesystem::path contentPath{};
     UtcClock clock;                 // the wall clock the server time follows; default the system clock
     int64_t maxChange = 1'000'000;  // largest single change of a balance or an item count
+    // Reads an existing database of the current schema and never writes to it (the
+    // inspector's views); changing calls fail.
+    bool readOnly = false;
 };
 
 struct PlayerSummary {
@@ -45,10 +51,14 @@ struct PlayerEventRecord {
 
 class LocalBackend {
 public:
+    // The number of schema steps (see SchemaMigrations): files of older versions are
+    // upgraded when opened.
     static constexpr int kSchemaVersion = 1;
+    static std::span<const std::string_view> SchemaSteps();
 
-    // Opens or creates the database. Throws BackendFailure when the file is damaged,
-    // is not a backend database, or was written by a newer schema.
+    // Opens or creates the database, upgrading an older schema. Throws BackendFailure
+    // when the file is damaged, is not a backend database, or was written by a newer
+    // schema; read-only, also when it is missing, empty or of an older schema.
     explicit LocalBackend(LocalBackendOptions options);
     ~LocalBackend();
     LocalBackend(const LocalBackend&) = delete;
@@ -96,7 +106,7 @@ public:
 
 private:
     void Open();
-    void CreateSchema();
+    PlayerInventory InventoryOf(int64_t player);
     int64_t PlayerRow(const std::string& playFabId);
     template <class F>
     auto Transact(F&& body) -> decltype(body());

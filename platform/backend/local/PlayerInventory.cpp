@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/text/Numbers.h"
+
 #include "platform/backend/local/BackendFailure.h"
 #include "platform/backend/local/LocalContent.h"
 #include "platform/RandomId.h"
@@ -27,8 +29,8 @@ std::map<std::string, std::string> ParseCustomData(const std::optional<std::stri
 }  // namespace
 
 PlayerInventory::PlayerInventory(SqliteDatabase& db, LocalContent& content, int64_t player, int64_t nowMs,
-                                 int64_t maxChange)
-    : db_(db), content_(content), player_(player), now_(nowMs), maxChange_(maxChange) {}
+                                 int64_t maxChange, bool readOnly)
+    : db_(db), content_(content), player_(player), now_(nowMs), maxChange_(maxChange), readOnly_(readOnly) {}
 
 const CurrencySettings& PlayerInventory::Settings(const std::string& code) {
     const CurrencySettings* settings = content_.Currency(code);
@@ -51,7 +53,7 @@ PlayerInventory::CurrencyRow PlayerInventory::Settled(const std::string& code, c
     } else {
         select.Reset();
         row = {settings.initial, now};
-        Store(code, row);
+        if (!readOnly_) Store(code, row);
     }
     if (settings.rechargeMax && row.balance < *settings.rechargeMax && now > row.rechargeFromMs) {
         int64_t interval = int64_t{settings.rechargeSeconds} * 1000;
@@ -59,7 +61,7 @@ PlayerInventory::CurrencyRow PlayerInventory::Settled(const std::string& code, c
         if (periods > 0) {
             row.balance = std::min<int64_t>(*settings.rechargeMax, row.balance + periods);
             row.rechargeFromMs = row.balance >= *settings.rechargeMax ? now : row.rechargeFromMs + periods * interval;
-            Store(code, row);
+            if (!readOnly_) Store(code, row);
         }
     }
     return row;
@@ -217,30 +219,55 @@ int PlayerInventory::ChangeItemCount(const std::string& itemId, int64_t delta) {
     return static_cast<int>(next);
 }
 
-void PlayerInventory::UpdateCustomData(const std::string& instanceId,
-                                       const std::map<std::string, std::optional<std::string>>& data,
-                                       const std::vector<std::string>& keysToRemove) {
-    auto& select = db_.Prepare("SELECT custom_data FROM items WHERE player = ? AND instance_id = ?");
+ItemInstance PlayerInventory::Instance(const std::string& instanceId) {
+    auto& select = db_.Prepare(
+        "SELECT instance_id, item_id, remaining_uses, custom_data FROM items WHERE player = ? AND instance_id = ?");
     select.Bind(1, player_).Bind(2, instanceId);
     if (!select.Step()) {
         select.Reset();
         throw BackendFailure(PlayFabErrorCode::ItemNotFound,
                              fmt::format("Item instance {} is not in this player's inventory", instanceId));
     }
-    auto customData = ParseCustomData(select.OptionalText(0));
+    ItemInstance item = ReadInstance(select);
     select.Reset();
+    return item;
+}
+
+void PlayerInventory::UpdateCustomData(const std::string& instanceId,
+                                       const std::map<std::string, std::optional<std::string>>& data,
+                                       const std::vector<std::string>& keysToRemove) {
+    ItemInstance item = Instance(instanceId);
+    bool card = content_.IsCard(item.ItemId);
+    auto& customData = item.CustomData;
+    auto refuse = [&](const std::string& key, const std::string& problem) {
+        throw BackendFailure(PlayFabErrorCode::InvalidParams,
+                             fmt::format("{} of card {}: {}", key, item.ItemId, problem), {{key, {problem}}});
+    };
     for (const auto& [key, value] : data) {
+        if (card && IsCardKey(key)) {
+            int number = 0;
+            if (!value) refuse(key, "a card's progress cannot be removed");
+            if (!engine::TryParseInt(*value, number) || std::to_string(number) != *value)
+                refuse(key, "\"" + *value + "\" is not a 32-bit integer in decimal");
+        }
         if (value) {
             customData[key] = *value;
         } else {
             customData.erase(key);
         }
     }
-    for (const auto& key : keysToRemove) customData.erase(key);
+    for (const auto& key : keysToRemove) {
+        if (card && IsCardKey(key)) refuse(key, "a card's progress cannot be removed");
+        customData.erase(key);
+    }
     db_.Prepare("UPDATE items SET custom_data = ? WHERE instance_id = ?")
         .Bind(1, customData.empty() ? std::optional<std::string>() : CustomDataText(customData))
         .Bind(2, instanceId)
         .Run();
+}
+
+bool PlayerInventory::IsCardKey(const std::string& key) {
+    return key == "Card_Number" || key == "Card_Level" || key == "Card_Exp" || key == "Card_Rank";
 }
 
 std::map<std::string, std::string> PlayerInventory::NewCardCustomData(const std::string& cardId) {

@@ -22,8 +22,10 @@ struct CurrencySettings;
 
 class PlayerInventory {
 public:
-    // nowMs: the server time, in Unix milliseconds.
-    PlayerInventory(SqliteDatabase& db, LocalContent& content, int64_t player, int64_t nowMs, int64_t maxChange);
+    // nowMs: the server time, in Unix milliseconds. A read-only inventory works out the
+    // recharge earned without storing it.
+    PlayerInventory(SqliteDatabase& db, LocalContent& content, int64_t player, int64_t nowMs, int64_t maxChange,
+                    bool readOnly = false);
 
     // Balances include the recharge earned up to now.
     int Balance(const std::string& code);
@@ -37,8 +39,16 @@ public:
     std::optional<ItemInstance> FindItem(const std::string& itemId);
     // Returns the new count. A card granted for the first time gets its custom data.
     int ChangeItemCount(const std::string& itemId, int64_t delta);
+    // One of this player's instances by instance id; ItemNotFound when it has none.
+    ItemInstance Instance(const std::string& instanceId);
+    // Sets (a null value removes) and removes custom-data keys of an instance. On a card the
+    // card keys stay what the game reads: a 32-bit integer as decimal text, never removed.
     void UpdateCustomData(const std::string& instanceId, const std::map<std::string, std::optional<std::string>>& data,
                           const std::vector<std::string>& keysToRemove);
+
+    // "Card_Number", "Card_Level", "Card_Exp", "Card_Rank": a card's progress, written by the
+    // card functions only.
+    static bool IsCardKey(const std::string& key);
 
     // "Card_Number" from the id's number, level 1, no experience, no rank-ups.
     static std::map<std::string, std::string> NewCardCustomData(const std::string& cardId);
@@ -60,6 +70,7 @@ private:
     int64_t player_;
     int64_t now_;
     int64_t maxChange_;
+    bool readOnly_;
 };
 
 }  // namespace platform::backend

@@ -24,8 +24,9 @@ private:
 
 class SqliteDatabase {
 public:
-    // Opens (creating when missing) the database file. Throws SqliteError.
-    explicit SqliteDatabase(const std::filesystem::path& path);
+    // Opens the database file, creating it when missing, or with readOnly an existing file
+    // for reading only. Throws SqliteError.
+    explicit SqliteDatabase(const std::filesystem::path& path, bool readOnly = false);
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
