@@ -8,6 +8,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/StopSignal.h"
+#include "engine/core/SystemLocale.h"
 #include "engine/headless/CommandReader.h"
 #include "engine/headless/LineReader.h"
 #include "engine/core/Time.h"
@@ -24,6 +25,7 @@ void GameHost::Boot() {
     config.logPath = options_.logPath;
     const char* content = std::getenv("TAVREK_CONTENT");
     config.app.contentPath = content ? content : TAVREK_SOURCE_DIR "/content";
+    config.app.systemLanguage = engine::SystemLanguageFromEnvironment();
     config.app.reachability = options_.offline ? engine::NetworkReachability::NotReachable
                                                : engine::NetworkReachability::ReachableViaLocalAreaNetwork;
     config.fixedDeltaTime = options_.frameTime;

@@ -7,4 +7,6 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 # A line "#options: ..." in the script gives the game extra command-line options.
 read -r -a opts <<<"$(sed -n 's/^#options: *//p' "$script" | head -n 1)"
-"$tavrek" --data "$data" --script "$script" "${opts[@]}" "$@"
+# A line "#env: NAME=VALUE ..." sets its environment.
+read -r -a envs <<<"$(sed -n 's/^#env: *//p' "$script" | head -n 1)"
+env "${envs[@]}" "$tavrek" --data "$data" --script "$script" "${opts[@]}" "$@"

@@ -71,6 +71,13 @@ void MultiLanguageManager::Awake() {
     if (!ClaimPersistentInstance(instance, *this)) return;
     LoadLangPreference();
     ReadCSV();
+    // An index the table has no column for (a table with fewer languages, an edited
+    // setting) would leave every text empty.
+    if (langIndex != 0 && (langIndex < 0 || langIndex >= numOfLanguages)) {
+        engine::Debug::LogWarning("MultiLanguageManager: no language " + std::to_string(langIndex) +
+                                  " in the table, English is used");
+        ChangeLangIndex(0, true);
+    }
 }
 
 void MultiLanguageManager::OnDestroy() { ReleasePersistentInstance(instance, *this); }

@@ -29,6 +29,11 @@ const std::string kTable =
     "Greeting,Again,Encore,Again,\r\n"
     "Long,a,b,c,trail,\"extra\"\r\n";
 
+// The five languages the system language can choose, at the indices the game's table has them.
+const std::string kFiveLanguages =
+    "Key,English,Portuguese,Spanish,French,German,Note\n"
+    "Greeting,Hello,Ola,Hola,Bonjour,Hallo,\n";
+
 class Language : public EngineFixture {
 protected:
     std::string table = kTable;
@@ -143,19 +148,42 @@ TEST_F(Language, FirstRunFollowsTheSystemLanguageWithoutAMark) {
     for (const auto& c : {Case{"German", 4}, Case{"French", 3}, Case{"Spanish", 2}, Case{"Japanese", 0}}) {
         SCOPED_TRACE(c.system);
         config.app.systemLanguage = c.system;
-        BootWith(kTable);
+        BootWith(kFiveLanguages);
         engine::Prefs::DeleteAll();
         ShutDown();
-        BootWith(kTable);
+        BootWith(kFiveLanguages);
         EXPECT_EQ(lang().ReadLangIndex(), c.index);
         EXPECT_EQ(engine::Prefs::GetInt("LanguageIndex", -1), c.index);
         EXPECT_EQ(shownMark(), -1);
     }
 }
 
+TEST_F(Language, AnIndexOutsideTheTableFallsBackToEnglish) {
+    struct Case {
+        const char* system;
+        int stored;
+    };
+    // A stored index past the table or below it, and a first run whose system language the
+    // table lacks (German is 4; this table has three languages).
+    for (const auto& c : {Case{"English", 7}, Case{"English", -5}, Case{"German", -1}}) {
+        SCOPED_TRACE(std::string(c.system) + " " + std::to_string(c.stored));
+        config.app.systemLanguage = c.system;
+        BootWith(kTable);
+        engine::Prefs::DeleteAll();
+        if (c.stored != -1) engine::Prefs::SetInt("LanguageIndex", c.stored);
+        ShutDown();
+        BootWith(kTable);
+        EXPECT_EQ(lang().ReadLangIndex(), 0);
+        EXPECT_EQ(lang().ReadContent("Greeting"), "Hello");
+        EXPECT_EQ(engine::Prefs::GetInt("LanguageIndex", -1), 0);
+        EXPECT_EQ(shownMark(), -1);
+        EXPECT_TRUE(logs().Contains(LogLevel::Warning, "in the table, English is used"));
+    }
+}
+
 TEST_F(Language, PickingTheSameLanguageOnlyClosesThePanel) {
     config.app.systemLanguage = "German";
-    BootWith(kTable);
+    BootWith(kFiveLanguages);
     lang().EnableLanguageSelectionPanel(true);
     lang().ButtonSelectLanguage(4);
     EXPECT_EQ(shownMark(), -1);
