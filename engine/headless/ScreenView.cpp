@@ -82,7 +82,7 @@ void Collect(GameObject& go, ScreenSection& section) {
             return;
         }
         if (auto* slider = dynamic_cast<Slider*>(sel)) {
-            add(ScreenItem::Kind::Slider, Format("{0:0.##}", slider->value()), usable);
+            add(usable ? ScreenItem::Kind::Slider : ScreenItem::Kind::Bar, Format("{0:0.##}", slider->value()), usable);
             return;
         }
         if (auto* toggle = dynamic_cast<Toggle*>(sel)) {
@@ -106,7 +106,24 @@ void Collect(GameObject& go, ScreenSection& section) {
     }
 }
 
-bool IsControl(ScreenItem::Kind k) { return k != ScreenItem::Kind::Text && k != ScreenItem::Kind::Image; }
+bool IsControl(ScreenItem::Kind k) {
+    return k != ScreenItem::Kind::Text && k != ScreenItem::Kind::Image && k != ScreenItem::Kind::Bar;
+}
+
+// What comes before an item's text on its line.
+std::string LinePrefix(const ScreenItem& item) {
+    std::string number = fmt::format("  [{}] ", item.number);
+    switch (item.kind) {
+        case ScreenItem::Kind::Text: return "  ";
+        case ScreenItem::Kind::Image: return "  <";
+        case ScreenItem::Kind::Button:
+        case ScreenItem::Kind::Toggle: return number;
+        case ScreenItem::Kind::Slider: return number + "slider ";
+        case ScreenItem::Kind::Input: return number + "input: ";
+        case ScreenItem::Kind::Bar: return "  bar ";
+    }
+    return "  ";
+}
 
 }  // namespace
 
@@ -167,15 +184,10 @@ std::string ScreenView::Render(const std::vector<ScreenSection>& sections) {
     for (auto& s : sections) {
         out << "-- " << s.canvas << " --\n";
         for (auto& item : s.items) {
-            out << "  ";
-            switch (item.kind) {
-                case ScreenItem::Kind::Text: out << item.text; break;
-                case ScreenItem::Kind::Image: out << "<" << item.text << ">"; break;
-                case ScreenItem::Kind::Button: out << "[" << item.number << "] " << item.text; break;
-                case ScreenItem::Kind::Toggle: out << "[" << item.number << "] " << item.text; break;
-                case ScreenItem::Kind::Slider: out << "[" << item.number << "] slider " << item.text; break;
-                case ScreenItem::Kind::Input: out << "[" << item.number << "] input: " << item.text; break;
-            }
+            std::string prefix = LinePrefix(item);
+            // Further lines start under the first line's text.
+            out << prefix << ReplaceAll(item.text, "\n", "\n" + std::string(prefix.size(), ' '));
+            if (item.kind == ScreenItem::Kind::Image) out << ">";
             if (IsControl(item.kind) && !item.interactable) out << "  (disabled)";
             if (IsControl(item.kind) && item.interactable && !item.reachable) out << "  (covered)";
             out << "\n";

@@ -1,7 +1,8 @@
 #pragma once
 // A text view of what the screen shows: the visible, on-screen UI of every canvas, bottom
 // canvas first (so popups come after the pages they cover), each canvas top to bottom. Buttons
-// and other controls are numbered in that order.
+// and other controls are numbered in that order; a slider the player cannot move (a loading
+// bar) shows as a bar, not a control. The lines of a text with line breaks keep its indent.
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace engine {
 class GameObject;
 
 struct ScreenItem {
-    enum class Kind { Text, Image, Button, Toggle, Slider, Input };
+    enum class Kind { Text, Image, Button, Toggle, Slider, Input, Bar };
     Kind kind = Kind::Text;
     std::string text;        // the label, the text, or the sprite name
     Rect screenRect;         // in screen pixels, origin bottom left
