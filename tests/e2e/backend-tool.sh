@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The backend tool on a data folder: backend-tool.sh TAVREK_BACKEND
+# Looking (players, show) never writes; --data goes before or after the subcommand.
+set -uo pipefail
+tool=$1
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+db=$data/backend/backend.db
+fail() {
+  echo "tavrek-backend: $*"
+  exit 1
+}
+
+mkdir -p "$data/backend"
+: >"$db"
+for args in "--data $data players" "players --data $data" "show --data $data guest-1"; do
+  # shellcheck disable=SC2086
+  out=$("$tool" $args 2>&1) && fail "$args succeeded on an empty file"
+  grep -q "empty, not a backend database" <<<"$out" || fail "$args on an empty file said: $out"
+  [ -s "$db" ] && fail "$args wrote into an empty file"
+done
+
+# A change creates the schema (the grant itself fails: there is no player yet).
+"$tool" grant guest-1 item_exps --data "$data" >/dev/null 2>&1
+sqlite3 "$db" "INSERT INTO players (playfab_id, custom_id, created_ms) VALUES ('A1B2C3', 'guest-1', 0)" ||
+  fail "no schema after a change"
+before=$(sha256sum <"$db")
+out=$("$tool" players --data "$data" 2>&1) || fail "players: $out"
+grep -q "1 player(s)" <<<"$out" || fail "players said: $out"
+out=$("$tool" show guest-1 --data "$data" 2>&1) || fail "show: $out"
+grep -q "A1B2C3" <<<"$out" || fail "show said: $out"
+[ "$(sha256sum <"$db")" = "$before" ] || fail "players or show changed the database"
+
+out=$("$tool" set-currency guest-1 DM 250 --data "$data" 2>&1) || fail "set-currency: $out"
+[ "$(sha256sum <"$db")" != "$before" ] || fail "set-currency changed nothing"
+exit 0
