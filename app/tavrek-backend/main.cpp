@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     }
     try {
         // Looking never writes: not even the schema into an empty file.
-        bool inspecting = *players || *show;
+        bool inspecting = *players || *show || *backup;
         platform::backend::LocalBackend backend({database, contentPath, {}, 1'000'000, inspecting});
         platform::backend::BackendExplorer inspector(backend);
         if (*players) inspector.ListPlayers(std::cout);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The backend tool on a data folder: backend-tool.sh TAVREK_BACKEND
-# Looking (players, show) never writes; --data goes before or after the subcommand.
+# Looking (players, show, backup) never writes; --data goes before or after the subcommand.
 set -uo pipefail
 tool=$1
 data=$(mktemp -d)
@@ -13,7 +13,7 @@ fail() {
 
 mkdir -p "$data/backend"
 : >"$db"
-for args in "--data $data players" "players --data $data" "show --data $data guest-1"; do
+for args in "--data $data players" "players --data $data" "show --data $data guest-1" "backup guest-1 --data $data"; do
   # shellcheck disable=SC2086
   out=$("$tool" $args 2>&1) && fail "$args succeeded on an empty file"
   grep -q "empty, not a backend database" <<<"$out" || fail "$args on an empty file said: $out"
@@ -29,7 +29,9 @@ out=$("$tool" players --data "$data" 2>&1) || fail "players: $out"
 grep -q "1 player(s)" <<<"$out" || fail "players said: $out"
 out=$("$tool" show guest-1 --data "$data" 2>&1) || fail "show: $out"
 grep -q "A1B2C3" <<<"$out" || fail "show said: $out"
-[ "$(sha256sum <"$db")" = "$before" ] || fail "players or show changed the database"
+out=$("$tool" backup guest-1 --data "$data" 2>&1) || fail "backup: $out"
+grep -q "No settings backup" <<<"$out" || fail "backup said: $out"
+[ "$(sha256sum <"$db")" = "$before" ] || fail "players, show or backup changed the database"
 
 out=$("$tool" set-currency guest-1 DM 250 --data "$data" 2>&1) || fail "set-currency: $out"
 [ "$(sha256sum <"$db")" != "$before" ] || fail "set-currency changed nothing"
