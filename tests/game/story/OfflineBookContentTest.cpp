@@ -166,8 +166,9 @@ TEST(OfflineBookContent, ChapterOneHoldsEveryKeywordInBothLanguages) {
         EXPECT_EQ(english[i].type, portuguese[i].type) << i;
         EXPECT_EQ(english[i].actor, portuguese[i].actor) << i;
         EXPECT_EQ(english[i].expression, portuguese[i].expression) << i;
-        if (english[i].IsCommand() && english[i].Keyword() != "@choice" && english[i].line.find(' ') == std::string::npos)
+        if (english[i].IsCommand() && english[i].line.find(' ') == std::string::npos) {
             EXPECT_EQ(english[i].line, portuguese[i].line) << i;
+        }
     }
 }
 
