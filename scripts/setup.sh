@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev libssl-dev
-  libfmt-dev libstb-dev libutfcpp-dev libfribidi-dev libharfbuzz-dev libfreetype-dev
+  libfmt-dev libpng-dev libjpeg62-turbo-dev libutfcpp-dev libfribidi-dev libharfbuzz-dev libfreetype-dev
   fonts-dejavu-core libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev sqlite3
 )
 

@@ -266,10 +266,13 @@ int MatchName(std::string_view s, size_t& pos, const std::array<const char*, N>&
     return -1;
 }
 
+constexpr int kMaxFieldValue = 99999999;
+
 bool ReadDigits(std::string_view s, size_t& pos, int minCount, int maxCount, int& value) {
     int count = 0;
     value = 0;
     while (count < maxCount && pos < s.size() && s[pos] >= '0' && s[pos] <= '9') {
+        if (value > kMaxFieldValue / 10) return false;  // no field holds a number this large
         value = value * 10 + (s[pos++] - '0');
         ++count;
     }

@@ -15,6 +15,7 @@
 #include "engine/core/Debug.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/FileUtil.h"
+#include "engine/json/JsonParse.h"
 
 namespace engine {
 namespace {
@@ -95,7 +96,7 @@ std::string Encode(const Values& values) {
 
 // Throws std::runtime_error or a json exception on anything our writer would not produce.
 Values Decode(const std::string& text) {
-    auto doc = nlohmann::json::parse(text);
+    auto doc = ParseJson(text);
     if (!doc.is_object()) throw std::runtime_error("not an object");
     const auto& version = doc.at("version");
     if (!version.is_number_integer() || version.get<std::int64_t>() != kFormatVersion) {

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/json/JsonParse.h"
+
 namespace engine {
 namespace {
 using nlohmann::json;
@@ -78,10 +80,11 @@ void Read(SkeletonData& data, const json& doc) {
 }  // namespace
 
 std::shared_ptr<SkeletonData> SkeletonData::FromJson(const std::string& text, const std::string& name, std::string* error) {
-    auto doc = json::parse(text, nullptr, false);
+    std::string reason;
+    auto doc = TryParseJson(text, &reason);
     auto data = std::make_shared<SkeletonData>(name);
     try {
-        if (doc.is_discarded()) throw std::runtime_error("not valid JSON");
+        if (doc.is_discarded()) throw std::runtime_error("not valid JSON: " + reason);
         Read(*data, doc);
     } catch (const std::exception& e) {
         if (error) *error = e.what();

@@ -1,11 +1,9 @@
 #include "engine/media/Texture2D.h"
 
-#include <stb_image.h>
-
-#include <climits>
 #include <cstring>
 
 #include "engine/core/Debug.h"
+#include "engine/media/ImageDecode.h"
 
 namespace engine {
 namespace {
@@ -34,21 +32,21 @@ Texture2D::Texture2D(int width, int height, std::string name)
 bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes) { return LoadImage(bytes.data(), bytes.size()); }
 
 bool Texture2D::LoadImage(const uint8_t* bytes, size_t size) {
-    if (!bytes || size == 0) return Fail(name(), "no image data");
-    if (!IsPng(bytes, size) && !IsJpeg(bytes, size)) return Fail(name(), "not a PNG or JPEG image");
-    if (size > static_cast<size_t>(INT_MAX)) return Fail(name(), "image data too large");
-    int len = static_cast<int>(size);
-    int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes, len, &w, &h, &channels))
-        return Fail(name(), std::string("cannot read the image header (") + stbi_failure_reason() + ")");
-    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide)
-        return Fail(name(), "image of " + std::to_string(w) + "x" + std::to_string(h) + " is out of bounds");
-    stbi_uc* data = stbi_load_from_memory(bytes, len, &w, &h, &channels, 4);
-    if (!data) return Fail(name(), std::string("cannot decode the image (") + stbi_failure_reason() + ")");
-    width_ = w;
-    height_ = h;
-    pixels_.assign(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    stbi_image_free(data);
+    DecodedImage image;
+    if (!bytes || size == 0)
+        image.error = "no image data";
+    else if (!IsPng(bytes, size) && !IsJpeg(bytes, size))
+        image.error = "not a PNG or JPEG image";
+    else if (IsPng(bytes, size) ? DecodePng(bytes, size, kMaxSide, image) : DecodeJpeg(bytes, size, kMaxSide, image))
+        image.error.clear();
+    if (!image.error.empty()) {
+        width_ = height_ = 0;
+        pixels_.clear();
+        return Fail(name(), image.error);
+    }
+    width_ = image.width;
+    height_ = image.height;
+    pixels_ = std::move(image.pixels);
     return true;
 }
 

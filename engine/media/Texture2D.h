@@ -20,8 +20,8 @@ public:
     const std::vector<uint8_t>& pixels() const { return pixels_; }
 
     // Decodes PNG or JPEG bytes into this texture, which takes the image's size. Other or damaged
-    // bytes, and images larger than kMaxSide on a side, return false, log a warning and leave the
-    // texture as it was.
+    // bytes, and images larger than kMaxSide on a side (checked on the header, before any pixel is
+    // decoded), return false, log a warning saying why and leave the texture empty (0 x 0).
     bool LoadImage(const std::vector<uint8_t>& bytes);
     bool LoadImage(const uint8_t* bytes, size_t size);
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/Time.h"
+#include "engine/json/JsonParse.h"
 
 namespace engine {
 namespace {
@@ -29,7 +30,7 @@ void ReadSidecar(const std::string& path, double& length, double& frameRate) {
     if (!in) return;
     std::stringstream text;
     text << in.rdbuf();
-    auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    auto json = TryParseJson(text.str());
     if (!json.is_object()) return;
     auto number = [&](const char* key, double limit, double& out) {
         auto it = json.find(key);

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/io/FileUtil.h"
+#include "engine/json/JsonParse.h"
 #include "engine/media/Animator.h"
 #include "engine/media/AnimatorController.h"
 #include "engine/ui/Button.h"
@@ -66,7 +67,7 @@ constexpr int kLanguageSlots = 15;
 std::vector<SceneController::TipList> LoadTips() {
     std::vector<SceneController::TipList> lists;
     auto text = engine::Resources::LoadText("LoadingTips");
-    Json json = text ? Json::parse(*text, nullptr, false) : Json();
+    Json json = text ? engine::TryParseJson(*text) : Json();
     if (!json.is_array()) {
         engine::Debug::LogError("Title scene: the loading tips are missing or not a list per language");
         return lists;
@@ -85,7 +86,7 @@ std::vector<Sound> LoadSounds(engine::AudioMixer& mixer) {
     std::vector<Sound> sounds;
     const std::string path = engine::FileUtil::Combine(engine::Resources::ContentRoot(), "audio/SoundTable.json");
     auto text = engine::FileUtil::ReadAllText(path);
-    Json json = text ? Json::parse(*text, nullptr, false) : Json();
+    Json json = text ? engine::TryParseJson(*text) : Json();
     if (!json.is_array()) {
         engine::Debug::LogError("Title scene: the sound table " + path + " is missing or not a list");
         return sounds;
@@ -131,7 +132,7 @@ void BuildLanguage(engine::Scene& scene) {
         auto& row = Area(panel, std::string("Language_") + std::to_string(index), {0.1f, top - rowHeight}, {0.9f, top});
         row.AddComponent<engine::Image>().color = {1, 1, 1, 1};
         auto& button = row.AddComponent<engine::Button>();
-        button.onClick.Add([&manager, index] { manager.ButtonSelectLanguage(index); });
+        button.onClick.Add([&manager, language = index] { manager.ButtonSelectLanguage(language); });
         Label(row, "Name", {0.15f, 0}, {1, 1}, 40, name);
         auto& mark = Area(row, "Selected", {0.02f, 0.2f}, {0.12f, 0.8f});
         mark.AddComponent<engine::Image>().color = {0.2f, 0.7f, 0.3f, 1.f};

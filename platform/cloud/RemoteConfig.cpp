@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/io/DataFolder.h"
 #include "engine/core/MainThread.h"
+#include "engine/json/JsonParse.h"
 #include "platform/EngineService.h"
 
 namespace platform::cloud {
@@ -43,9 +44,11 @@ bool ReadValues(const std::filesystem::path& file, bool required, std::map<std::
     }
     std::ostringstream text;
     text << in.rdbuf();
-    auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    std::string reason;
+    auto json = engine::TryParseJson(text.str(), &reason);
     if (json.is_discarded() || !json.is_object()) {
-        error = fmt::format("Remote configuration file {}: not a JSON object of key to value", file.string());
+        error = fmt::format("Remote configuration file {}: not a JSON object of key to value{}", file.string(),
+                            reason.empty() ? "" : " (" + reason + ")");
         return false;
     }
     for (const auto& [key, value] : json.items()) values[key] = ToText(value);

@@ -174,6 +174,7 @@ TEST_F(DateTimeTest, ParseExactEdges) {
         {"2025-03-01 14:05:09 +01:00", "yyyy-MM-dd HH:mm:ss zzz", DateTime(2025, 3, 1, 21, 5, 9)},
         {"sat, 01 mar 2025 06:05:09 GMT", "r", DateTime(2025, 3, 1, 6, 5, 9)},
         {"2025", "yyyy", DateTime(2025, 1, 1)},
+        {"0000002025", "yyyyyyyyyy", DateTime(2025, 1, 1)},  // a long field reads its leading zeros
     };
     for (const auto& c : good) {
         DateTime parsed;
@@ -196,6 +197,8 @@ TEST_F(DateTimeTest, ParseExactEdges) {
         {"03/01/2025", "Q"},
         {"03/01/2025 14:05:09", ""},
         {"2025-03-01 14:05:09 +15:00", "yyyy-MM-dd HH:mm:ss zzz"},
+        {"9999999999", "yyyyyyyyyy"},  // once overflowed an int
+        {"99999999999999999999", "yyyyyyyyyyyyyyyyyyyy"},
     };
     for (const auto& c : bad) {
         DateTime parsed;

@@ -28,6 +28,7 @@ TEST(Format, CompositeItems) {
         {[] { return Format("{0}", 1e7f); }, "1E+07"},
         {[] { return Format("{0}", static_cast<const char*>(nullptr)); }, ""},
         {[] { return Format("no items"); }, "no items"},
+        {[] { return std::to_string(Format("{0,-999999}", 1).size()); }, "999999"},  // the widest alignment
     };
     for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].format(), cases[i].expected) << "case " << i;
 }
@@ -39,6 +40,7 @@ TEST(Format, BadItemsStayAsWrittenWithOneWarningPerFormat) {
     } cases[] = {
         {"a {2} b", "a {2} b"},   {"a {1:D2} b", "a {1:D2} b"}, {"{x} {0}", "{x} 1"}, {"{ {0}", "{ 1"},
         {"{0} {1", "1 {1"},       {"{0} }", "1 }"},             {"{0:{}", "{0:{}"},   {"{0,}", "{0,}"},
+        {"{0,1000000}", "{0,1000000}"}, {"{0,-1000000}", "{0,-1000000}"}, {"{1000000}", "{1000000}"},
     };
     // Warnings are remembered for the whole process: a fresh tail keeps each format new.
     static int run = 0;

@@ -170,6 +170,7 @@ TEST_F(PrefsTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
         "{\"version\":1,\"values\":{\"k\":{\"type\":\"bool\",\"value\":true}}}",
         "{\"version\":1,\"values\":{\"k\":{\"type\":\"string\"}}}",
         "{\"version\":1,\"values\":{\"k\":{\"type\":\"string\",\"value\":\"\xff\"}}}",
+        "{\"version\":1,\"values\":{\"k\":" + std::string(100000, '[') + std::string(100000, ']') + "}}",
     };
     for (const auto& text : bad) {
         SCOPED_TRACE(text);

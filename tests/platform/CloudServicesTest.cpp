@@ -112,6 +112,13 @@ TEST_F(CloudServicesTest, RemoteConfigFetchHonoursExpiryAndFailsOffline) {
     Wait(config.FetchAsync(kNoExpiry));
     EXPECT_EQ(config.Info().LastFetchStatus, FetchStatus::Failure);
     EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "server.json"));
+
+    // Nesting this deep once overflowed the stack when the value was turned into text.
+    WriteFile(folder_ / "server.json", R"({"Amount": )" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    Wait(config.FetchAsync(kNoExpiry));
+    EXPECT_EQ(config.Info().LastFetchStatus, FetchStatus::Failure);
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "nested deeper than 64 levels"));
+    EXPECT_EQ(config.GetValue("Amount").LongValue(), 1);
 }
 
 TEST_F(CloudServicesTest, RemoteConfigLiveUpdatesAnnounceChangedKeys) {

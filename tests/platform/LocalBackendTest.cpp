@@ -244,6 +244,17 @@ TEST_F(LocalBackendTest, OnlyTheCardFunctionsWriteACardsProgressAsDecimalText) {
     EXPECT_EQ(backend().GetUserInventory(player).Inventory[1].CustomData.at("Card_Level"), "2147483647");
 }
 
+// A value nested depth levels deep: nesting far deeper once overflowed the stack when turned into text.
+Json Nested(int depth) {
+    Json value = 1;
+    for (int i = 0; i < depth; ++i) {
+        Json outer = Json::array();
+        outer.push_back(std::move(value));
+        value = std::move(outer);
+    }
+    return value;
+}
+
 TEST_F(LocalBackendTest, CloudScriptsAreAllOrNothing) {
     auto player = NewPlayer();
     backend().ExecuteCloudScript(player, ModifyItemRequest({{"item_exps", 2}}));
@@ -265,6 +276,8 @@ TEST_F(LocalBackendTest, CloudScriptsAreAllOrNothing) {
         {"amount not an integer", {{"itemIdAmountDict", {{"item_energypotion", 1}, {"item_exps", "2"}}}},
          PlayFabErrorCode::InvalidParams},
         {"no amounts", Json{{"items", Json::object()}}, PlayFabErrorCode::InvalidParams},
+        {"amount nested too deep", {{"itemIdAmountDict", {{"item_exps", Nested(1000)}}}},
+         PlayFabErrorCode::InvalidParams},
     };
     for (const auto& c : cases) {
         auto error = Refusal([&] { backend().ExecuteCloudScript(player, {"modifyItem", c.argument, true}); });
@@ -339,6 +352,11 @@ TEST_F(LocalBackendTest, PlayerEventsKeepTheirBodyOrder) {
     EXPECT_EQ(events[0].Timestamp, now);
     EXPECT_EQ(Refusal([&] { backend().WritePlayerEvent(player, {"", body, std::nullopt}); }).Error,
               PlayFabErrorCode::InvalidParams);
+    body["Part"] = Nested(1000);
+    auto deep = Refusal([&] { backend().WritePlayerEvent(player, {"CharaterCloths", body, std::nullopt}); });
+    EXPECT_EQ(deep.Error, PlayFabErrorCode::InvalidParams);
+    EXPECT_NE(deep.GenerateErrorReport().find("nested deeper than 64 levels"), std::string::npos);
+    EXPECT_EQ(backend().ReadPlayerEvents(player).size(), 1u);
 }
 
 TEST_F(LocalBackendTest, EverythingSurvivesAReopenAndResetEmptiesIt) {

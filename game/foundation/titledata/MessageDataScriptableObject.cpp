@@ -1,6 +1,7 @@
 #include "game/foundation/titledata/MessageDataScriptableObject.h"
 
 #include "engine/core/Debug.h"
+#include "engine/json/JsonParse.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void ReadRewards(const Row& row, std::vector<MessageDataScriptableObject::Reward
     try {
         Json list;
         try {
-            list = Json::parse(text);
+            list = engine::ParseJson<Json>(text);
         } catch (const Json::parse_error& e) {
             row.Fail(kRewardColumn, std::string("is not valid JSON: ") + e.what());
         }

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/json/JsonParse.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Strings.h"
@@ -11,7 +12,7 @@
 TitleDataTable::TitleDataTable(std::string_view key, std::string_view value, int numOfLanguages)
     : key_(key), numOfLanguages_(numOfLanguages) {
     try {
-        rows_ = Json::parse(value);
+        rows_ = engine::ParseJson<Json>(value);
     } catch (const Json::parse_error& e) {
         throw Failure(key_ + ": value is not valid JSON: " + e.what());
     }
@@ -154,7 +155,7 @@ TitleDataTable::Json TitleDataTable::Row::EmbeddedArray(std::string_view column,
     if (text->empty()) Fail(column, "is empty");
     Json parsed;
     try {
-        parsed = Json::parse(*text);
+        parsed = engine::ParseJson<Json>(*text);
     } catch (const Json::parse_error& e) {
         Fail(column, std::string("is not valid JSON: ") + e.what());
     }

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "engine/json/JsonParse.h"
 #include "platform/backend/local/BackendFailure.h"
 #include "platform/backend/local/CloudScriptContext.h"
 #include "platform/backend/local/PlayerInventory.h"
@@ -16,6 +17,15 @@
 
 namespace platform::backend {
 namespace {
+
+// A request value is turned into text and read back later: nesting the parser would refuse is refused here.
+void RefuseTooDeep(const char* field, const Json& value) {
+    if (engine::JsonTooDeep(value)) {
+        throw BackendFailure(PlayFabErrorCode::InvalidParams, "Invalid input parameters",
+                             {{field, {fmt::format("The {} is nested deeper than {} levels.", field,
+                                                   engine::kMaxJsonDepth)}}});
+    }
+}
 
 // The schema, one step per version: never edit a step that has shipped; add one.
 constexpr const char* kSchemaV1 = R"sql(
@@ -370,6 +380,7 @@ ExecuteCloudScriptResult LocalBackend::ExecuteCloudScript(const std::string& pla
     auto started = std::chrono::steady_clock::now();
     return Transact([&] {
         int64_t row = PlayerRow(playFabId);
+        RefuseTooDeep("FunctionParameter", request.FunctionParameter);
         auto function = functions_.find(request.FunctionName);
         if (function == functions_.end()) {
             throw BackendFailure(PlayFabErrorCode::CloudScriptNotFound,
@@ -402,6 +413,7 @@ WriteEventResponse LocalBackend::WritePlayerEvent(const std::string& playFabId,
                 {{request.EventName.empty() ? "EventName" : "Body",
                   {request.EventName.empty() ? "The EventName field is required." : "The Body must be an object."}}});
         }
+        RefuseTooDeep("Body", request.Body);
         WriteEventResponse response{RandomHexId(32)};
         db_->Prepare("INSERT INTO events (event_id, player, name, body, timestamp_ms) VALUES (?, ?, ?, ?, ?)")
             .Bind(1, response.EventId)
@@ -459,7 +471,7 @@ std::vector<PlayerEventRecord> LocalBackend::ReadPlayerEvents(const std::string&
             db_->Prepare("SELECT event_id, name, body, timestamp_ms FROM events WHERE player = ? ORDER BY id");
         select.Bind(1, PlayerRow(playFabId));
         while (select.Step()) {
-            events.push_back({select.Text(0), select.Text(1), Json::parse(select.Text(2)), FromMs(select.Int(3))});
+            events.push_back({select.Text(0), select.Text(1), engine::ParseJson<Json>(select.Text(2)), FromMs(select.Int(3))});
         }
         return events;
     });

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/json/JsonParse.h"
 #include "platform/backend/local/BackendFailure.h"
 
 namespace platform::backend {
@@ -25,7 +26,7 @@ std::string ReadText(const std::filesystem::path& file) {
 
 Json ParseFile(const std::filesystem::path& file, const std::string& text) {
     try {
-        return Json::parse(text);
+        return engine::ParseJson<Json>(text);
     } catch (const Json::parse_error& e) {
         ContentError(file, fmt::format("invalid JSON ({})", e.what()));
     }
@@ -156,7 +157,7 @@ void LocalContent::LoadCatalogue() {
         auto text = TitleData(key);
         auto file = root_ / "title-data" / (std::string(key) + ".json");
         if (!text) ContentError(file, "missing (the item catalogue is read from it)");
-        Json rows = Json::parse(*text);
+        Json rows = engine::ParseJson<Json>(*text);
         if (!rows.is_array()) ContentError(file, "must be a list of rows");
         for (size_t i = 0; i < rows.size(); ++i) {
             auto id = rows[i].is_object() ? rows[i].value(column, Json()) : Json();

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/json/JsonParse.h"
 #include "engine/text/Numbers.h"
 
 #include "platform/backend/local/BackendFailure.h"
@@ -23,7 +24,7 @@ std::string CustomDataText(const std::map<std::string, std::string>& data) {
 
 std::map<std::string, std::string> ParseCustomData(const std::optional<std::string>& text) {
     if (!text || text->empty()) return {};
-    return nlohmann::json::parse(*text).get<std::map<std::string, std::string>>();
+    return engine::ParseJson(*text).get<std::map<std::string, std::string>>();
 }
 
 }  // namespace

@@ -95,18 +95,20 @@ TEST(Skeleton, CombinedSkinsCarryBothSkinsAttachments) {
 }
 
 TEST(SkeletonData, BadDocumentsAreRefusedWithAReason) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::pair<std::string, std::string> cases[] = {
         {"{", "not valid JSON"},
+        {deep, "not valid JSON: [json.exception.parse_error.101] parse error at byte 65: nested deeper than 64 levels"},
         {"[]", "the document is not an object"},
         {R"({"slots": [{"name": "a", "bone": "nope"}]})", "unknown bone nope"},
         {R"({"skins": {"default": {"ghost": ["x"]}}})", "skin default names an unknown slot ghost"},
         {R"({"animations": {"idle": {"duration": "long"}}})", "\"duration\" is not a number"},
         {R"({"animations": {"idle": {"duration": 1e300}}})", "\"duration\" is out of range"},
     };
-    for (auto [text, reason] : cases) {
+    for (const auto& [text, reason] : cases) {
         std::string error;
-        EXPECT_EQ(engine::SkeletonData::FromJson(text, "x", &error), nullptr) << text;
-        EXPECT_EQ(error, reason);
+        EXPECT_EQ(engine::SkeletonData::FromJson(text, "x", &error), nullptr) << text.substr(0, 40);
+        EXPECT_EQ(error.substr(0, reason.size()), reason);
     }
 }
 

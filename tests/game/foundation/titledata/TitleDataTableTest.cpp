@@ -118,6 +118,20 @@ TEST(TitleDataTable, ValueMustBeAnArrayOfObjects) {
     EXPECT_EQ(TitleDataTable("T", "[]", 1).RowCount(), 0u);
 }
 
+// A mail "Id" cell nested this deep once overflowed the stack when it was read as text.
+TEST(TitleDataTable, NestingBeyondTheLimitIsRefusedForTablesAndEmbeddedCells) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    try {
+        TitleDataTable("MessageData", R"([{"Id": )" + deep + "}]", 1);
+        FAIL() << "expected a failure";
+    } catch (const TitleDataTable::Failure& e) {
+        EXPECT_NE(std::string(e.what()).find("MessageData: value is not valid JSON"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("nested deeper than 64 levels"), std::string::npos) << e.what();
+    }
+    TitleDataTable table("MessageData", Json::array({{{"Reward", deep}}}).dump(), 1);
+    EXPECT_THROW(table.GetRow(0).EmbeddedArray("Reward"), TitleDataTable::Failure);
+}
+
 TEST(TitleDataTable, LocalisedColumnsGiveOneEntryPerLanguage) {
     const std::string value = R"j([{"Name":"Slime","Name (1)":"Limo","Name (3)":7}])j";
     auto names = TitleDataTable("T", value, 24).GetRow(0).Localised("Name");
