@@ -9,6 +9,9 @@ PACKAGES=(
   fonts-dejavu-core libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev sqlite3
 )
 
+# --fuzz: clang and its fuzzer runtime too, for scripts/fuzz.sh (the build and the tests need neither).
+if [ "${1:-}" = "--fuzz" ]; then PACKAGES+=(clang libclang-rt-dev); fi
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -28,4 +28,11 @@ void ThrowJsonTooDeep(std::size_t offset) {
         101, offset + 1, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels", nullptr);
 }
 
+void ThrowJsonOutOfRange(const nlohmann::json::out_of_range& e) {
+    std::string what = e.what();  // "[json.exception.out_of_range.406] number overflow parsing '1e999'"
+    std::size_t end = what.find("] ");
+    throw nlohmann::json::parse_error::create(
+        101, 0, end == std::string::npos ? what : what.substr(end + 2), nullptr);
+}
+
 }  // namespace engine

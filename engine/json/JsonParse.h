@@ -20,7 +20,8 @@ std::size_t FindJsonTooDeep(std::string_view text, std::size_t maxDepth = kMaxJs
 template <class JsonT>
 bool JsonTooDeep(const JsonT& value, std::size_t maxDepth = kMaxJsonDepth);
 
-// Like JsonT::parse(text): throws nlohmann::json::parse_error on invalid or too deeply nested text.
+// Like JsonT::parse(text): throws nlohmann::json::parse_error on invalid or too deeply nested text,
+// and on a number beyond the range of a double (which JsonT::parse reports as out_of_range).
 template <class JsonT = nlohmann::json>
 JsonT ParseJson(std::string_view text);
 
@@ -32,12 +33,17 @@ JsonT TryParseJson(std::string_view text, std::string* error = nullptr);
 // --- implementation ---
 
 [[noreturn]] void ThrowJsonTooDeep(std::size_t offset);
+[[noreturn]] void ThrowJsonOutOfRange(const nlohmann::json::out_of_range& e);
 
 template <class JsonT>
 JsonT ParseJson(std::string_view text) {
     std::size_t deep = FindJsonTooDeep(text);
     if (deep != std::string_view::npos) ThrowJsonTooDeep(deep);
-    return JsonT::parse(text);
+    try {
+        return JsonT::parse(text);
+    } catch (const nlohmann::json::out_of_range& e) {
+        ThrowJsonOutOfRange(e);
+    }
 }
 
 template <class JsonT>

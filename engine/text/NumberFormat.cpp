@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kFloatGeneralDigits = 7;
 constexpr int kDoubleGeneralDigits = 15;
-constexpr int kMaxPrecision = 99;
 
 // A decimal number: 0.digits * 10^scale.
 struct Number {

@@ -42,6 +42,10 @@ TEST(JsonParse, NestingIsBoundedOutsideStringsOnly) {
     std::string error;
     EXPECT_TRUE(engine::TryParseJson("{oops", &error).is_discarded());
     EXPECT_NE(error.find("parse error"), std::string::npos);
+    // The parser reports a number too large for a double as out_of_range: once it escaped the callers.
+    EXPECT_TRUE(engine::TryParseJson(R"({"Amount": 5e308})", &error).is_discarded());
+    EXPECT_NE(error.find("number overflow parsing '5e308'"), std::string::npos) << error;
+    EXPECT_THROW(engine::ParseJson("[-1e400]"), nlohmann::json::parse_error);
 }
 
 TEST(JsonParse, BuiltValuesAreMeasuredWithoutRecursion) {

@@ -118,6 +118,11 @@ TEST_F(CloudServicesTest, RemoteConfigFetchHonoursExpiryAndFailsOffline) {
     Wait(config.FetchAsync(kNoExpiry));
     EXPECT_EQ(config.Info().LastFetchStatus, FetchStatus::Failure);
     EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "nested deeper than 64 levels"));
+    // A number beyond a double once escaped as an exception the fetch did not expect.
+    WriteFile(folder_ / "server.json", R"({"Amount": 5e308})");
+    Wait(config.FetchAsync(kNoExpiry));
+    EXPECT_EQ(config.Info().LastFetchStatus, FetchStatus::Failure);
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "number overflow parsing '5e308'"));
     EXPECT_EQ(config.GetValue("Amount").LongValue(), 1);
 }
 

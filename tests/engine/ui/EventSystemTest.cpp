@@ -89,9 +89,9 @@ TEST_F(EventSystemTest, ATapReachesWhatIsTopMostAndHandlesIt) {
         {"the canvas is disabled", [this] { canvas->GetComponent<engine::Canvas>()->SetEnabled(false); },
          0, 0},
         {"a blocking overlay drawn later swallows it",
-         [&, this] { overlay().AddComponent<engine::CanvasGroup>(); }, 0, 0},
+         [&] { overlay().AddComponent<engine::CanvasGroup>(); }, 0, 0},
         {"an overlay whose group lets raycasts through",
-         [&, this] { overlay().AddComponent<engine::CanvasGroup>().blocksRaycasts = false; }, 1, 0},
+         [&] { overlay().AddComponent<engine::CanvasGroup>().blocksRaycasts = false; }, 1, 0},
         {"an overlay on a canvas sorted below",
          [this] {
              auto& below = engine::CreateCanvas(engine().activeScene(), "Below", -1);
@@ -106,7 +106,7 @@ TEST_F(EventSystemTest, ATapReachesWhatIsTopMostAndHandlesIt) {
          },
          0, 0},
         {"an overlay on a nested canvas without a raycaster",
-         [&, this] {
+         [&] {
              auto& o = overlay();
              auto& nested = o.AddComponent<engine::Canvas>();
              nested.overrideSorting = true;
