@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Prefs.h"
+#include "engine/json/JsonParse.h"
 #include "engine/text/NumberFormat.h"
 
 namespace PlayerPrefsBackup {
@@ -44,7 +45,7 @@ std::string KeyList::ToJson() const {
 }
 
 std::optional<KeyList> KeyList::FromJson(const std::string& text, std::string* reason) {
-    Json json = Json::parse(text, nullptr, false);
+    Json json = engine::TryParseJson<Json>(text);
     if (!json.is_object()) {
         if (reason) *reason = "not a JSON object";
         return std::nullopt;
@@ -104,7 +105,7 @@ std::optional<std::string> ParsedBackup::Find(const std::string& key) const {
 }
 
 std::optional<ParsedBackup> ParseBackup(const std::string& text, std::string* reason) {
-    Json json = Json::parse(text, nullptr, false);
+    Json json = engine::TryParseJson<Json>(text);
     if (!json.is_object()) {
         if (reason) *reason = json.is_discarded() ? "malformed JSON" : "not a JSON object";
         return std::nullopt;

@@ -169,9 +169,12 @@ TEST_F(SettingsBackup, ARestoreKeepsIdentityAndLanguageAndRemovesOtherLocalKeys)
 TEST_F(SettingsBackup, BackupsThatCannotBeReadLeaveTheLocalStoreAndLog) {
     LogIn();
     data().PlayerPrefsSetInt("Local", 4);
-    for (const char* text : {R"({"SaveTime":"06/15/2030 12:00:00", "A":)", "[1,2]", R"({"A":1})",
-                             R"({"SaveTime":"2030-06-15 12:00","A":1})"}) {
-        SCOPED_TRACE(text);
+    const std::string deep = R"({"SaveTime":"06/15/2030 12:00:00", "A":)" + std::string(100000, '[') +
+                             std::string(100000, ']') + "}";  // refused before it is built
+    for (const std::string& text : {std::string(R"({"SaveTime":"06/15/2030 12:00:00", "A":)"), std::string("[1,2]"),
+                                    std::string(R"({"A":1})"), std::string(R"({"SaveTime":"2030-06-15 12:00","A":1})"),
+                                    deep}) {
+        SCOPED_TRACE(text.substr(0, 60));
         FetchBackup(text);
         EXPECT_EQ(Prefs::GetInt("Local"), 4);
         EXPECT_FALSE(Prefs::HasKey("A"));
