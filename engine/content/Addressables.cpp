@@ -1,4 +1,5 @@
 #include "engine/content/Addressables.h"
+#include "engine/json/JsonParse.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -233,7 +234,7 @@ std::shared_ptr<Object> Decode(const ContentEntry& entry, const std::vector<std:
         case ContentKind::Audio: return std::make_shared<AudioClip>(entry.key, entry.length);
         case ContentKind::Skeleton: return SkeletonData::FromJson(text, entry.key, error);
         case ContentKind::Video: {
-            auto json = nlohmann::json::parse(text, nullptr, false);
+            auto json = engine::TryParseJson(text);
             if (!json.is_object() || !json.contains("length") || !json["length"].is_number()) {
                 *error = "a video is {\"length\": seconds, \"frameRate\": fps}";
                 return nullptr;

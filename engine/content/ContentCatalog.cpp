@@ -1,4 +1,5 @@
 #include "engine/content/ContentCatalog.h"
+#include "engine/json/JsonParse.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,7 +42,7 @@ std::optional<ContentCatalog> ContentCatalog::FromJson(const std::string& text, 
         if (error) *error = why;
         return std::nullopt;
     };
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json json = engine::TryParseJson(text);
     if (!json.is_object() || !json.contains("bundles") || !json["bundles"].is_object() || !json.contains("entries") ||
         !json["entries"].is_array())
         return fail("not a catalogue: an object with \"bundles\" and \"entries\" is expected");

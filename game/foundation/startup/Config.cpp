@@ -1,4 +1,5 @@
 #include "game/foundation/startup/Config.h"
+#include "engine/json/JsonParse.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,7 +28,7 @@ std::shared_ptr<Config> Config::instance;
 std::shared_ptr<Config> Config::Load(const std::string& resourceName) {
     auto text = engine::Resources::LoadText(resourceName);
     if (!text) return nullptr;
-    auto json = nlohmann::json::parse(*text, nullptr, false);
+    auto json = engine::TryParseJson(*text);
     if (!json.is_object()) {
         engine::Debug::LogError("Config asset \"" + resourceName + "\" is not a JSON object");
         return nullptr;

@@ -1,4 +1,5 @@
 #include "game/foundation/startup/MiscData.h"
+#include "engine/json/JsonParse.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ bool ReadList(const nlohmann::json& json, const char* name, std::vector<std::str
 }  // namespace
 
 bool MiscData::FromJson(const std::string& text) {
-    auto json = nlohmann::json::parse(text, nullptr, false);
+    auto json = engine::TryParseJson(text);
     if (!json.is_object()) return false;
     std::vector<std::string> eng = bookshelfID_Eng0, por = bookshelfID_Por1, banners = bookBannerID;
     if (!ReadList(json, "bookshelfID_Eng0", eng) || !ReadList(json, "bookshelfID_Por1", por) ||
