@@ -1,6 +1,7 @@
 // The headless front end's text view of a full screen.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchBox.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/headless/ScreenView.h"
@@ -11,16 +12,6 @@
 #include "engine/ui/Text.h"
 
 namespace {
-
-engine::GameObject& Box(engine::GameObject& parent, const std::string& name, engine::Rect r) {
-    auto& go = engine::CreateUIObject(parent, name);
-    auto& rt = static_cast<engine::RectTransform&>(go.transform());
-    rt.SetAnchors({0, 0}, {0, 0});
-    rt.SetPivot({0, 0});
-    rt.SetSizeDelta({r.width, r.height});
-    rt.SetAnchoredPosition({r.x, r.y});
-    return go;
-}
 
 // A page of 20 rows of a label and two buttons each, under a popup with a message and a button.
 void BM_ScreenTextOfAFullScreen(benchmark::State& state) {

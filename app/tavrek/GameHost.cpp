@@ -33,6 +33,7 @@ void GameHost::Boot() {
     if (options_.fast && !engine::WallClock::IsVirtual()) engine::WallClock::SetVirtual(engine::WallClock::UtcNow());
     engine_ = std::make_unique<engine::Engine>(config);
     game::RegisterGameScenes();
+    if (window_) window_->SyncScreen();
     engine_->Start(0);
 }
 
@@ -43,7 +44,10 @@ void GameHost::ShutDown() {
 }
 
 bool GameHost::StepOnce(double dt) {
+    // Closing the window ends the game as quitting does.
+    if (window_ && !window_->Poll()) return false;
     engine_->Step(dt);
+    if (window_) window_->Draw();
     if (engine::Application::relaunchRequested()) {
         engine::Debug::Log("Relaunching the game");
         // The device's network state outlives the game.
@@ -56,9 +60,19 @@ bool GameHost::StepOnce(double dt) {
 }
 
 int GameHost::Run() {
+    if (!options_.headless) {
+        std::string error;
+        window_ = engine::GameWindow::Open("Tavrek", error);
+        if (!window_) {
+            std::cerr << "tavrek: " << error << "; playing in the text front end\n";
+            options_.headless = true;
+            if (options_.script.empty() && options_.frames < 0 && options_.seconds < 0) options_.interactive = true;
+        }
+    }
     Boot();
     int code = (!options_.script.empty() || options_.interactive) ? RunCommands() : RunLoop();
     ShutDown();
+    window_.reset();
     if (engine::StopSignal::Requested()) {
         std::cerr << "tavrek: stopped by signal " << engine::StopSignal::Number() << "\n";
         return engine::StopSignal::ExitCode();

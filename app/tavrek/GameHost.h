@@ -5,12 +5,13 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/window/GameWindow.h"
 
 struct HostOptions {
     std::string dataPath;
     std::string cachePath;
     std::string logPath;      // the folder of the log file
-    bool headless = true;
+    bool headless = true;     // the text front end; otherwise a window (headless when none opens)
     bool fast = false;        // virtual clock as fast as possible
     bool offline = false;
     long frames = -1;         // stop after this many frames (-1: no bound)
@@ -38,4 +39,5 @@ private:
     void ShutDown();
     HostOptions options_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::GameWindow> window_;
 };

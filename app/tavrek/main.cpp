@@ -41,6 +41,13 @@ CLI::Validator Seconds() {
         "SECONDS");
 }
 
+// A desktop to open a window on (or a video driver chosen by hand, as tests choose the offscreen one).
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char* v = std::getenv(name); v && *v) return true;
+    return false;
+}
+
 int Refuse(const std::string& message) {
     std::cerr << "tavrek: " << message << "\n";
     return 2;
@@ -54,7 +61,9 @@ int main(int argc, char** argv) {
     std::string dataOption;
     app.set_version_flag("--version", "tavrek " + engine::ApplicationConfig{}.version);
     app.add_option("--data", dataOption, "Put everything (settings, backend database, cache, log) in this folder");
-    app.add_flag("--headless", options.headless, "Run without a window (the only mode for now)");
+    bool headless = false;
+    app.add_flag("--headless", headless,
+                 "Play in the text front end (the screen printed as text, commands typed); the default without a display");
     app.add_flag("--fast", options.fast, "Run the virtual clock as fast as possible");
     app.add_flag("--offline", options.offline, "Start with the network cut");
     app.add_option("--frames", options.frames, "Stop after N frames, without reading commands")->check(Count());
@@ -87,8 +96,11 @@ int main(int argc, char** argv) {
     options.cachePath = where.cache;
     options.logPath = where.log;
 
-    // Without a bound or a script the game is played through commands on standard input.
-    if (options.script.empty() && options.frames < 0 && options.seconds < 0) options.interactive = true;
+    // A window when there is a display; in the text front end, without a bound or a script, the game
+    // is played through commands on standard input.
+    options.headless = headless || !HasDisplay();
+    if (options.headless && options.script.empty() && options.frames < 0 && options.seconds < 0)
+        options.interactive = true;
     engine::StopSignal::Install();
     GameHost host(options);
     return host.Run();

@@ -14,6 +14,7 @@
 #include "engine/text/Strings.h"
 #include "engine/ui/InputSimulator.h"
 #include "engine/ui/KeyCode.h"
+#include "engine/window/Screenshot.h"
 
 namespace engine {
 namespace {
@@ -33,6 +34,7 @@ constexpr const char* kHelp =
     "  expect TEXT | expectnot TEXT | expectlog TEXT   check the screen or the recent log\n"
     "  network on|off             the device's network\n"
     "  screen | log [N]           print the screen again; the last N log lines\n"
+    "  screenshot FILE            write a PNG picture of what the screen shows\n"
     "  help | quit                this text; end the game (# starts a comment)\n"
     "Time moves only when a command lets it: each input runs 0.3 s, wait and waitfor run longer.\n"
     "Ctrl-C stops a wait and ends the game, keeping the settings.\n";
@@ -127,6 +129,11 @@ CommandReader::Result CommandReader::Execute(const std::string& line) {
         out_ << kHelp;
     } else if (cmd == "screen") {
         out_ << ScreenView::Describe();
+    } else if (cmd == "screenshot") {
+        if (!need(1)) return fail("screenshot: to which file?");
+        std::string path = JoinFrom(words, 1), error;
+        if (!Screenshot::Write(path, error)) return fail("screenshot: " + error);
+        out_ << "screenshot written to " << path << "\n";
     } else if (cmd == "log") {
         int n = 20;
         if (need(1) && !TryParseInt(words[1], n)) return fail("log: N must be a number");

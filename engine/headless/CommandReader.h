@@ -13,6 +13,7 @@
 //   expectlog TEXT       fails unless a recent log line contains the text
 //   network on|off       the device's reachability (a tester's switch)
 //   screen               print the screen;  log [N]  print recent log lines
+//   screenshot FILE      a PNG of what is drawn (drawn offscreen, whichever front end runs)
 //   quit                 end the game;  help  list the commands;  # starts a comment
 // A stop request (StopSignal: Ctrl-C) ends a wait and every later command quits.
 #include <functional>

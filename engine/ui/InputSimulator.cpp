@@ -96,6 +96,8 @@ void InputSimulator::TypeText(const std::string& text) {
     state->frames.push_back(std::move(q));
 }
 
+void InputSimulator::Queue(InputFrame frame) { state->frames.push_back({std::move(frame), {}, false, false}); }
+
 int InputSimulator::pendingFrames() { return static_cast<int>(state->frames.size()); }
 void InputSimulator::Clear() { state->frames.clear(); }
 

@@ -24,6 +24,8 @@ public:
     static void PressKey(KeyCode key);
     // Text typed into the field being edited.
     static void TypeText(const std::string& text);
+    // One frame of input as it stands (a front end's live pointer, keys and text).
+    static void Queue(InputFrame frame);
 
     // Whether the pointer at the centre of the object reaches it (or a child) now.
     static bool WouldReach(GameObject& target);

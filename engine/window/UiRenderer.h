@@ -1,0 +1,84 @@
+#pragma once
+// Draws what the loaded scenes show into an SDL renderer. First the world through the main camera
+// (its position, so pan and shake, and orthographic size, so zoom): sprite renderers by sorting
+// layer and order, and particles as small squares (a UI effect's over the UI). Then every enabled
+// graphic under a screen-space canvas, in the order the pointer sees them reversed (sorting layer,
+// sorting order, then tree order), images and raw images as their textures (or a fill of their colour when a
+// sprite has no pixels), text through the text layer's line layout, each with the alpha of its
+// colour, renderer and canvas groups, clipped to the masks above it. A texture is uploaded once
+// and kept while its image lives.
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Vector.h"
+#include "engine/window/GlyphCache.h"
+#include "engine/window/Viewport.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class GameObject;
+class Graphic;
+class ParticleSystem;
+class SpriteRenderer;
+class Texture2D;
+
+class UiRenderer {
+public:
+    explicit UiRenderer(SDL_Renderer* renderer);
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // Clears the target and draws the screen into the viewport.
+    void Draw(const Viewport& viewport);
+
+    int texturesUploaded() const { return uploaded_; }
+    int glyphsUploaded() const { return glyphs_.glyphsUploaded(); }
+    int itemsDrawn() const { return static_cast<int>(items_.size() + world_.size()); }
+
+    // Side of a particle's square: screen pixels on a canvas, world units through the camera.
+    static constexpr float kParticlePixels = 12.f;
+    static constexpr float kParticleUnits = 0.1f;
+
+private:
+    struct Item {
+        int layer, order, depth;
+        Graphic* graphic;
+        Rect world;
+        Rect clip;
+        bool clipped;
+    };
+    struct WorldItem {
+        int layer, order, depth;
+        SpriteRenderer* sprite;
+        ParticleSystem* particles;
+        bool onCanvas;  // particles of a UI effect: positions are screen points
+    };
+    struct Context {
+        bool canvas = false;
+        int layer = 0, order = 0;
+        Rect clip{};
+        bool clipped = false;
+    };
+    void Gather(GameObject& go, Context ctx, int& depth);
+    void DrawItem(const Item& item, const Viewport& vp);
+    void DrawWorld(const WorldItem& item, const Viewport& vp);
+    SDL_Texture* TextureOf(const std::shared_ptr<Texture2D>& texture);
+
+    SDL_Renderer* renderer_;
+    GlyphCache glyphs_;
+    struct Uploaded {
+        std::weak_ptr<Texture2D> source;
+        SDL_Texture* texture = nullptr;
+    };
+    std::unordered_map<const Texture2D*, Uploaded> textures_;
+    std::vector<Item> items_;
+    std::vector<WorldItem> world_;
+    int uploaded_ = 0;
+};
+
+}  // namespace engine

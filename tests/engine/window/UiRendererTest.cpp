@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <sstream>
+
+#include "engine/headless/CommandReader.h"
+#include "engine/media/Camera.h"
+#include "engine/media/Sprite.h"
+#include "engine/media/SpriteRenderer.h"
+#include "engine/media/Texture2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+#include "engine/io/FileUtil.h"
+#include "tests/engine/window/WindowTestScene.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using engine::Screenshot;
+
+class UiRendererTest : public WindowTest {};
+
+TEST_F(UiRendererTest, ImageFillsItsRectAndNothingElse) {
+    Paint(Box(*canvas, "Red", {100, 200, 300, 400}), {1, 0, 0, 1});
+    auto px = Screenshot::Capture();
+    ASSERT_EQ(px.width, 1080);
+    ASSERT_EQ(px.height, 1920);
+    EXPECT_TRUE(Same(px.At(101, 201), kRed));
+    EXPECT_TRUE(Same(px.At(398, 598), kRed));
+    EXPECT_TRUE(Same(px.At(250, 400), kRed));
+    EXPECT_TRUE(Same(px.At(98, 400), kBlack));
+    EXPECT_TRUE(Same(px.At(250, 602), kBlack));
+    EXPECT_EQ(Ink(px, {100, 200, 300, 400}).second, 0);
+}
+
+TEST_F(UiRendererTest, TextInksInsideItsRectOnly) {
+    auto& label = Box(*canvas, "Label", {100, 1000, 700, 120}, false);
+    auto& text = label.AddComponent<engine::Text>();
+    text.text = std::string("Hello, world");
+    text.fontSize = 60.f;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    auto [inside, outside] = Ink(Screenshot::Capture(), {100, 1000, 700, 120});
+    EXPECT_GT(inside, 2000);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(UiRendererTest, RightToLeftTextInks) {
+    auto& label = Box(*canvas, "Label", {100, 1000, 700, 120}, false);
+    auto& text = label.AddComponent<engine::Text>();
+    text.text = std::string("\u0645\u0631\u062D\u0628\u0627");
+    text.isRightToLeftText = true;
+    text.fontSize = 60.f;
+    text.alignment = engine::TextAnchor::MiddleRight;
+    auto [inside, outside] = Ink(Screenshot::Capture(), {100, 1000, 700, 120});
+    EXPECT_GT(inside, 500);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(UiRendererTest, PopupCanvasCoversThePageWhateverTheTreeOrder) {
+    // The popup's canvas comes first in the tree but sorts above the page's.
+    auto& popupCanvas = engine::CreateCanvas(engine().activeScene(), "Popups", 10);
+    Paint(Box(popupCanvas, "Dimmer", {0, 0, 1080, 1920}), {0, 1, 0, 1});
+    auto& page = engine::CreateCanvas(engine().activeScene(), "Page", 0);
+    Paint(Box(page, "Page", {0, 0, 1080, 1920}), {1, 0, 0, 1});
+    auto px = Screenshot::Capture();
+    EXPECT_TRUE(Same(px.At(540, 960), kGreen));
+    // Within one canvas, later siblings draw over earlier ones.
+    Paint(Box(page, "Over", {0, 0, 100, 100}), {0, 0, 1, 1});
+    popupCanvas.SetActive(false);
+    px = Screenshot::Capture();
+    EXPECT_TRUE(Same(px.At(50, 50), (Rgba{0, 0, 255, 255})));
+    EXPECT_TRUE(Same(px.At(540, 960), kRed));
+}
+
+TEST_F(UiRendererTest, MaskClipsItsChildren) {
+    auto& window = Box(*canvas, "Window", {100, 100, 200, 200});
+    window.AddComponent<engine::Mask>().showMaskGraphic = false;
+    Paint(Box(window, "Content", {-100, -100, 800, 800}), {1, 0, 0, 1});
+    auto px = Screenshot::Capture();
+    EXPECT_TRUE(Same(px.At(150, 150), kRed));
+    EXPECT_TRUE(Same(px.At(50, 50), kBlack));
+    EXPECT_TRUE(Same(px.At(400, 400), kBlack));
+    EXPECT_EQ(Ink(px, {100, 100, 200, 200}).second, 0);
+}
+
+TEST_F(UiRendererTest, CanvasGroupAlphaFadesTheSubtree) {
+    auto& group = Box(*canvas, "Group", {0, 0, 400, 400}, false);
+    group.AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
+    Paint(Box(group, "White", {0, 0, 400, 400}), engine::Color::white());
+    auto p = Screenshot::Capture().At(200, 200);
+    EXPECT_NEAR(p.r, 128, 2);
+    EXPECT_NEAR(p.g, 128, 2);
+}
+
+TEST_F(UiRendererTest, SpriteTextureIsDrawnAndUploadedOnce) {
+    auto texture = std::make_shared<engine::Texture2D>(2, 2);
+    auto sprite = engine::Sprite::Create(texture, {0, 0, 2, 2});
+    ASSERT_TRUE(sprite);
+    auto& image = Paint(Box(*canvas, "Pic", {0, 0, 200, 200}), engine::Color{0, 1, 0, 1});
+    image.sprite = sprite;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    {
+        engine::UiRenderer renderer(sdl);
+        auto vp = engine::Viewport::Fit(1080, 1920, 1080, 1920);
+        renderer.Draw(vp);
+        renderer.Draw(vp);
+        EXPECT_EQ(renderer.texturesUploaded(), 1);
+    }
+    // A blank texture is white: the tint shows.
+    auto* pixel = static_cast<uint8_t*>(surface->pixels) + (1920 - 100) * surface->pitch + 100 * 4;
+    EXPECT_EQ(pixel[0], 0);
+    EXPECT_EQ(pixel[1], 255);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+
+TEST_F(UiRendererTest, SpriteRendererFollowsTheCameraPanAndZoom) {
+    auto& cam = engine().activeScene().CreateObject("Main Camera");
+    auto& camera = cam.AddComponent<engine::Camera>();
+    camera.orthographicSize = 5;  // 10 units over 1920 pixels
+    auto& actor = engine().activeScene().CreateObject("Actor");
+    auto& sr = actor.AddComponent<engine::SpriteRenderer>();
+    sr.sprite = std::make_shared<engine::Sprite>("Actor", engine::Rect{0, 0, 100, 100});  // 1 x 1 unit
+    sr.color = {1, 0, 0, 1};
+    auto px = Screenshot::Capture();
+    EXPECT_TRUE(Same(px.At(540, 960), kRed));
+    EXPECT_TRUE(Same(px.At(540 + 100, 960), kBlack));  // half a unit is 96 pixels
+    // Panning right moves the world left; zooming in makes it bigger.
+    cam.transform().SetPosition({1, 0, -10});
+    camera.orthographicSize = 2.5f;
+    px = Screenshot::Capture();
+    EXPECT_TRUE(Same(px.At(540 - 384, 960), kRed));
+    EXPECT_TRUE(Same(px.At(540, 960), kBlack));
+}
+
+TEST_F(UiRendererTest, ScreenshotCommandWritesAPngOfTheScreen) {
+    Paint(Box(*canvas, "Red", {0, 0, 540, 960}), {1, 0, 0, 1});
+    testing_support::TempFolder folder;
+    std::ostringstream out;
+    engine::CommandReader reader([this] { RunFrames(1); return true; }, 1.0 / 60, out);
+    auto r = reader.Execute("screenshot " + (folder / "shot.png"));
+    ASSERT_TRUE(r.ok) << r.message;
+    auto bytes = engine::FileUtil::ReadAllBytes(folder / "shot.png");
+    ASSERT_TRUE(bytes);
+    engine::Texture2D decoded;
+    ASSERT_TRUE(decoded.LoadImage(*bytes));
+    EXPECT_EQ(decoded.width(), 1080);
+    EXPECT_EQ(decoded.height(), 1920);
+    size_t bottomLeft = (static_cast<size_t>(1919) * 1080) * 4;
+    EXPECT_EQ(decoded.pixels()[bottomLeft], 255);
+    EXPECT_EQ(decoded.pixels()[bottomLeft + 1], 0);
+    EXPECT_EQ(decoded.pixels()[0], 0);  // top left: background
+
+    auto bad = reader.Execute("screenshot " + (folder / "missing/shot.png"));
+    EXPECT_FALSE(bad.ok);
+    EXPECT_NE(bad.message.find("cannot write"), std::string::npos);
+}
+
+}  // namespace
