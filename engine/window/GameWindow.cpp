@@ -22,7 +22,11 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, std::stri
     int width = static_cast<int>(std::lround(static_cast<float>(height) * kReferenceWidth / kReferenceHeight));
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_RESIZABLE);
-    if (w->window_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
+    // The offscreen driver (tests, CI) draws into memory: the software renderer, without a GPU
+    // context behind the window's surface.
+    bool offscreen = SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0;
+    if (offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (w->window_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, offscreen ? SDL_RENDERER_SOFTWARE : 0);
     if (!w->renderer_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;  // the destructor closes what was opened

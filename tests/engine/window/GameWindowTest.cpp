@@ -22,8 +22,11 @@ protected:
         e.button.windowID = SDL_GetWindowID(window->window());
         SDL_PushEvent(&e);
     }
-    // A press and a release at a screen point, each followed by a frame.
-    void Click(engine::Vector2 at) {
+    // A press and a release at a point of an object's rectangle (0 to 1 across it), each followed
+    // by a frame.
+    void Click(engine::GameObject& go, engine::Vector2 where) {
+        engine::Rect r = RT(go).worldRect();
+        engine::Vector2 at{r.x + r.width * where.x, r.y + r.height * where.y};
         Mouse(SDL_MOUSEBUTTONDOWN, at);
         Frame();
         Mouse(SDL_MOUSEBUTTONUP, at);
@@ -48,11 +51,11 @@ TEST_F(GameWindowTest, MousePressReachesTheTopButtonOnly) {
     auto& front = Box(*canvas, "Over", {400, 850, 200, 200});
     front.AddComponent<engine::Button>().onClick.Add([&] { ++over; });
     RunFrames(1);
-    Click({500, 950});
+    Click(front, {0.5f, 0.5f});
     EXPECT_EQ(over, 1);
     EXPECT_EQ(under, 0);
     // Beside the top button, the one under it is pressed.
-    Click({320, 820});
+    Click(back, {0.1f, 0.1f});
     EXPECT_EQ(under, 1);
     EXPECT_EQ(over, 1);
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "engine/io/FileUtil.h"
+#include "engine/window/PngFile.h"
 #include "tests/engine/window/WindowTestScene.h"
 #include "tests/support/TempFolder.h"
 
@@ -95,12 +96,14 @@ TEST_F(UiRendererTest, CanvasGroupAlphaFadesTheSubtree) {
     EXPECT_NEAR(p.g, 128, 2);
 }
 
-TEST_F(UiRendererTest, SpriteTextureIsDrawnAndUploadedOnce) {
-    auto texture = std::make_shared<engine::Texture2D>(2, 2);
+TEST_F(UiRendererTest, SpriteTextureIsDrawnUprightAndUploadedOnce) {
+    // 2 x 2, rows top to bottom: the top-left pixel red, the rest white.
+    std::vector<uint8_t> rgba{255, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+    auto texture = std::make_shared<engine::Texture2D>();
+    ASSERT_TRUE(texture->LoadImage(engine::PngFile::Encode(2, 2, rgba)));
     auto sprite = engine::Sprite::Create(texture, {0, 0, 2, 2});
     ASSERT_TRUE(sprite);
-    auto& image = Paint(Box(*canvas, "Pic", {0, 0, 200, 200}), engine::Color{0, 1, 0, 1});
-    image.sprite = sprite;
+    Box(*canvas, "Pic", {0, 0, 200, 200}).GetComponent<engine::Image>()->sprite = sprite;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     {
@@ -110,10 +113,13 @@ TEST_F(UiRendererTest, SpriteTextureIsDrawnAndUploadedOnce) {
         renderer.Draw(vp);
         EXPECT_EQ(renderer.texturesUploaded(), 1);
     }
-    // A blank texture is white: the tint shows.
-    auto* pixel = static_cast<uint8_t*>(surface->pixels) + (1920 - 100) * surface->pitch + 100 * 4;
-    EXPECT_EQ(pixel[0], 0);
-    EXPECT_EQ(pixel[1], 255);
+    auto at = [&](int x, int y) {
+        auto* p = static_cast<uint8_t*>(surface->pixels) + (1919 - y) * surface->pitch + x * 4;
+        return Rgba{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_TRUE(Same(at(50, 150), kRed));
+    EXPECT_TRUE(Same(at(150, 50), (Rgba{255, 255, 255, 255})));
+    EXPECT_TRUE(Same(at(50, 50), (Rgba{255, 255, 255, 255})));
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
 }
