@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "bench/BenchBox.h"
 #include "engine/core/Debug.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/window/PngFile.h"
 #include "engine/window/UiRenderer.h"
 #include "game/scenes/GameScenes.h"
 
@@ -32,9 +34,16 @@ struct Target {
     }
 };
 
-std::shared_ptr<engine::Sprite> Picture(int w, int h) {
-    return engine::Sprite::Create(std::make_shared<engine::Texture2D>(w, h), {0, 0, static_cast<float>(w),
-                                                                               static_cast<float>(h)});
+// An opaque picture (a background), or one with a clear margin around its middle (a character).
+std::shared_ptr<engine::Sprite> Picture(int w, int h, bool opaque) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 200);
+    if (!opaque)
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (x < w / 5 || x > w * 4 / 5) rgba[(static_cast<size_t>(y * w + x)) * 4 + 3] = 0;
+    auto texture = std::make_shared<engine::Texture2D>();
+    texture->LoadImage(engine::PngFile::Encode(w, h, rgba));
+    return engine::Sprite::Create(texture, {0, 0, static_cast<float>(w), static_cast<float>(h)});
 }
 
 class TitleScreen {
@@ -71,9 +80,9 @@ public:
         engine::SceneManager::Register("Bench", [](engine::Scene&) {});
         engine_.Start(0);
         auto& canvas = engine::CreateCanvas(engine_.activeScene(), "Story");
-        Box(canvas, "Background", {0, 0, 1080, 1920}).AddComponent<engine::Image>().sprite = Picture(1080, 1920);
-        Box(canvas, "Left", {0, 300, 600, 1200}).AddComponent<engine::Image>().sprite = Picture(600, 1200);
-        Box(canvas, "Right", {480, 300, 600, 1200}).AddComponent<engine::Image>().sprite = Picture(600, 1200);
+        Box(canvas, "Background", {0, 0, 1080, 1920}).AddComponent<engine::Image>().sprite = Picture(1080, 1920, true);
+        Box(canvas, "Left", {0, 300, 600, 1200}).AddComponent<engine::Image>().sprite = Picture(600, 1200, false);
+        Box(canvas, "Right", {480, 300, 600, 1200}).AddComponent<engine::Image>().sprite = Picture(600, 1200, false);
         auto& box = Box(canvas, "DialogueBox", {40, 60, 1000, 420});
         box.AddComponent<engine::Image>().color = {0, 0, 0, 0.7f};
         auto& name = Box(box, "Name", {40, 330, 500, 70}).AddComponent<engine::Text>();

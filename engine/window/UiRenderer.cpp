@@ -130,19 +130,25 @@ void UiRenderer::Draw(const Viewport& vp) {
         if (item.onCanvas) DrawWorld(item, vp);
 }
 
-SDL_Texture* UiRenderer::TextureOf(const std::shared_ptr<Texture2D>& texture) {
+SDL_Texture* UiRenderer::TextureOf(const std::shared_ptr<Texture2D>& texture, bool* opaque) {
     if (!texture || texture->pixels().empty()) return nullptr;
     Uploaded& up = textures_[texture.get()];
-    if (up.texture && up.source.lock() == texture) return up.texture;
+    if (up.texture && up.source.lock() == texture) {
+        if (opaque) *opaque = up.opaque;
+        return up.texture;
+    }
     if (up.texture) SDL_DestroyTexture(up.texture);
     up.source = texture;
     up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->width(),
                                    texture->height());
     if (up.texture) {
-        SDL_UpdateTexture(up.texture, nullptr, texture->pixels().data(), texture->width() * 4);
-        SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
+        const auto& px = texture->pixels();
+        SDL_UpdateTexture(up.texture, nullptr, px.data(), texture->width() * 4);
+        up.opaque = true;
+        for (size_t i = 3; i < px.size() && up.opaque; i += 4) up.opaque = px[i] == 255;
         ++uploaded_;
     }
+    if (opaque) *opaque = up.opaque;
     // Textures of images that are gone are let go.
     if (textures_.size() > 64)
         std::erase_if(textures_, [](auto& entry) {
@@ -150,7 +156,7 @@ SDL_Texture* UiRenderer::TextureOf(const std::shared_ptr<Texture2D>& texture) {
             if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
             return true;
         });
-    return up.texture;
+    return textures_[texture.get()].texture;
 }
 
 void UiRenderer::DrawWorld(const WorldItem& item, const Viewport& vp) {
@@ -171,7 +177,9 @@ void UiRenderer::DrawWorld(const WorldItem& item, const Viewport& vp) {
         Rect dst = toTarget({pos.x - sprite.pivot.x * size.x, pos.y - sprite.pivot.y * size.y, pos.z}, size);
         Color c = sr->color;
         SDL_FRect f = ToSdl(dst);
-        if (SDL_Texture* tex = TextureOf(sprite.texture)) {
+        bool opaque = false;
+        if (SDL_Texture* tex = TextureOf(sprite.texture, &opaque)) {
+            SDL_SetTextureBlendMode(tex, opaque && c.a >= 1.f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));
             SDL_SetTextureAlphaMod(tex, Byte(c.a));
             int th = sprite.texture->height();
@@ -179,7 +187,7 @@ void UiRenderer::DrawWorld(const WorldItem& item, const Viewport& vp) {
                          static_cast<int>(sprite.rect.width), static_cast<int>(sprite.rect.height)};
             SDL_RenderCopyF(renderer_, tex, &src, &f);
         } else {
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1.f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
             SDL_RenderFillRectF(renderer_, &f);
         }
@@ -210,13 +218,15 @@ void UiRenderer::DrawItem(const Item& item, const Viewport& vp) {
     Uint8 r = Byte(c.r), gr = Byte(c.g), b = Byte(c.b), a = Byte(alpha);
     Rect dst = vp.ToTarget(item.world);
 
+    // Blending costs a read of every pixel: opaque drawing writes instead.
     auto fill = [&](const Rect& area) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, r, gr, b, a);
         SDL_FRect f = ToSdl(area);
         SDL_RenderFillRectF(renderer_, &f);
     };
-    auto copy = [&](SDL_Texture* tex, const SDL_Rect* src, const Rect& area) {
+    auto copy = [&](SDL_Texture* tex, bool opaque, const SDL_Rect* src, const Rect& area) {
+        SDL_SetTextureBlendMode(tex, opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(tex, r, gr, b);
         SDL_SetTextureAlphaMod(tex, a);
         SDL_FRect f = ToSdl(area);
@@ -246,7 +256,8 @@ void UiRenderer::DrawItem(const Item& item, const Viewport& vp) {
         Rect area = dst;
         const auto& sprite = image->sprite.get();
         if (image->fillAmount() < 1.f) area.width *= image->fillAmount();
-        SDL_Texture* tex = sprite ? TextureOf(sprite->texture) : nullptr;
+        bool opaque = false;
+        SDL_Texture* tex = sprite ? TextureOf(sprite->texture, &opaque) : nullptr;
         if (sprite && image->preserveAspect && sprite->width() > 0 && sprite->height() > 0) {
             float s = std::min(area.width / sprite->width(), area.height / sprite->height());
             Rect fitted{0, 0, sprite->width() * s, sprite->height() * s};
@@ -260,16 +271,17 @@ void UiRenderer::DrawItem(const Item& item, const Viewport& vp) {
         SDL_Rect src{static_cast<int>(sr.x), static_cast<int>(static_cast<float>(th) - sr.yMax()),
                      static_cast<int>(sr.width), static_cast<int>(sr.height)};
         if (image->fillAmount() < 1.f) src.w = static_cast<int>(std::lround(static_cast<float>(src.w) * image->fillAmount()));
-        return copy(tex, &src, area);
+        return copy(tex, opaque, &src, area);
     }
     if (auto* raw = dynamic_cast<RawImage*>(g)) {
-        SDL_Texture* tex = TextureOf(raw->texture);
+        bool opaque = false;
+        SDL_Texture* tex = TextureOf(raw->texture, &opaque);
         if (!tex) return fill(dst);
         float tw = static_cast<float>(raw->texture->width()), th = static_cast<float>(raw->texture->height());
         const Rect& uv = raw->uvRect;
         SDL_Rect src{static_cast<int>(uv.x * tw), static_cast<int>((1.f - uv.yMax()) * th),
                      static_cast<int>(uv.width * tw), static_cast<int>(uv.height * th)};
-        return copy(tex, &src, dst);
+        return copy(tex, opaque, &src, dst);
     }
 }
 

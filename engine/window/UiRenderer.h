@@ -67,13 +67,15 @@ private:
     void Gather(GameObject& go, Context ctx, int& depth);
     void DrawItem(const Item& item, const Viewport& vp);
     void DrawWorld(const WorldItem& item, const Viewport& vp);
-    SDL_Texture* TextureOf(const std::shared_ptr<Texture2D>& texture);
+    // The uploaded texture, and whether it is opaque.
+    SDL_Texture* TextureOf(const std::shared_ptr<Texture2D>& texture, bool* opaque = nullptr);
 
     SDL_Renderer* renderer_;
     GlyphCache glyphs_;
     struct Uploaded {
         std::weak_ptr<Texture2D> source;
         SDL_Texture* texture = nullptr;
+        bool opaque = false;  // every pixel's alpha is full
     };
     std::unordered_map<const Texture2D*, Uploaded> textures_;
     std::vector<Item> items_;
