@@ -25,6 +25,6 @@ engine::Routine UIStoryList::IEEnterStory(std::string bookId) {
     }
     co_await engine::WaitUntil(
         [] { return engine::SceneManager::GetActiveScene().buildIndex() == game::StorySceneIndex; });
-    Tavrek::Story::StoryHandler::Instance()->StartStory(bookId);
+    Tavrek::Story::StoryHandler::Instance()->StartStory(bookId, std::make_shared<Tavrek::Story::Story>());
     if (SceneController::instance && job >= 0) SceneController::instance->UpdateJobProgress(job, 1.f);
 }

@@ -6,6 +6,8 @@ class Scene;
 
 namespace game {
 
+// The interpreter and the story's row handlers and asset registries, in subscription order.
+void BuildStoryEngine(engine::Scene& scene);
 void BuildStoryScene(engine::Scene& scene);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/services/AdMobManager.h"
 
 #include "engine/core/Debug.h"
+#include "engine/text/Format.h"
 #include "game/foundation/startup/InternetManager.h"
 #include "game/foundation/startup/MainGameFlow.h"
 #include "game/foundation/startup/PersistentInstance.h"
@@ -28,4 +29,12 @@ engine::Routine AdMobManager::IEInitializeConsent() {
     engine::Debug::Log("Consent information updated");
     progress(0.75f);
     progress(1.f);
+}
+
+bool AdMobManager::IsInterstitialAdReady(int) const { return false; }
+
+void AdMobManager::CreateAndLoadInterstitialAd(int placement) {
+    engine::Debug::Log(engine::Format("Start loading interstitial ad placement {0}", placement));
+    if (!loadingInterstitials_.insert(placement).second)
+        engine::Debug::LogWarning(engine::Format("Interstitial ad placement {0} is already loading", placement));
 }

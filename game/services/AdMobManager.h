@@ -4,6 +4,8 @@
 //
 // A persistent manager: the first instance is kept and survives scene loads, later copies
 // destroy their object.
+#include <set>
+
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
@@ -15,10 +17,16 @@ public:
     // into the start-up's ad consent job (0.25, 0.75 when the information arrives, then closed).
     void InitializeConsent();
 
+    // Interstitials, per placement number. The least so far: loads are started and remembered;
+    // no ad becomes ready until the ad service is wired.
+    bool IsInterstitialAdReady(int placement) const;
+    void CreateAndLoadInterstitialAd(int placement);
+
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    std::set<int> loadingInterstitials_;
     engine::Routine IEInitializeConsent();
 };

@@ -55,6 +55,7 @@ engine::Task<> FirebaseManager::InitializeFirebase() {
     }
     if (failure.empty() && status == platform::cloud::DependencyStatus::Available) {
         isInitialized_ = true;
+        for (auto& [name, parameters] : std::exchange(queuedEvents_, {})) LogEvent(name, std::move(parameters));
         engine::Debug::Log("Firebase initialized");
         StartRoutine(DownloadEventPackImages());
         co_return;
@@ -88,4 +89,17 @@ engine::Task<> FirebaseManager::FetchAndActivateRemoteConfigAsync() {
     co_await remoteConfig->ActivateAsync();
     engine::Debug::Log(
         engine::Format("Remote data loaded and ready for use. Last fetch time {0}.", info.FetchTime.ToString()));
+}
+
+bool FirebaseManager::LogEvent(const std::string& name, std::vector<platform::cloud::AnalyticsParameter> parameters) {
+    if (!isInitialized_) {
+        engine::Debug::LogWarning("Firebase Event " + name +
+                                  " cannot be logged now because Firebase is initializing. It is cached and will be "
+                                  "logged once initialization finish.");
+        queuedEvents_.emplace_back(name, std::move(parameters));
+        return false;
+    }
+    platform::cloud::Analytics::Instance().LogEvent(name, std::move(parameters));
+    engine::Debug::Log("Firebase Event " + name + " logged");
+    return true;
 }

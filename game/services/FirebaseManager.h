@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
+#include "platform/cloud/Analytics.h"
 #include "platform/cloud/RemoteConfig.h"
 
 // A persistent manager: the first instance is kept and survives scene loads, later copies
@@ -36,6 +37,10 @@ public:
     bool isInitialized() const { return isInitialized_; }
     bool initializeFailed() const { return initializeFailed_; }
 
+    // Sent now once the services have initialised (true); before that queued and sent, in
+    // order, when they have (false).
+    bool LogEvent(const std::string& name, std::vector<platform::cloud::AnalyticsParameter> parameters = {});
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -48,6 +53,7 @@ private:
     engine::Routine DownloadEventPackImages();
 
     std::vector<std::pair<std::string, platform::cloud::DefaultValue>> defaults_;
+    std::vector<std::pair<std::string, std::vector<platform::cloud::AnalyticsParameter>>> queuedEvents_;
     bool isInitialized_ = false;
     bool initializeFailed_ = false;
 };

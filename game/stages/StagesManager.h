@@ -18,7 +18,21 @@ public:
     // The zone list, story map and enter-battle page (scene data; none yet).
     std::vector<engine::Ref<engine::GameObject>> containers;
 
+    // The stage save (user data "StagesManager"). The least of it so far: finished, unlocked and
+    // affection-reward-claimed stage ids; the unlock rules come with the stage map.
+    struct StagesSave {
+        std::vector<std::string> finishedStages;
+        std::vector<std::string> unlockedStages;
+        std::vector<std::string> affectionRewardClaimedStages;
+    };
+    StagesSave stagesSave;
+
     bool IsAnyContainerActive() const;
+    // An empty id does nothing; saveToServer writes the stage save to the backend.
+    void SetStageFinished(const std::string& stageID, bool saveToServer);
+    // Unlocked and not finished.
+    bool IsStageNew(const std::string& stageID) const;
+    void SetStageAffectionRewardClaimed(const std::string& stageID, bool saveToServer);
     // Rebuilds the story map of the current zone; returnToTop scrolls back to the top.
     void RefreshStoryMapDisplay(bool returnToTop);
 

@@ -21,6 +21,9 @@ public:
         return found;
     }
 
+    // One exists in the loaded scenes (none is created).
+    static bool Exists() { return m_instance || engine::FindObjectOfType<T>() != nullptr; }
+
 protected:
     // A subclass that overrides this clears the instance too (calling this one does).
     void OnDestroy() override { m_instance = nullptr; }

@@ -1,11 +1,23 @@
 #pragma once
-// The story scene's interpreter. So far only the chapter start's part of the loading: the
-// story-handler job and one download job per asset kind, and the reading-position saves.
-// Playing the rows comes with the interpreter itself.
+// The story scene's interpreter. StartStory loads the chapter script, registers the assets its
+// rows name, downloads them into the seven story download jobs and finds the resume row; the
+// first row plays once the loading screen has closed. Rows are then dispatched one at a time:
+// onPlotExecute reaches every handler, the owner of the row's keyword acts and calls
+// NextPlot(1) when done. Dispatch is synchronous and re-entrant: a handler that steps inside
+// its handling plays the next row before later subscribers see the current one, so handlers
+// read the row they are given. Deep chains of instant rows need a large stack (the game loop
+// runs on one, see engine/core/LargeStack.h).
+//
+// The interpreter owns "@tag" (a label that passes on) and "@story" (jumps, the chapter end,
+// the player-name prompt).
+#include <memory>
+#include <set>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "game/foundation/startup/SceneSingleton.h"
+#include "game/story/engine/Story.h"
 
 class SystemController;
 
@@ -16,30 +28,71 @@ public:
     // Asset kinds downloaded at the start of a chapter: characters, backgrounds, props, icons,
     // visual effects, music, sound effects.
     static int requireDownloadAssetsHandlerCount() { return 7; }
+    // The first row found to play is moved back this far when it is a choice or clothes row.
+    static constexpr int kFirstPlotChoiceRewind = 4;
 
+    // Raised once per played row, subscribers in subscription order.
+    engine::Event<Plot&> onPlotExecute;
+
+    Story* m_story() const { return story_.get(); }
     const std::string& bookId() const { return bookId_; }
     int plotIndex() const { return plotIndex_; }
     // Rows of the chapter being played (0 until its script is loaded).
-    int plotCount() const { return plotCount_; }
-    bool started() const { return started_; }
+    int plotCount() const;
+    Plot* currentPlot();
+    // The current row (not the following one) unless it is the last row; none on the last row.
+    Plot* nextPlot();
 
-    // Starts the chapter of SystemController's chapter id; closes the story-handler job and,
-    // with nothing registered for download, every story download job.
-    engine::Task<> StartStory(std::string bookId);
+    // Loads, registers and starts a chapter of SystemController's chapter id (runs on its own).
+    engine::Task<> StartStory(std::string bookId, std::shared_ptr<Story> story = nullptr);
+    void NextPlot(int plots);
+    // Plays the first row once the loading screen has closed.
+    engine::Task<> FirstNextPlot(int plots);
+    // Play goes on with the row after plotId.
+    void JumpTo(int plotId);
+    void JumpToStay(int plotId);
+    // The first row at startFrom or later whose Actor and Line match (lower-cased); none if absent.
+    Plot* FindPlot(const std::string& actor, const std::string& line, int startFrom);
+    void OnPlotExecute(Plot& plot);
     // The resume row: plotIndex, clamped to the rows and kept, under bookId_Plot_Chapter_N.
     void SaveRecordPlotID(SystemController* systemController, int chapterID);
     // The same with the row before the current one.
     void SaveRecordMessagePlotID(SystemController* systemController, int chapterID);
-    // A story handler already exists in the loaded scenes (none is created).
-    static bool Exists();
+    // Developer skip: the next step lands on the last row.
+    void SkipStory() { plotIndex_ = 9999; }
+    void JumpStory(int plot) { plotIndex_ = plot; }
+    // Downloads every kind's registered assets in turn, then plays the first row.
+    engine::Task<> DownloadAssets();
+    // Restoring the scene's look at chapter start (filled in with the scene restore).
+    engine::Task<> LoadCharacterRecord();
+    void LoadBackgoundRecord(int num);
+    // Rows dispatched inside one another at this moment.
+    int dispatchDepth() const { return depth_; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
+    void RegisterPlots(const std::string& bookId);
+    void RegisterPlot(Plot& plot, int index, const std::string& bookId);
+    void RegisterChoiceVar(const Plot& plot, const std::string& bookId);
+    int ResumeRow(const std::string& key) const;
+    // The index stepping from `from` lands on: over rows with an empty Type, clamped; -1 when
+    // there is none to play.
+    int StepFrom(int from) const;
+    void Play(int index);
+    void StoryCommand(Plot& plot);
+    void EndChapter();
+    int NextChapter(int chapter) const;
     // Clamps plotIndex to the rows, then writes plotIndex + offset.
     void WritePlotRecord(int chapterID, int offset);
+    std::shared_ptr<Story> story_;
     std::string bookId_;
     int plotIndex_ = 0;
-    int plotCount_ = 0;
-    bool started_ = false;
+    int depth_ = 0;
+    int faultSubscription_ = 0;
+    std::set<std::string> builtInSpeakers_;
 };
 
 }  // namespace Tavrek::Story

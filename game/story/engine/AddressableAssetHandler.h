@@ -1,0 +1,92 @@
+#pragma once
+// Per-kind registry of the assets a chapter names: the registration pass adds names, the
+// chapter start downloads them into a loading job, and a row loads one by name the first time
+// it asks (Get). Each registry is also the handler of its keyword's rows: the base subscribes
+// it when created and unsubscribes it when destroyed while the story handler still exists.
+//
+// Names are compared exactly; "hides" and "out" (the last words of "fades out" and the like)
+// and empty names are never registered; a name holding choice-variable tokens registers every
+// form a reader might pick.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Task.h"
+#include "game/foundation/startup/FileSystem.h"
+#include "game/story/engine/AddressableAsset.h"
+#include "game/foundation/startup/SceneSingleton.h"
+#include "game/story/engine/ChoiceVarFunction.h"
+#include "game/story/engine/StoryHandler.h"
+
+namespace Tavrek::Story {
+
+template <class TSingleton, class TAssetObj, class TAssetType>
+class AddressableAssetHandler : public Tavrek::Utility::SceneSingleton<TSingleton> {
+public:
+    std::vector<TAssetObj> m_loadedAssets;
+    std::vector<std::string> m_keys;
+
+    virtual void Register(const std::string& bookId, const std::string& assetName) {
+        if (assetName.empty() || assetName == "hides" || assetName == "out") return;
+        if (assetName.find_first_of("{}") != std::string::npos) {
+            for (const auto& option : ChoiceVarFunction::ReturnAllOptionsPlotLine(assetName, bookId))
+                if (!option.empty() && option.find_first_of("{}") == std::string::npos) Add(option);
+            return;
+        }
+        Add(assetName);
+    }
+
+    virtual engine::Task<> DownloadAssets(int loadingJobID, float maximumLoadingJobProgress) {
+        co_await Tavrek::Utility::FileSystem::Instance()->DownloadAssets(m_keys, loadingJobID, maximumLoadingJobProgress);
+    }
+
+    // The record of a registered name, its asset loaded on the first call; none when the name
+    // was never registered. The pointer stays valid while nothing more is registered.
+    engine::Task<TAssetObj*> Get(std::string name) {
+        auto it = std::find_if(m_loadedAssets.begin(), m_loadedAssets.end(), [&](const TAssetObj& a) { return a.name == name; });
+        if (it == m_loadedAssets.end()) co_return nullptr;
+        const size_t at = static_cast<size_t>(it - m_loadedAssets.begin());
+        if (!it->asset) {
+            TAssetType loaded = co_await LoadContent(it->assetKey);
+            if (loaded) CreateAsset(m_loadedAssets[at], std::move(loaded));
+        }
+        co_return &m_loadedAssets[at];
+    }
+
+    virtual void CreateAsset(TAssetObj& obj, TAssetType asset) = 0;
+    virtual void OnPlotExecute(Plot& plot) = 0;
+
+protected:
+    void Awake() override {
+        subscription_ = StoryHandler::Instance()->onPlotExecute.Add([this](Plot& plot) { OnPlotExecute(plot); }, this);
+        m_loadedAssets.clear();
+        m_keys.clear();
+    }
+    void OnDestroy() override {
+        if (StoryHandler::Exists()) StoryHandler::Instance()->onPlotExecute.Remove(subscription_);
+        Tavrek::Utility::SceneSingleton<TSingleton>::OnDestroy();
+    }
+    // The addressable content system's load of one key (none until the content system is wired).
+    virtual engine::Task<TAssetType> LoadContent(std::string) { co_return TAssetType{}; }
+
+    // Until a registry plays its rows, its own rows pass straight on.
+    void PassOwnRow(Plot& plot, const char* keyword) {
+        plot.Line = ChoiceVarFunction::ReturnPlotLine(plot.Line, StoryHandler::Instance()->bookId());
+        if (plot.IsCommand() && plot.Keyword() == keyword) StoryHandler::Instance()->NextPlot(1);
+    }
+
+private:
+    void Add(const std::string& name) {
+        if (std::find(m_keys.begin(), m_keys.end(), name) != m_keys.end()) return;
+        engine::Debug::Log("Register : " + name);
+        TAssetObj record;
+        record.name = name;
+        record.assetKey = name;
+        m_loadedAssets.push_back(std::move(record));
+        m_keys.push_back(name);
+    }
+    int subscription_ = 0;
+};
+
+}  // namespace Tavrek::Story

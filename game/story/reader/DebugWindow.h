@@ -1,0 +1,28 @@
+#pragma once
+// The story scene's fault list: rows that could not be registered are added; Show (and the
+// confirm button) raises onFaultConfirmed, which starts the chapter's downloads. Nothing is
+// shown to the player.
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "game/foundation/startup/SceneSingleton.h"
+
+namespace Tavrek::Story::UI {
+
+class DebugWindow : public Tavrek::Utility::SceneSingleton<DebugWindow> {
+public:
+    std::vector<std::string> m_faults;
+    engine::Event<> onFaultConfirmed;
+
+    void Add(const std::string& message) { m_faults.push_back(message); }
+    void Show() { onFaultConfirmed.Invoke(); }
+
+protected:
+    void OnDestroy() override {
+        onFaultConfirmed.Clear();
+        SceneSingleton<DebugWindow>::OnDestroy();
+    }
+};
+
+}  // namespace Tavrek::Story::UI
