@@ -1,0 +1,162 @@
+#pragma once
+// A story scene with the interpreter, its handlers and recording windows that tap on their own,
+// on a chapter script written by the test into a content folder of its own.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/MainThread.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
+#include "engine/io/FileUtil.h"
+#include "game/foundation/startup/MainGameFlow.h"
+#include "game/foundation/startup/SceneController.h"
+#include "game/foundation/story/SystemController.h"
+#include "game/scenes/StoryScene.h"
+#include "game/stages/StagesManager.h"
+#include "game/story/engine/ChoiceVarFunction.h"
+#include "game/story/engine/StoryHandler.h"
+#include "game/story/engine/TimingHandler.h"
+#include "game/story/reader/UICharDialogWindow.h"
+#include "game/story/reader/UIChoiceWindow.h"
+#include "game/story/reader/UIEnterName.h"
+#include "game/story/reader/UINarratorDialogWindow.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolder.h"
+
+namespace story_test {
+
+using Tavrek::Story::Plot;
+using Tavrek::Story::StoryHandler;
+
+// What the windows were shown, in order.
+inline std::vector<std::string> shown;
+// Windows tap at once (inside the row's dispatch) or on the next frame.
+inline bool instantTaps = false;
+
+inline void Tap() {
+    if (instantTaps) StoryHandler::Instance()->NextPlot(1);
+    else engine::MainThread::Post([] { StoryHandler::Instance()->NextPlot(1); });
+}
+
+template <class Window>
+class RecordingDialogWindow : public Window {
+public:
+    void OnDialogExecute(Plot& plot) override {
+        shown.push_back(plot.Actor + ": " + ChoiceVarFunction::ReturnPlotLine(plot.Line, StoryHandler::Instance()->bookId()));
+        Tap();
+    }
+};
+
+class RecordingChoiceWindow : public Tavrek::Story::UI::UIChoiceWindow {
+public:
+    // Options to pick at the next menus, by index.
+    std::deque<size_t> picks;
+    void OnChooseChoice(Plot& plot) override {
+        UIChoiceWindow::OnChooseChoice(plot);
+        std::string menu = "menu:";
+        for (const auto& c : m_choices) menu += " " + c.label + (IsFree(c) ? "" : "($)");
+        shown.push_back(menu);
+        if (picks.empty()) return;
+        const size_t pick = picks.front();
+        picks.pop_front();
+        if (instantTaps) OnClick_Choice(pick);
+        else engine::MainThread::Post([this, pick] { OnClick_Choice(pick); });
+    }
+};
+
+class RecordingEnterName : public Tavrek::Story::UI::UIEnterName {
+public:
+    void EnableUIEnterNameCanvas(bool stat) override {
+        UIEnterName::EnableUIEnterNameCanvas(stat);
+        if (!stat) return;
+        shown.push_back("name prompt");
+        engine::Prefs::SetString("PlayerName", "Mara");
+        Tap();
+    }
+};
+
+struct Row {
+    std::string type, actor, line;
+};
+
+inline std::string ScriptJson(const std::vector<Row>& rows) {
+    nlohmann::json json = nlohmann::json::array();
+    for (size_t i = 0; i < rows.size(); ++i)
+        json.push_back({{"id", 1000 - static_cast<int>(i)}, {"Type", rows[i].type}, {"Expression", ""},
+                        {"Actor", rows[i].actor}, {"Line", rows[i].line}});
+    return json.dump();
+}
+inline Row Cmd(std::string actor, std::string line) { return {"command", std::move(actor), std::move(line)}; }
+inline Row Say(std::string actor, std::string line) { return {"dialog", std::move(actor), std::move(line)}; }
+
+class StoryFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        shown.clear();
+        instantTaps = false;
+        config.app.contentPath = content_.Path();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        engine::Resources::SetContentRoot("");
+    }
+    // The chapter of the built-in book "Offline1" in language 0 (resource name suffix allowed).
+    void WriteChapter(const std::vector<Row>& rows, int chapter = 1, const std::string& suffix = "") {
+        const std::string folder = content_.Path() + "/resources/Offline1/0";
+        engine::FileUtil::CreateDirectory(folder);
+        engine::FileUtil::WriteAllText(folder + "/" + std::to_string(chapter) + suffix + ".json", ScriptJson(rows));
+    }
+    void BootStory(int chapter = 1) {
+        Boot({{"Story", [](engine::Scene& s) {
+                   auto& managers = s.CreateObject("Managers");
+                   managers.AddComponent<SceneController>();
+                   managers.AddComponent<MainGameFlow>();
+                   managers.AddComponent<SystemController>();
+                   managers.AddComponent<StagesManager>();
+                   game::BuildStoryEngine(s);
+                   auto& button = s.CreateObject("ButtonNext");
+                   s.Find("StoryHandler")->GetComponent<Tavrek::Story::TimingHandler>()->buttonNext =
+                       &button.AddComponent<engine::Button>();
+                   button.SetActive(false);
+                   auto& windows = s.CreateObject("Windows");
+                   windows.AddComponent<RecordingDialogWindow<Tavrek::Story::UI::UICharDialogWindow>>();
+                   windows.AddComponent<RecordingDialogWindow<Tavrek::Story::UI::UINarratorDialogWindow>>();
+                   windows.AddComponent<RecordingChoiceWindow>();
+                   windows.AddComponent<RecordingEnterName>();
+               }}});
+        RunFrames(1);
+        system().AssignBookID("Offline1");
+        system().AssignChapterID(chapter);
+        system().AssignMaxChapterID(12);
+        system().AssignStoryStageID("stage_story_main_00" + std::to_string(chapter));
+    }
+    void Start() {
+        MainGameFlow::instance->SetIntoStoryLoadingJobID();
+        SceneController::instance->UpdateJobProgress(MainGameFlow::instance->StoryListJobID, 1.f);
+        SceneController::instance->UpdateJobProgress(MainGameFlow::instance->CurrencyBarJobID, 1.f);
+        story().StartStory("Offline1");
+    }
+    static SystemController& system() { return *SystemController::instance; }
+    static StoryHandler& story() { return *StoryHandler::Instance(); }
+    static engine::Button& buttonNext() {
+        return *story().gameObject().GetComponent<Tavrek::Story::TimingHandler>()->buttonNext;
+    }
+    static RecordingChoiceWindow& choices() {
+        return static_cast<RecordingChoiceWindow&>(*Tavrek::Story::UI::UIChoiceWindow::Instance());
+    }
+    // Ids of the rows played, in order.
+    std::vector<int> Played() const {
+        std::vector<int> ids;
+        for (const auto& e : const_cast<StoryFixture*>(this)->logs().Entries())
+            if (e.message.rfind("[Plot ", 0) == 0) ids.push_back(std::stoi(e.message.substr(6)));
+        return ids;
+    }
+
+    testing_support::TempFolder content_;
+};
+
+}  // namespace story_test

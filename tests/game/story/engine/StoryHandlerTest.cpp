@@ -1,0 +1,227 @@
+// A chapter played from StartStory to "@story ends" with windows that tap on their own.
+#include <gtest/gtest.h>
+
+#include "engine/core/LargeStack.h"
+#include "game/economy/IAPPackPopup.h"
+#include "game/story/reader/GameAndEndHandler.h"
+#include "tests/game/story/engine/StoryFixture.h"
+
+namespace story_test {
+namespace {
+
+using engine::Prefs;
+
+// The sample chapter: a menu of two options whose values name the hero, branches that join at
+// a label, a flag with a conditional jump, both holds, the name prompt and the end.
+std::vector<Row> Chapter() {
+    return {
+        Say("narrator", "Welcome"),                        // 0
+        Cmd("@bg", "shows park_{hero_choice01|1}"),        // 1
+        Cmd("@tag", "start"),                              // 2
+        Cmd("@choice", "createsvar heroa 0 Ann/she"),      // 3
+        Cmd("@choice", "createsvar herob 5 Ben/he"),       // 4
+        Cmd("@choice", "show hero"),                       // 5
+        Cmd("@Choice", "heroa"),                           // 6
+        Say("Ann", "I am {hero_choice01|0}"),              // 7
+        Cmd("@flag", "met"),                               // 8
+        Cmd("@story", "jumps to after"),                   // 9
+        Cmd("@Choice", "herob"),                           // 10
+        Say("Ben", "I am {hero_choice01|0}"),              // 11
+        Cmd("@story", "jumps to AFTER"),                   // 12
+        Cmd("@TAG", "after"),                              // 13
+        Cmd("@hold", "0.5"),                               // 14
+        Cmd("@story", "jumps if met flagged"),             // 15
+        Say("narrator", "never met"),                      // 16
+        Cmd("@tag", "flagged"),                            // 17
+        Cmd("@story", "asks"),                             // 18
+        Cmd("@hold", "WaitForInput"),                      // 19
+        Cmd("@clearflag", "met"),                          // 20
+        Cmd("@story", "jumps if met start"),               // 21
+        Say("narrator", "Goodbye, {hero_choice01|1}"),     // 22
+        Cmd("@story", "ends"),                             // 23
+    };
+}
+
+class StoryPlay : public StoryFixture {
+protected:
+    void SetUp() override {
+        StoryFixture::SetUp();
+        WriteChapter(Chapter());
+        BootStory();
+    }
+};
+
+TEST_F(StoryPlay, PlaysFromTheFirstRowToTheEndWithAFreeChoiceFlagsJumpsAndHolds) {
+    choices().picks = {0};
+    Start();
+    EXPECT_TRUE(Played().empty());  // the first row waits for the loading screen
+    ASSERT_TRUE(RunUntil([] { return story().plotIndex() == 14; }, 5));
+    RunFor(0.4);
+    EXPECT_EQ(story().plotIndex(), 14) << "the hold lasts half a second of game time";
+    ASSERT_TRUE(RunUntil([&] { return buttonNext().gameObject().activeSelf(); }, 1));
+    buttonNext().onClick.Invoke();
+    ASSERT_TRUE(RunUntil([] { return story().plotIndex() == 23; }, 2));
+
+    EXPECT_EQ(Played(), (std::vector<int>{0, 1, 2, 3, 4, 5, 7, 8, 9, 14, 15, 18, 19, 20, 21, 22, 23}))
+        << "a jump plays the row after its label";
+    EXPECT_EQ(shown, (std::vector<std::string>{"narrator: Welcome", "menu: Ann Ben($)", "Ann: I am Ann", "name prompt",
+                                               "narrator: Goodbye, she"}));
+    EXPECT_EQ(Prefs::GetString("Offline1/ChoiceVar_hero_choice01"), "Ann/she");
+    EXPECT_EQ(Prefs::GetString("Offline1/ChoiceVar_hero_choice02"), "Ben/he");
+    EXPECT_EQ(Prefs::GetInt("Offline1/Choice_heroa"), 1);
+    EXPECT_EQ(Prefs::GetInt("Offline1_Flag_met"), 0);
+
+    // The chapter end.
+    EXPECT_EQ(Prefs::GetInt("Offline1_Plot_Chapter_1", -1), 0);
+    EXPECT_EQ(Prefs::GetInt("Offline1_ChapterIndex"), 2);
+    EXPECT_EQ(Prefs::GetInt("Offline1_MaximumFinishedChapter"), 1);
+    EXPECT_EQ(StagesManager::instance->stagesSave.finishedStages, std::vector<std::string>{"stage_story_main_001"});
+    EXPECT_TRUE(system()._doneStory);
+    EXPECT_TRUE(system().ShowBackHomeStagePageStoryMap);
+    EXPECT_FALSE(system().ShowBackHomeBookDetails);
+    EXPECT_TRUE(Tavrek::Story::UI::GameAndEndHandler::instance->endChapterShown);
+    RunFrames(5);
+    EXPECT_EQ(story().plotIndex(), 23) << "the end row never steps";
+}
+
+TEST_F(StoryPlay, APaidOptionNeedsDiamondsUnlessItWasTakenBefore) {
+    choices().picks = {1};
+    IAPPackPopup::notEnoughType = 2;
+    story().gameObject().AddComponent<IAPPackPopup>();
+    Start();
+    ASSERT_TRUE(RunUntil([] { return IAPPackPopup::instance->isShown; }, 5));
+    EXPECT_EQ(IAPPackPopup::notEnoughType, 0);
+    EXPECT_EQ(story().plotIndex(), 5) << "the menu stays";
+    EXPECT_FALSE(Prefs::HasKey("Offline1/Choice_herob"));
+
+    Prefs::SetInt("Offline1/Choice_herob", 1);
+    ASSERT_TRUE(choices().OnClick_Choice(1).IsCompleted());
+    EXPECT_EQ(story().plotIndex(), 11);
+    EXPECT_EQ(shown.back(), "Ben: I am Ben");
+}
+
+struct ResumeCase {
+    std::optional<int> saved;
+    int firstRow;
+};
+
+TEST_F(StoryPlay, AResumeNeverStartsOnAChoiceHoldOrStoryRow) {
+    for (const auto& [saved, firstRow] : std::vector<ResumeCase>{{std::nullopt, 0}, {1, 0}, {5, 2}, {11, 11}, {999, 22}, {15, 13}}) {
+        logs().Clear();
+        if (saved) Prefs::SetInt("Offline1_Plot_Chapter_1", *saved);
+        else Prefs::DeleteKey("Offline1_Plot_Chapter_1");
+        Restart();
+        system().AssignBookID("Offline1");
+        system().AssignChapterID(1);
+        Start();
+        ASSERT_TRUE(RunUntil([this] { return !Played().empty(); }, 5));
+        EXPECT_EQ(Played().front(), firstRow) << "saved " << (saved ? *saved : -1);
+    }
+}
+
+TEST_F(StoryPlay, TheResumeRowIsSavedClampedAndTheMessengerSavesTheRowBefore) {
+    Start();
+    ASSERT_TRUE(RunUntil([] { return story().plotIndex() == 5; }, 5));
+    story().SaveRecordMessagePlotID(&system(), 1);
+    EXPECT_EQ(Prefs::GetInt("Offline1_Plot_Chapter_1"), 4);
+    story().JumpStory(500);
+    story().SaveRecordPlotID(&system(), 1);
+    EXPECT_EQ(story().plotIndex(), 23);
+    EXPECT_EQ(Prefs::GetInt("Offline1_Plot_Chapter_1"), 23);
+}
+
+TEST_F(StoryPlay, StepsClampAndPassOverRowsWithoutAType) {
+    Start();
+    ASSERT_TRUE(RunUntil([] { return story().plotIndex() == 5; }, 5));
+    auto& plots = *story().m_story()->plots;
+    EXPECT_EQ(story().nextPlot(), &plots[5]) << "the current row, not the following one";
+    plots[4].Type.clear();
+    story().NextPlot(-1);
+    EXPECT_EQ(story().plotIndex(), 5) << "a typeless row is passed over forwards";
+    EXPECT_EQ(story().FindPlot("@tag", "START", 0), &plots[2]);
+    EXPECT_EQ(story().FindPlot("@tag", "start", 3), nullptr);
+    story().SkipStory();
+    story().NextPlot(1);
+    EXPECT_EQ(story().plotIndex(), 23);
+    EXPECT_EQ(story().nextPlot(), nullptr);
+}
+
+// ---- faults of a script ----
+
+class StoryFaults : public StoryFixture {};
+
+TEST_F(StoryFaults, AnEmptyScriptOrATypelessLastRowEndsWithAnErrorInsteadOfLooping) {
+    for (const auto& rows : {std::vector<Row>{}, std::vector<Row>{Cmd("@tag", "a"), {"", "@tag", "b"}}}) {
+        logs().Clear();
+        WriteChapter(rows);
+        BootStory();
+        Start();
+        ASSERT_TRUE(RunUntil([this] { return logs().Contains(" End of Loading !!! "); }, 5));
+        RunFrames(2);
+        EXPECT_GE(logs().CountLevel(engine::LogLevel::Error), 1);
+        EXPECT_LE(Played().size(), 1u);
+        ShutDown();
+    }
+}
+
+TEST_F(StoryFaults, AChoiceAmongTheFirstRowsIsPlayedFromRowZero) {
+    WriteChapter({Cmd("@tag", "a"), Cmd("@choice", "creates oa 0 One"), Cmd("@choice", "show o"), Cmd("@Choice", "oa"),
+                  Cmd("@story", "ends")});
+    BootStory();
+    choices().picks = {0};
+    Prefs::SetInt("Offline1_Plot_Chapter_1", 2);  // the resume walk gives row 1
+    Start();
+    ASSERT_TRUE(RunUntil([this] { return !Played().empty(); }, 5));
+    EXPECT_EQ(Played().front(), 0);
+}
+
+TEST_F(StoryFaults, AFailingRowStopsItsOwnDispatchOnlyAndIsReported) {
+    WriteChapter({Cmd("@tag", "a"), Cmd("@choice", "creates oa notanumber One"), Cmd("@tag", "b")});
+    BootStory();
+    Start();
+    ASSERT_TRUE(RunUntil([this] { return !Played().empty(); }, 5));
+    RunFrames(2);
+    EXPECT_EQ(Played(), (std::vector<int>{0, 1}));
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "Row 1 (@choice) of Offline1 chapter 1 stopped"));
+}
+
+TEST_F(StoryFaults, AJumpToAMissingLabelStopsWithAnError) {
+    WriteChapter({Cmd("@story", "jumps to nowhere"), Cmd("@tag", "b")});
+    BootStory();
+    Start();
+    ASSERT_TRUE(RunUntil([this] { return !Played().empty(); }, 5));
+    RunFrames(2);
+    EXPECT_EQ(Played(), std::vector<int>{0});
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "no label \"nowhere\""));
+}
+
+// ---- re-entrancy ----
+
+TEST_F(StoryFaults, TenThousandInstantRowsPlayInsideOneAnotherOnTheGameLoopStack) {
+    std::vector<Row> rows;
+    for (int i = 0; i < 10000; ++i) {
+        switch (i % 4) {
+            case 0: rows.push_back(Cmd("@tag", "t" + std::to_string(i))); break;
+            case 1: rows.push_back(Cmd("@flag", "f" + std::to_string(i % 7))); break;
+            case 2: rows.push_back(Say("narrator", "line " + std::to_string(i))); break;
+            default:
+                if (i % 40 == 3) rows.push_back(Cmd("@story", "jumps if f1 t" + std::to_string(i + 1)));
+                else rows.push_back(Cmd("@clearflag", "g"));
+                break;
+        }
+    }
+    rows.push_back(Cmd("@story", "ends"));
+    WriteChapter(rows);
+    BootStory();
+    instantTaps = true;
+    int deepest = 0;
+    story().onPlotExecute.Add([&](Plot&) { deepest = std::max(deepest, story().dispatchDepth()); });
+    Start();
+    engine::RunOnLargeStack([&] { RunUntil([] { return story().plotIndex() == 10000; }, 5); });
+    EXPECT_EQ(story().plotIndex(), 10000);
+    EXPECT_GT(deepest, 9000) << "the rows were dispatched inside one another";
+    EXPECT_EQ(Prefs::GetInt("Offline1_ChapterIndex"), 2);
+}
+
+}  // namespace
+}  // namespace story_test
