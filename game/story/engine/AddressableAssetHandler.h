@@ -6,7 +6,8 @@
 //
 // Names are compared exactly; "hides" and "out" (the last words of "fades out" and the like)
 // and empty names are never registered; a name holding choice-variable tokens registers every
-// form a reader might pick.
+// form a reader might pick. Names that are words of a row rather than assets ("stops") and the
+// forms of options never stored ("Ken") stay registered but are not asked of the content system.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -30,15 +31,28 @@ public:
     virtual void Register(const std::string& bookId, const std::string& assetName) {
         if (assetName.empty() || assetName == "hides" || assetName == "out") return;
         if (assetName.find_first_of("{}") != std::string::npos) {
-            for (const auto& option : ChoiceVarFunction::ReturnAllOptionsPlotLine(assetName, bookId))
-                if (!option.empty() && option.find_first_of("{}") == std::string::npos) Add(option);
+            const std::string missing = MissingOptionName(assetName);
+            for (const auto& option : ChoiceVarFunction::ReturnAllOptionsPlotLine(assetName, bookId)) {
+                if (option.empty() || option.find_first_of("{}") != std::string::npos) continue;
+                if (option == missing) AddOnce(m_notAssets, option);
+                Add(option);
+            }
             return;
         }
+        if (assetName == "stops") AddOnce(m_notAssets, assetName);
         Add(assetName);
     }
 
+    // The registered names the content system is asked for.
+    std::vector<std::string> DownloadKeys() const {
+        std::vector<std::string> keys;
+        for (const auto& key : m_keys)
+            if (std::find(m_notAssets.begin(), m_notAssets.end(), key) == m_notAssets.end()) keys.push_back(key);
+        return keys;
+    }
+
     virtual engine::Task<> DownloadAssets(int loadingJobID, float maximumLoadingJobProgress) {
-        co_await Tavrek::Utility::FileSystem::Instance()->DownloadAssets(m_keys, loadingJobID, maximumLoadingJobProgress);
+        co_await Tavrek::Utility::FileSystem::Instance()->DownloadAssets(DownloadKeys(), loadingJobID, maximumLoadingJobProgress);
     }
 
     // The record of a registered name, its asset loaded on the first call; none when the name
@@ -77,6 +91,16 @@ protected:
     }
 
 private:
+    static void AddOnce(std::vector<std::string>& names, const std::string& name) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    // The name as it reads when its one token names an option never stored.
+    static std::string MissingOptionName(const std::string& name) {
+        const size_t close = name.find('}');
+        const size_t open = close == std::string::npos ? std::string::npos : name.rfind('{', close);
+        if (open == std::string::npos) return {};
+        return name.substr(0, open) + "Ken" + name.substr(close + 1);
+    }
     void Add(const std::string& name) {
         if (std::find(m_keys.begin(), m_keys.end(), name) != m_keys.end()) return;
         engine::Debug::Log("Register : " + name);
@@ -86,6 +110,7 @@ private:
         m_loadedAssets.push_back(std::move(record));
         m_keys.push_back(name);
     }
+    std::vector<std::string> m_notAssets;
     int subscription_ = 0;
 };
 

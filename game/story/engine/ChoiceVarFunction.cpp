@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
 #include "engine/text/Format.h"
 #include "engine/text/Strings.h"
@@ -52,10 +53,15 @@ bool IsToken(const std::string& s) {
 
 // One error per faulty text: the subscribers that substitute the same row one after the other
 // report it once.
+struct LastFault {
+    std::string text;
+};
 void ReportFault(const std::string& text, const std::exception& e) {
-    static std::string lastReported;
-    if (lastReported == text) return;
-    lastReported = text;
+    if (auto* run = engine::Engine::Current()) {
+        auto& last = run->Service<LastFault>().text;
+        if (last == text) return;
+        last = text;
+    }
     engine::Debug::LogError("Choice variable tokens left as written in \"" + text + "\": " + e.what());
 }
 
