@@ -3,6 +3,7 @@
 
 #include "engine/core/LargeStack.h"
 #include "game/economy/IAPPackPopup.h"
+#include "game/foundation/titledata/PlayFabTitleDataManager.h"
 #include "game/story/reader/GameAndEndHandler.h"
 #include "tests/game/story/engine/StoryFixture.h"
 
@@ -221,6 +222,68 @@ TEST_F(StoryFaults, TenThousandInstantRowsPlayInsideOneAnotherOnTheGameLoopStack
     EXPECT_EQ(story().plotIndex(), 10000);
     EXPECT_GT(deepest, 9000) << "the rows were dispatched inside one another";
     EXPECT_EQ(Prefs::GetInt("Offline1_ChapterIndex"), 2);
+}
+
+}  // namespace
+}  // namespace story_test
+
+// ---- the chapter end's next chapter ----
+
+namespace story_test {
+namespace {
+
+class ChapterEnd : public StoryFixture {
+protected:
+    void PlayEndOfChapter(int chapter, std::vector<std::string> zone, std::vector<std::string> unlocked, int maxChapter,
+                          const std::function<void()>& prepare = {}) {
+        WriteChapter({Cmd("@story", "ends")}, chapter);
+        BootStory(chapter);
+        if (prepare) prepare();
+        auto& titles = engine::CreateGameObject("Titles").AddComponent<PlayFabTitleDataManager>();
+        RunFrames(1);
+        titles.stageMapArrangementSO->stageMapArrangementList = {{"zone_main_001", "Main", std::move(zone)}};
+        StagesManager::instance->stagesSave.unlockedStages = std::move(unlocked);
+        system().AssignMaxChapterID(maxChapter);
+        Prefs::SetInt("Offline1_Plot_Chapter_" + std::to_string(chapter), 0);
+        Start();
+        ASSERT_TRUE(RunUntil([] { return system()._doneStory; }, 5));
+    }
+};
+
+TEST_F(ChapterEnd, TheNextChapterIsTheFirstNewStageOfTheZoneWithinTheChapterCount) {
+    struct Case {
+        std::vector<std::string> unlocked;
+        int maxChapter, next;
+    };
+    const std::vector<std::string> zone{"stage_story_main_001", "stage_story_main_003", "stage_story_main_005",
+                                        "stage_story_main_004"};
+    for (const auto& [unlocked, maxChapter, next] : std::vector<Case>{
+             {{"stage_story_main_003", "stage_story_main_005"}, 12, 5},
+             {{"stage_story_main_003"}, 12, 4},
+             {{"stage_story_main_005"}, 4, 4},
+         }) {
+        PlayEndOfChapter(3, zone, unlocked, maxChapter);
+        EXPECT_EQ(Prefs::GetInt("Offline1_ChapterIndex"), next);
+        ShutDown();
+    }
+}
+
+TEST_F(ChapterEnd, AStageWithoutANumberIsPassedOverBeforeTheResumeKeyIsCleared) {
+    PlayEndOfChapter(3, {"stage_story_main_x", "stage_story_main_006"}, {"stage_story_main_x", "stage_story_main_006"}, 12);
+    EXPECT_EQ(Prefs::GetInt("Offline1_ChapterIndex"), 6);
+    EXPECT_EQ(Prefs::GetInt("Offline1_MaximumFinishedChapter"), 3);
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "Stage stage_story_main_x of zone_main_001 has no number"));
+}
+
+TEST_F(ChapterEnd, TheHighestFinishedChapterNeverGoesDownNorRisesOnceTheStoryHasEnded) {
+    PlayEndOfChapter(3, {}, {}, 12, [] { Prefs::SetInt("Offline1_MaximumFinishedChapter", 5); });
+    EXPECT_EQ(Prefs::GetInt("Offline1_MaximumFinishedChapter"), 5);
+    ShutDown();
+    PlayEndOfChapter(3, {}, {}, 12, [] {
+        Prefs::SetInt("HalvgardStoryEnd", 1);
+        Prefs::SetInt("Offline1_MaximumFinishedChapter", 1);
+    });
+    EXPECT_EQ(Prefs::GetInt("Offline1_MaximumFinishedChapter"), 1);
 }
 
 }  // namespace
