@@ -60,6 +60,16 @@ bool IsResumeBarrier(const Plot& plot) {
     return std::any_of(std::begin(kBarriers), std::end(kBarriers), [&](const char* k) { return keyword == k; });
 }
 
+// Whether text lower-cased equals lower (already lower-cased); without allocating for ASCII text.
+bool EqualsLowered(const std::string& text, const std::string& lower) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) return engine::ToLowerInvariant(text) == lower;
+        if (i >= lower.size() || static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c) != lower[i]) return false;
+    }
+    return text.size() == lower.size();
+}
+
 // The number after the last "_" of a stage id; none when it is not a number.
 std::optional<int> StageNumber(const std::string& stageId) {
     const size_t cut = stageId.rfind('_');
@@ -285,7 +295,7 @@ Plot* StoryHandler::FindPlot(const std::string& actor, const std::string& line, 
     const std::string a = engine::ToLowerInvariant(actor), l = engine::ToLowerInvariant(line);
     auto& plots = *story_->plots;
     for (size_t i = static_cast<size_t>(std::max(startFrom, 0)); i < plots.size(); ++i)
-        if (engine::ToLowerInvariant(plots[i].Actor) == a && engine::ToLowerInvariant(plots[i].Line) == l)
+        if (EqualsLowered(plots[i].Actor, a) && EqualsLowered(plots[i].Line, l))
             return &plots[i];
     return nullptr;
 }

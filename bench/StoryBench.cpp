@@ -1,0 +1,170 @@
+// The story interpreter on a generated chapter of 100,000 instant rows (labels, flags, flag
+// jumps, lines with choice-variable tokens, holds of 0 s, menus picked at once), on the virtual
+// clock and the game loop's large stack. Reported: rows per second from StartStory to the end
+// row (loading, registration and play), and of the loading and registration alone.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/LargeStack.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/FileUtil.h"
+#include "game/foundation/startup/MainGameFlow.h"
+#include "game/foundation/startup/SceneController.h"
+#include "game/foundation/story/SystemController.h"
+#include "game/scenes/StoryScene.h"
+#include "game/story/engine/ChoiceVarFunction.h"
+#include "game/story/engine/StoryHandler.h"
+#include "game/story/reader/UIChoiceWindow.h"
+#include "game/story/reader/UINarratorDialogWindow.h"
+
+namespace {
+
+using Tavrek::Story::Plot;
+using Tavrek::Story::StoryHandler;
+
+constexpr int kRows = 100000;
+
+class InstantNarrator : public Tavrek::Story::UI::UINarratorDialogWindow {
+public:
+    void OnDialogExecute(Plot& plot) override {
+        benchmark::DoNotOptimize(ChoiceVarFunction::ReturnPlotLine(plot.Line, StoryHandler::Instance()->bookId()));
+        StoryHandler::Instance()->NextPlot(1);
+    }
+};
+
+class InstantChoices : public Tavrek::Story::UI::UIChoiceWindow {
+public:
+    void OnChooseChoice(Plot&) override { OnClick_Choice(m_choices.size() - 1); }
+};
+
+nlohmann::json Row(const char* type, const std::string& actor, const std::string& line) {
+    return {{"id", 0}, {"Type", type}, {"Expression", ""}, {"Actor", actor}, {"Line", line}};
+}
+
+// Blocks of 13 rows (20 with a menu); every row is instant but the hold, which waits for the next frame.
+std::string GeneratedChapter() {
+    nlohmann::json rows = nlohmann::json::array();
+    rows.push_back(Row("command", "@choice", "createsvar heroa 0 Ann/she"));
+    rows.push_back(Row("command", "@choice", "createsvar herob 0 Ben/he"));
+    for (int block = 0; static_cast<int>(rows.size()) < kRows - 1; ++block) {
+        const std::string b = std::to_string(block);
+        rows.push_back(Row("command", "@tag", "block" + b));
+        rows.push_back(Row("command", "@flag", "seen" + std::to_string(block % 5)));
+        rows.push_back(Row("dialog", "narrator", "{hero_choice01|0} walks on, {hero_choice01|1} says."));
+        rows.push_back(Row("command", "@story", "jumps if never" + b + " block0"));
+        // A taken jump and a menu every 25 blocks: jumps search their label from row 0.
+        if (block % 25 == 0) {
+            rows.push_back(Row("command", "@story", "jumps if seen" + std::to_string(block % 5) + " after" + b));
+            rows.push_back(Row("dialog", "narrator", "skipped"));
+            rows.push_back(Row("command", "@tag", "after" + b));
+            rows.push_back(Row("command", "@choice", "creates m" + b + "a 0 Left"));
+            rows.push_back(Row("command", "@choice", "creates m" + b + "b 0 Right"));
+            rows.push_back(Row("command", "@choice", "show m" + b));
+            rows.push_back(Row("command", "@Choice", "m" + b + "a"));
+            rows.push_back(Row("command", "@story", "jumps to joined" + b));
+            rows.push_back(Row("command", "@Choice", "m" + b + "b"));
+            rows.push_back(Row("command", "@tag", "joined" + b));
+        }
+        rows.push_back(Row("command", "@clearflag", "never" + b));
+        rows.push_back(Row("dialog", "narrator", "Line " + b));
+        rows.push_back(Row("command", "@tag", "x" + b));
+        rows.push_back(Row("command", "@flag", "done"));
+        rows.push_back(Row("dialog", "narrator", "{hero_choice01|0}!"));
+        rows.push_back(Row("command", "@hold", "0"));
+    }
+    while (static_cast<int>(rows.size()) < kRows - 1) rows.push_back(Row("command", "@tag", "pad"));
+    rows.push_back(Row("command", "@story", "ends"));
+    return rows.dump();
+}
+
+class StoryRun {
+public:
+    StoryRun() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tavrek-story-bench-XXXXXX").string();
+        root_ = mkdtemp(pattern.data());
+        engine::FileUtil::CreateDirectory((root_ / "content/resources/Offline1/0").string());
+        engine::FileUtil::WriteAllText((root_ / "content/resources/Offline1/0/1.json").string(), GeneratedChapter());
+        engine::Debug::SetEchoToStderr(false);
+    }
+    ~StoryRun() {
+        engine_.reset();
+        std::filesystem::remove_all(root_);
+    }
+
+    // Boots the story scene and opens the story jobs.
+    void Boot() {
+        engine_.reset();
+        engine::EngineConfig config;
+        config.logToFile = false;
+        config.app.dataPath = (root_ / "data").string();
+        config.app.contentPath = (root_ / "content").string();
+        engine_ = std::make_unique<engine::Engine>(config);
+        engine::SceneManager::Register("Story", [](engine::Scene& s) {
+            auto& managers = s.CreateObject("Managers");
+            managers.AddComponent<SceneController>();
+            managers.AddComponent<MainGameFlow>();
+            managers.AddComponent<SystemController>();
+            game::BuildStoryEngine(s);
+            auto& windows = s.CreateObject("Windows");
+            windows.AddComponent<InstantNarrator>();
+            windows.AddComponent<InstantChoices>();
+        });
+        engine::SceneManager::SetBuildList({"Assets/Scenes/Story.unity"});
+        engine_->Start(0);
+        engine_->Step();
+        SystemController::instance->AssignBookID("Offline1");
+        SystemController::instance->AssignChapterID(1);
+        SystemController::instance->AssignMaxChapterID(12);
+        auto* flow = MainGameFlow::instance;
+        flow->SetIntoStoryLoadingJobID();
+        SceneController::instance->UpdateJobProgress(flow->StoryListJobID, 1.f);
+        SceneController::instance->UpdateJobProgress(flow->CurrencyBarJobID, 1.f);
+    }
+    // StartStory up to the first row (loading, parsing, registration): seconds.
+    double Start() {
+        const auto begin = std::chrono::steady_clock::now();
+        StoryHandler::Instance()->StartStory("Offline1");
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    }
+    void PlayToTheEnd() {
+        engine::RunOnLargeStack([this] {
+            for (int frames = 0; !SystemController::instance->_doneStory; ++frames) {
+                if (frames > kRows) throw std::runtime_error("the chapter did not reach its end");
+                engine_->Step();
+            }
+        });
+    }
+    int rows() const { return StoryHandler::Instance()->plotCount(); }
+
+private:
+    std::filesystem::path root_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+void BM_StoryChapterRowsWithRegistration(benchmark::State& state) {
+    StoryRun run;
+    double startSeconds = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.Boot();
+        state.ResumeTiming();
+        startSeconds += run.Start();
+        run.PlayToTheEnd();
+        rows = run.rows();
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["rows_per_s"] = benchmark::Counter(rows * iterations, benchmark::Counter::kIsRate);
+    state.counters["registration_rows_per_s"] = rows * iterations / startSeconds;
+}
+BENCHMARK(BM_StoryChapterRowsWithRegistration)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+}  // namespace
