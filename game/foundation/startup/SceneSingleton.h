@@ -23,6 +23,8 @@ public:
 
     // One exists in the loaded scenes (none is created).
     static bool Exists() { return m_instance || engine::FindObjectOfType<T>() != nullptr; }
+    // The instance handed out is still alive; no search, so it is safe while scenes are torn down.
+    static bool HasInstance() { return static_cast<bool>(m_instance); }
 
 protected:
     // A subclass that overrides this clears the instance too (calling this one does).

@@ -7,13 +7,15 @@
 // Names are compared exactly; "hides" and "out" (the last words of "fades out" and the like)
 // and empty names are never registered; a name holding choice-variable tokens registers every
 // form a reader might pick. Names that are words of a row rather than assets ("stops") and the
-// forms of options never stored ("Ken") stay registered but are not asked of the content system.
+// forms of options never stored ("Ken") stay registered but are not asked of the content system,
+// and neither are names its catalogue does not list.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Task.h"
+#include "engine/content/Addressables.h"
 #include "game/foundation/startup/FileSystem.h"
 #include "game/story/engine/AddressableAsset.h"
 #include "game/foundation/startup/SceneSingleton.h"
@@ -43,11 +45,18 @@ public:
         Add(assetName);
     }
 
-    // The registered names the content system is asked for.
+    // The registered names the content system is asked for: not the words that are no assets, nor
+    // names its catalogue does not list (a warning each; a row asking for one finds no asset).
     std::vector<std::string> DownloadKeys() const {
         std::vector<std::string> keys;
-        for (const auto& key : m_keys)
-            if (std::find(m_notAssets.begin(), m_notAssets.end(), key) == m_notAssets.end()) keys.push_back(key);
+        for (const auto& key : m_keys) {
+            if (std::find(m_notAssets.begin(), m_notAssets.end(), key) != m_notAssets.end()) continue;
+            if (!engine::Addressables::Exists(key)) {
+                engine::Debug::LogWarning("Story asset " + key + " is not in the content catalogue; not downloaded");
+                continue;
+            }
+            keys.push_back(key);
+        }
         return keys;
     }
 
@@ -78,7 +87,7 @@ protected:
         m_keys.clear();
     }
     void OnDestroy() override {
-        if (StoryHandler::Exists()) StoryHandler::Instance()->onPlotExecute.Remove(subscription_);
+        if (StoryHandler::HasInstance()) StoryHandler::Instance()->onPlotExecute.Remove(subscription_);
         Tavrek::Utility::SceneSingleton<TSingleton>::OnDestroy();
     }
     // The addressable content system's load of one key (none until the content system is wired).

@@ -10,6 +10,7 @@
 #include "engine/text/Format.h"
 #include "engine/text/Strings.h"
 #include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/startup/AddressDeleteManager.h"
 #include "game/foundation/startup/MainGameFlow.h"
 #include "game/foundation/startup/SceneController.h"
 #include "game/foundation/story/SystemController.h"
@@ -87,7 +88,7 @@ void StoryHandler::Awake() {
 }
 
 void StoryHandler::OnDestroy() {
-    if (DebugWindow::Exists()) DebugWindow::Instance()->onFaultConfirmed.Remove(faultSubscription_);
+    if (DebugWindow::HasInstance()) DebugWindow::Instance()->onFaultConfirmed.Remove(faultSubscription_);
     SceneSingleton<StoryHandler>::OnDestroy();
 }
 
@@ -214,6 +215,7 @@ engine::Task<> StoryHandler::DownloadAssets() {
     auto job = [flow](size_t i) {
         return flow && i < flow->StoryDownloadAssetsJobID.size() ? flow->StoryDownloadAssetsJobID[i] : -1;
     };
+    if (auto* records = AddressDeleteManager::instance) records->AddNewAddressBookStore();
     co_await CharactersHandler::Instance()->DownloadAssets(job(0), 1.f);
     co_await BackgroundHandler::Instance()->DownloadAssets(job(1), 1.f);
     co_await RequisiteHandler::Instance()->DownloadAssets(job(2), 1.f);
@@ -221,6 +223,10 @@ engine::Task<> StoryHandler::DownloadAssets() {
     co_await VfxHandler::Instance()->DownloadAssets(job(4), 1.f);
     co_await BgmHandler::Instance()->DownloadAssets(job(5), 1.f);
     co_await SfxHandler::Instance()->DownloadAssets(job(6), 1.f);
+    if (auto* records = AddressDeleteManager::instance) {
+        records->SaveAddressRecordData();
+        records->ClearOldAddressRecordData();
+    }
     co_await FirstNextPlot(0);
 }
 

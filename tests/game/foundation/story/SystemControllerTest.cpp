@@ -69,7 +69,8 @@ TEST_F(StoryState, TheMessengerSavesItsOwnPositionAndANewBookEndsAnUnfinishedExc
     Load(2);
     system().ReadyMessageStateAndSaveRecord();
     EXPECT_TRUE(Saved());
-    EXPECT_TRUE(logs().Contains("SaveRecordPlotID : Offline1_Plot_Chapter_1 Plot ID : -1"));
+    EXPECT_TRUE(logs().Contains("SaveRecordPlotID : Offline1_Plot_Chapter_1 Plot ID : " +
+                                std::to_string(StoryHandler::Instance()->plotIndex() - 1)));
     Forget();
     Pause();  // in the messenger the regular save is skipped
     EXPECT_FALSE(Saved());

@@ -80,7 +80,7 @@ TEST_F(StoryRecords, AServerChapterIsReadFromTheCacheAndUnsafeIdsAreRefused) {
         unsafe._id = id;
         EXPECT_FALSE(Load(book, 3, true, unsafe).has_value()) << book << " " << id;
     }
-    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "is not a safe file name"));
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "is not a plain name"));
 }
 
 TEST_F(StoryRecords, RegistrationRecordsAssetNamesChoiceVariablesAndFaultyRows) {
@@ -94,8 +94,9 @@ TEST_F(StoryRecords, RegistrationRecordsAssetNamesChoiceVariablesAndFaultyRows) 
     EXPECT_EQ(Prefs::GetString("Offline1/ChoiceVar_placea"), "park/1") << "stored before any row plays";
     EXPECT_EQ(Tavrek::Story::BackgroundHandler::Instance()->m_keys, (std::vector<std::string>{"park", "beach", "Ken", "Out"}));
     EXPECT_EQ(Tavrek::Story::IconHandler::Instance()->m_keys, std::vector<std::string>{"caller_ann"}) << "the word the row shows";
-    EXPECT_EQ(Tavrek::Story::BackgroundHandler::Instance()->DownloadKeys(), (std::vector<std::string>{"park", "beach", "Out"}))
-        << "a missing option's \"Ken\" is not asked of the content system";
+    EXPECT_TRUE(Tavrek::Story::BackgroundHandler::Instance()->DownloadKeys().empty()) << "no catalogue here";
+    EXPECT_TRUE(logs().Contains("Story asset park is not in the content catalogue"));
+    EXPECT_FALSE(logs().Contains("Story asset Ken")) << "a missing option's form is no asset";
     for (int i = 0; i < static_cast<int>(story().plotCount()); ++i) EXPECT_EQ((*story().m_story()->plots)[static_cast<size_t>(i)].id, i);
 }
 
