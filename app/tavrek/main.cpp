@@ -9,6 +9,7 @@
 
 #include "app/tavrek/GameHost.h"
 #include "engine/core/Application.h"
+#include "engine/core/LargeStack.h"
 #include "engine/core/StopSignal.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/DataFolderLock.h"
@@ -102,6 +103,11 @@ int main(int argc, char** argv) {
     if (options.headless && options.script.empty() && options.frames < 0 && options.seconds < 0)
         options.interactive = true;
     engine::StopSignal::Install();
-    GameHost host(options);
-    return host.Run();
+    // Story rows are dispatched inside one another, so the game runs on a large stack.
+    int code = 0;
+    engine::RunOnLargeStack([&] {
+        GameHost host(options);
+        code = host.Run();
+    });
+    return code;
 }

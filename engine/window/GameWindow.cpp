@@ -41,6 +41,8 @@ GameWindow::~GameWindow() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The game loop runs on a thread of its own, whose SDL thread-local data is not freed at exit.
+    SDL_TLSCleanup();
 }
 
 void GameWindow::SyncScreen() {
