@@ -7,7 +7,7 @@
 
 inline engine::GameObject& Box(engine::GameObject& parent, const std::string& name, engine::Rect r) {
     auto& go = engine::CreateUIObject(parent, name);
-    auto& rt = static_cast<engine::RectTransform&>(go.transform());
+    auto& rt = *engine::RectTransformOf(go);
     rt.SetAnchors({0, 0}, {0, 0});
     rt.SetPivot({0, 0});
     rt.SetSizeDelta({r.width, r.height});

@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "bench/BenchTitle.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
@@ -54,14 +55,7 @@ public:
 private:
     void Boot() {
         engine_.reset();
-        engine::EngineConfig config;
-        config.logToFile = false;
-        config.app.dataPath = root_.string();
-        config.app.cachePath = (root_ / "cache").string();
-        config.app.contentPath = TAVREK_SOURCE_DIR "/content";
-        engine_ = std::make_unique<engine::Engine>(config);
-        game::RegisterGameScenes();
-        engine_->Start(game::TitleSceneIndex);
+        engine_ = StartTitleEngine(root_);
         engine_->Step();
     }
     void Tap(const std::string& path) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/BenchBox.h"
+#include "bench/BenchTitle.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/media/Sprite.h"
@@ -52,14 +53,7 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "tavrek-bench-XXXXXX").string();
         root_ = mkdtemp(pattern.data());
         engine::Debug::SetEchoToStderr(false);
-        engine::EngineConfig config;
-        config.logToFile = false;
-        config.app.dataPath = root_.string();
-        config.app.cachePath = (root_ / "cache").string();
-        config.app.contentPath = TAVREK_SOURCE_DIR "/content";
-        engine_ = std::make_unique<engine::Engine>(config);
-        game::RegisterGameScenes();
-        engine_->Start(game::TitleSceneIndex);
+        engine_ = StartTitleEngine(root_);
         for (int i = 0; i < 30; ++i) engine_->Step();
     }
     ~TitleScreen() {

@@ -51,7 +51,7 @@ void BuildStoryScene(engine::Scene& scene) {
     BuildStoryEngine(scene);
     auto& canvas = engine::CreateCanvas(scene, "StoryCanvas", 0);
     auto& bar = engine::CreateUIObject(canvas, "CurrencyBar");
-    auto& rect = static_cast<engine::RectTransform&>(bar.transform());
+    auto& rect = *engine::RectTransformOf(bar);
     rect.SetAnchors({0, 0.94f}, {1, 1});
     rect.SetSizeDelta({0, 0});
     bar.AddComponent<engine::Image>().color = {0, 0, 0, 0.5f};

@@ -19,7 +19,7 @@ protected:
         EngineFixture::SetUp();
         BootEmpty();
         panel = &engine::CreateUIObject(engine().activeScene(), "Panel");
-        rt = static_cast<engine::RectTransform*>(&panel->transform());
+        rt = engine::RectTransformOf(*panel);
     }
 };
 

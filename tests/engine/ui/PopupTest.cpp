@@ -25,8 +25,8 @@ engine::Prefab MessagePopup() {
                 title.AddComponent<engine::Text>();
                 engine::CreateUIObject(root, "Icon").AddComponent<engine::Image>();
                 auto& close = engine::CreateUIObject(root, "Close");
-                static_cast<engine::RectTransform&>(close.transform()).SetAnchors({1, 1}, {1, 1});
-                static_cast<engine::RectTransform&>(close.transform()).SetAnchoredPosition({-100, -100});
+                engine::RectTransformOf(close)->SetAnchors({1, 1}, {1, 1});
+                engine::RectTransformOf(close)->SetAnchoredPosition({-100, -100});
                 close.AddComponent<engine::Image>();
                 close.AddComponent<engine::Button>().onClick.Add([&root] { root.GetComponent<UIPopup>()->Hide(); });
             }};

@@ -28,7 +28,7 @@ protected:
     static engine::GameObject& Box(engine::GameObject& parent, const std::string& name, engine::Rect r,
                                    bool withImage = true) {
         auto& go = engine::CreateUIObject(parent, name);
-        auto& rt = static_cast<engine::RectTransform&>(go.transform());
+        auto& rt = *engine::RectTransformOf(go);
         rt.SetAnchors({0, 0}, {0, 0});
         rt.SetPivot({0, 0});
         rt.SetSizeDelta({r.width, r.height});
@@ -38,7 +38,7 @@ protected:
     }
 
     static engine::RectTransform& RT(engine::GameObject& go) {
-        return static_cast<engine::RectTransform&>(go.transform());
+        return *engine::RectTransformOf(go);
     }
 
     engine::GameObject* canvas = nullptr;
