@@ -1,7 +1,9 @@
 // The story interpreter on a generated chapter of 100,000 instant rows (labels, flags, flag
 // jumps, lines with choice-variable tokens, holds of 0 s, menus picked at once), on the virtual
 // clock and the game loop's large stack. Reported: rows per second from StartStory to the end
-// row (loading, registration and play), and of the loading and registration alone.
+// row (loading, registration and play), and of the loading and registration alone; beside them,
+// measured in the same run, two baselines: a bare parse and walk of the same script text, and
+// as many frames of the idle story scene as the chapter plays.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -136,17 +138,25 @@ public:
     }
     void PlayToTheEnd() {
         engine::RunOnLargeStack([this] {
-            for (int frames = 0; !SystemController::instance->_doneStory; ++frames) {
-                if (frames > kRows) throw std::runtime_error("the chapter did not reach its end");
+            for (framesPlayed_ = 0; !SystemController::instance->_doneStory; ++framesPlayed_) {
+                if (framesPlayed_ > kRows) throw std::runtime_error("the chapter did not reach its end");
                 engine_->Step();
             }
         });
     }
     int rows() const { return StoryHandler::Instance()->plotCount(); }
+    int framesPlayed() const { return framesPlayed_; }
+    // The story scene's frames with nothing to play.
+    void StepIdle(int frames) {
+        engine::RunOnLargeStack([this, frames] {
+            for (int i = 0; i < frames; ++i) engine_->Step();
+        });
+    }
 
 private:
     std::filesystem::path root_;
     std::unique_ptr<engine::Engine> engine_;
+    int framesPlayed_ = 0;
 };
 
 void BM_StoryChapterRowsWithRegistration(benchmark::State& state) {
@@ -166,5 +176,32 @@ void BM_StoryChapterRowsWithRegistration(benchmark::State& state) {
     state.counters["registration_rows_per_s"] = rows * iterations / startSeconds;
 }
 BENCHMARK(BM_StoryChapterRowsWithRegistration)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// Baseline: the script text parsed and each row's keyword read, nothing registered or played.
+void BM_StoryBaselineParseAndWalk(benchmark::State& state) {
+    const std::string text = GeneratedChapter();
+    size_t rows = 0;
+    for (auto _ : state) {
+        const auto doc = nlohmann::json::parse(text);
+        size_t commands = 0;
+        for (const auto& row : doc) commands += row.at("Actor").get_ref<const std::string&>().starts_with('@');
+        benchmark::DoNotOptimize(commands);
+        rows = doc.size();
+    }
+    state.counters["rows_per_s"] = benchmark::Counter(static_cast<double>(rows * state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_StoryBaselineParseAndWalk)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// Baseline: as many frames of the story scene as the chapter took, with no chapter playing.
+void BM_StoryBaselineIdleFrames(benchmark::State& state) {
+    StoryRun run;
+    run.Boot();
+    run.Start();
+    run.PlayToTheEnd();
+    const int frames = run.framesPlayed();
+    for (auto _ : state) run.StepIdle(frames);
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_StoryBaselineIdleFrames)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/core/Prefs.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <chrono>
@@ -76,22 +77,43 @@ std::optional<float> ParseFloat(const std::string& text) {
     return value;
 }
 
-std::string Encode(const Values& values) {
-    nlohmann::json entries = nlohmann::json::object();
-    for (const auto& [key, value] : values) {
-        nlohmann::json entry;
-        if (const int* i = std::get_if<int>(&value)) {
-            entry = {{"type", "int"}, {"value", *i}};
-        } else if (const float* f = std::get_if<float>(&value)) {
-            entry = {{"type", "float"}, {"value", FloatText(*f)}};
-        } else {
-            entry = {{"type", "string"}, {"value", std::get<std::string>(value)}};
-        }
-        entries[key] = std::move(entry);
+// A JSON string; invalid UTF-8 from a caller is written as U+FFFD rather than failing the save.
+// Plain printable ASCII, the usual case, is copied as it stands.
+void AppendQuoted(std::string& out, const std::string& text) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+    });
+    if (!plain) {
+        out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
     }
-    nlohmann::json doc = {{"version", kFormatVersion}, {"values", std::move(entries)}};
-    // Invalid UTF-8 from a caller is written as U+FFFD rather than failing the save.
-    return doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+// Written straight out rather than through a document tree: a story saves the whole store at
+// every pick, and the store grows with every flag a book has set. Members in the order the
+// tree would write them (sorted), so the text is the same.
+std::string Encode(const Values& values) {
+    std::string out = "{\"values\":{";
+    bool first = true;
+    for (const auto& [key, value] : values) {
+        if (!first) out += ',';
+        first = false;
+        AppendQuoted(out, key);
+        if (const int* i = std::get_if<int>(&value)) {
+            out += ":{\"type\":\"int\",\"value\":" + std::to_string(*i) + '}';
+        } else if (const float* f = std::get_if<float>(&value)) {
+            out += ":{\"type\":\"float\",\"value\":\"" + FloatText(*f) + "\"}";
+        } else {
+            out += ":{\"type\":\"string\",\"value\":";
+            AppendQuoted(out, std::get<std::string>(value));
+            out += '}';
+        }
+    }
+    out += "},\"version\":" + std::to_string(kFormatVersion) + '}';
+    return out;
 }
 
 // Throws std::runtime_error or a json exception on anything our writer would not produce.

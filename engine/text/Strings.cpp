@@ -152,8 +152,21 @@ std::vector<std::string> Split(std::string_view s, std::string_view separator, b
     return pieces;
 }
 
-std::string ToLowerInvariant(std::string_view s) { return MapCase(s, LowerOf); }
-std::string ToUpperInvariant(std::string_view s) { return MapCase(s, UpperOf); }
+namespace {
+// ASCII text maps byte by byte; anything else goes through the code-point tables.
+template <class Map>
+std::string MapCaseFast(std::string_view s, Map map, char from, char to, int delta) {
+    std::string out(s);
+    for (char& c : out) {
+        if (static_cast<unsigned char>(c) >= 0x80) return MapCase(s, map);
+        if (c >= from && c <= to) c = static_cast<char>(c + delta);
+    }
+    return out;
+}
+}  // namespace
+
+std::string ToLowerInvariant(std::string_view s) { return MapCaseFast(s, LowerOf, 'A', 'Z', 32); }
+std::string ToUpperInvariant(std::string_view s) { return MapCaseFast(s, UpperOf, 'a', 'z', -32); }
 
 bool Contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.starts_with(prefix); }

@@ -27,6 +27,8 @@ TEST(Strings, InvariantCaseMapping) {
               "STRA\u00DFE \u0178 \u03A3 \u039C \u0406 \u1EA0 \u00F7");
     EXPECT_EQ(engine::ToLowerInvariant("\u4F60\u597D \u0130 \xFF\xC3"), "\u4F60\u597D \u0130 \xFF\xC3")
         << "unmapped characters and malformed bytes pass through";
+    EXPECT_EQ(engine::ToLowerInvariant("@Tag Z_[a]@ 09"), "@tag z_[a]@ 09");
+    EXPECT_EQ(engine::ToUpperInvariant("@tag z_{A}` 09"), "@TAG Z_{A}` 09");
 }
 
 TEST(Strings, OrdinalSearchAndReplace) {
