@@ -92,7 +92,15 @@ int GameHost::RunCommands() {
         return reader.RunScript(in);
     }
     engine::LineReader input(0);
-    return reader.RunInteractive([&input](std::string& line) { return input.Next(line); });
+    if (!window_) return reader.RunInteractive([&input](std::string& line) { return input.Next(line); });
+    // While a command is awaited the window stays live (drawn, resized, closable); the game's
+    // time still moves only by commands, and input taken meanwhile reaches the next frame.
+    auto live = [this] {
+        if (!window_->Poll()) return false;
+        window_->Draw();
+        return true;
+    };
+    return reader.RunInteractive([&input, &live](std::string& line) { return input.Next(line, live); });
 }
 
 int GameHost::RunLoop() {

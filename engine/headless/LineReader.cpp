@@ -9,7 +9,10 @@
 
 namespace engine {
 
-bool LineReader::Next(std::string& line) {
+bool LineReader::Next(std::string& line) { return Next(line, {}, -1); }
+
+bool LineReader::Next(std::string& line, const Idle& idle, int idleMs) {
+    const int timeout = idle ? idleMs : -1;
     for (;;) {
         if (StopSignal::Requested()) return false;
         if (auto end = buffer_.find('\n'); end != std::string::npos) {
@@ -24,10 +27,14 @@ bool LineReader::Next(std::string& line) {
             return true;
         }
         pollfd fds[2] = {{fd_, POLLIN, 0}, {StopSignal::WakeFd(), POLLIN, 0}};
-        int ready = ::poll(fds, fds[1].fd >= 0 ? 2 : 1, -1);
+        int ready = ::poll(fds, fds[1].fd >= 0 ? 2 : 1, timeout);
         if (ready < 0) {
             if (errno == EINTR) continue;
             return false;
+        }
+        if (ready == 0) {
+            if (!idle()) return false;
+            continue;
         }
         if (fds[1].revents) continue;  // the stop request is read above
         char chunk[4096];

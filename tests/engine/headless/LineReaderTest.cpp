@@ -49,3 +49,26 @@ TEST(LineReader, AStopRequestEndsAWaitForInput) {
     EXPECT_TRUE(engine::StopSignal::Requested());
     engine::StopSignal::Clear();
 }
+
+TEST(LineReader, IdleRunsWhileNoLineIsThereAndCanEndTheInput) {
+    Pipe pipe;
+    engine::LineReader reader(pipe.fd[0]);
+    std::string line;
+    int idles = 0;
+    // A line already there is read without idling.
+    pipe.Write("look\n");
+    ASSERT_TRUE(reader.Next(line, [&] { return ++idles, true; }, 0));
+    EXPECT_EQ(line, "look");
+    EXPECT_EQ(idles, 0);
+    // Nothing there: idle runs until it says the input is over (a closed window).
+    EXPECT_FALSE(reader.Next(line, [&] { return ++idles < 3; }, 0));
+    EXPECT_EQ(idles, 3);
+    // A line arriving while idling is read on the next poll.
+    idles = 0;
+    EXPECT_TRUE(reader.Next(line, [&] {
+        if (++idles == 2) pipe.Write("tap 1\n");
+        return true;
+    }, 0));
+    EXPECT_EQ(line, "tap 1");
+    EXPECT_EQ(idles, 2);
+}
