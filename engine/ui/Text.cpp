@@ -42,8 +42,15 @@ const TextBlock& Text::Layout(float wrapWidth) const {
         for (auto& r : parts) r.text = BidiText::Shape(r.text);
     TextBlock block = TextMetrics::Layout(parts, wrapWidth, lineSpacing);
     // Right-to-left lines break in logical order, then each is put in display order.
+    // Such a line is drawn as one piece in its first look.
     if (isRightToLeftText)
-        for (auto& line : block.lines) line.text = BidiText::Visual(line.text);
+        for (auto& line : block.lines) {
+            line.text = BidiText::Visual(line.text);
+            if (line.pieces.empty()) continue;
+            line.pieces.resize(1);
+            line.pieces[0].text = line.text;
+            line.pieces[0].width = line.width;
+        }
     cache = {text, fontSize, wrapWidth, lineSpacing, richText, isRightToLeftText, fontStyle, std::move(block)};
     return cache.block;
 }

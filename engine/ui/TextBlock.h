@@ -3,12 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/TextRun.h"
+
 namespace engine {
+
+// A stretch of a line in one look, with its width.
+struct TextPiece : TextRun {
+    float width = 0;
+};
 
 struct TextLine {
     std::string text;  // UTF-8, without the spaces the line broke at
     float width = 0;
     float height = 0;
+    std::vector<TextPiece> pieces;  // the line's text by look, in order (one piece for a right-to-left line)
 };
 
 struct TextBlock {

@@ -126,13 +126,15 @@ struct Glyph {
     char32_t cp;
     float advance;  // canvas units
     float size;
+    size_t run;     // index of the run it came from
 };
 
 // Code points with their advances; words are shaped whole, spaces and ideographs one by one.
 std::vector<Glyph> Shape(const std::vector<TextRun>& runs) {
     std::vector<Glyph> out;
     Font& font = TheFont();
-    for (auto& run : runs) {
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const TextRun& run = runs[r];
         std::u32string cps = Decode(run.text);
         size_t i = 0;
         while (i < cps.size()) {
@@ -141,10 +143,10 @@ std::vector<Glyph> Shape(const std::vector<TextRun>& runs) {
             if (!IsSpace(c) && c != U'\n' && !IsCjk(c))
                 while (j < cps.size() && !IsSpace(cps[j]) && cps[j] != U'\n' && !IsCjk(cps[j])) ++j;
             if (c == U'\n') {
-                out.push_back({c, 0.f, run.size});
+                out.push_back({c, 0.f, run.size, r});
             } else {
                 const auto& adv = font.Shape(cps.data() + i, cps.data() + j);
-                for (size_t k = i; k < j; ++k) out.push_back({cps[k], adv[k - i] * run.size, run.size});
+                for (size_t k = i; k < j; ++k) out.push_back({cps[k], adv[k - i] * run.size, run.size, r});
             }
             i = j;
         }
@@ -154,16 +156,21 @@ std::vector<Glyph> Shape(const std::vector<TextRun>& runs) {
 
 class LineBuilder {
 public:
-    LineBuilder(const std::vector<Glyph>& glyphs, float lineHeightEm, float defaultSize)
-        : glyphs_(glyphs), lineHeightEm_(lineHeightEm), defaultSize_(defaultSize) {}
+    LineBuilder(const std::vector<TextRun>& runs, const std::vector<Glyph>& glyphs, float lineHeightEm, float defaultSize)
+        : runs_(runs), glyphs_(glyphs), lineHeightEm_(lineHeightEm), defaultSize_(defaultSize) {}
 
     void Emit(size_t begin, size_t end, float width) {
         TextLine line;
         std::u32string cps;
         float size = 0;
+        size_t pieceStart = begin;
         for (size_t k = begin; k < end; ++k) {
             cps.push_back(glyphs_[k].cp);
             size = std::max(size, glyphs_[k].size);
+            if (k + 1 == end || glyphs_[k + 1].run != glyphs_[k].run) {
+                AddPiece(line, pieceStart, k + 1);
+                pieceStart = k + 1;
+            }
         }
         if (size == 0) size = begin < glyphs_.size() ? glyphs_[begin].size : defaultSize_;
         line.text = Encode(cps.data(), cps.data() + cps.size());
@@ -177,6 +184,19 @@ public:
     TextBlock block;
 
 private:
+    void AddPiece(TextLine& line, size_t begin, size_t end) {
+        TextPiece piece;
+        static_cast<TextRun&>(piece) = runs_[glyphs_[begin].run];
+        std::u32string cps;
+        for (size_t k = begin; k < end; ++k) {
+            cps.push_back(glyphs_[k].cp);
+            piece.width += glyphs_[k].advance;
+        }
+        piece.text = Encode(cps.data(), cps.data() + cps.size());
+        line.pieces.push_back(std::move(piece));
+    }
+
+    const std::vector<TextRun>& runs_;
     const std::vector<Glyph>& glyphs_;
     float lineHeightEm_;
     float defaultSize_;
@@ -244,7 +264,7 @@ float TextMetrics::Width(std::string_view utf8, float fontSize) {
 TextBlock TextMetrics::Layout(const std::vector<TextRun>& runs, float wrapWidth, float lineSpacing) {
     std::vector<Glyph> glyphs = Shape(runs);
     float defaultSize = runs.empty() ? 0.f : runs.back().size;
-    LineBuilder builder(glyphs, TheFont().lineHeight() * lineSpacing, defaultSize);
+    LineBuilder builder(runs, glyphs, TheFont().lineHeight() * lineSpacing, defaultSize);
     if (glyphs.empty()) return builder.block;
     size_t start = 0;
     for (size_t i = 0; i <= glyphs.size(); ++i) {

@@ -244,10 +244,26 @@ void UiRenderer::DrawItem(const Item& item, const Viewport& vp) {
         const TextBlock& block = text->Layout();
         float ax = AlignmentOnAxis(text->alignment, 0), ay = AlignmentOnAxis(text->alignment, 1);
         float top = dst.y + (dst.height - block.height * toTarget) * ay;
-        float ascender = glyphs_.Ascender(pixelSize);
+        // Rich-text pieces carry their own colour and size; the graphic's alpha scales theirs.
+        const float alphaScale = c.a > 0.f ? alpha / c.a : 0.f;
         for (const TextLine& line : block.lines) {
             float left = dst.x + (dst.width - line.width * toTarget) * ax;
-            glyphs_.DrawLine(line.text, pixelSize, left, std::round(top + ascender), r, gr, b, a);
+            int linePixels = pixelSize;
+            for (const TextPiece& piece : line.pieces)
+                linePixels = std::max(linePixels, static_cast<int>(std::lround(piece.size * toTarget)));
+            const float baseline = std::round(top + glyphs_.Ascender(linePixels));
+            if (line.pieces.empty()) {
+                glyphs_.DrawLine(line.text, pixelSize, left, baseline, r, gr, b, a);
+            } else {
+                for (const TextPiece& piece : line.pieces) {
+                    const int size = static_cast<int>(std::lround(piece.size * toTarget));
+                    const Color& pc = piece.color;
+                    if (size >= 1)
+                        glyphs_.DrawLine(piece.text, size, left, baseline, Byte(pc.r), Byte(pc.g), Byte(pc.b),
+                                         Byte(std::min(1.f, pc.a * alphaScale)));
+                    left += piece.width * toTarget;
+                }
+            }
             top += line.height * toTarget;
         }
         return;

@@ -150,6 +150,25 @@ TEST_F(TextLayoutTest, WrapBreaksAtTheLastSpaceThatFits) {
     EXPECT_EQ(label.Layout().lines.size(), 1u);
 }
 
+TEST_F(TextLayoutTest, LinesKeepTheirRichTextPiecesAcrossAWrap) {
+    const float size = 30;
+    auto& label = Label("aaa <color=#FF0000>bbb ccc</color> ddd", size, TextMetrics::Width("aaa bbb", size) + 1);
+    const auto& block = label.Layout();
+    ASSERT_EQ(block.lines.size(), 2u);
+    const std::vector<std::vector<std::string>> texts = {{"aaa ", "bbb"}, {"ccc", " ddd"}};
+    for (size_t i = 0; i < 2; ++i) {
+        const auto& line = block.lines[i];
+        ASSERT_EQ(line.pieces.size(), 2u) << i;
+        float width = 0;
+        for (size_t k = 0; k < 2; ++k) {
+            EXPECT_EQ(line.pieces[k].text, texts[i][k]);
+            width += line.pieces[k].width;
+        }
+        EXPECT_NEAR(width, line.width, 0.01f) << i;
+        EXPECT_EQ(line.pieces[i == 0 ? 1 : 0].color, (Color{1, 0, 0, 1}));
+    }
+}
+
 TEST_F(TextLayoutTest, AFitterSizesAWrappedTextToItsPreferredHeight) {
     auto& label = Label("A reply long enough to need more than one line in a chat bubble of this width", 40, 500);
     auto& fitter = label.gameObject().AddComponent<engine::ContentSizeFitter>();

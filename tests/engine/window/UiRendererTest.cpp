@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMetrics.h"
 #include "engine/io/FileUtil.h"
 #include "engine/window/PngFile.h"
 #include "tests/engine/window/WindowTestScene.h"
@@ -58,6 +59,34 @@ TEST_F(UiRendererTest, RightToLeftTextInks) {
     auto [inside, outside] = Ink(Screenshot::Capture(), {100, 1000, 700, 120});
     EXPECT_GT(inside, 500);
     EXPECT_EQ(outside, 0);
+}
+
+TEST_F(UiRendererTest, RichTextDrawsEachPieceInItsOwnColourAndSize) {
+    auto& label = Box(*canvas, "Label", {100, 1000, 800, 200}, false);
+    auto& text = label.AddComponent<engine::Text>();
+    text.text = std::string("<color=#FF0000>WWW</color><color=#00FF00><size=120>WWW</size></color>");
+    text.fontSize = 60.f;
+    text.alignment = engine::TextAnchor::MiddleLeft;
+    const auto px = Screenshot::Capture();
+    auto count = [&](int x0, int x1, int y0, int y1) {
+        struct { int red = 0, green = 0, white = 0; } n;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const auto p = px.At(x, y);
+                if (p.r > 200 && p.g < 60 && p.b < 60) ++n.red;
+                if (p.g > 200 && p.r < 60 && p.b < 60) ++n.green;
+                if (p.r > 200 && p.g > 200 && p.b > 200) ++n.white;
+            }
+        return n;
+    };
+    const float split = 100 + engine::TextMetrics::Width("WWW", 60.f);
+    const auto left = count(100, static_cast<int>(split) - 2, 1000, 1200);
+    const auto right = count(static_cast<int>(split) + 2, 900, 1000, 1200);
+    EXPECT_GT(left.red, 500);
+    EXPECT_EQ(left.green, 0);
+    EXPECT_GT(right.green, 4 * left.red) << "the second piece is drawn at twice the size";
+    EXPECT_EQ(right.red, 0);
+    EXPECT_EQ(left.white + right.white, 0) << "no piece in the graphic's own colour";
 }
 
 TEST_F(UiRendererTest, PopupCanvasCoversThePageWhateverTheTreeOrder) {
