@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -34,6 +35,15 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 
 SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
+
+// A rotated rectangle's own size about its centre, from its world corners (lower-left, upper-left,
+// upper-right, lower-right).
+Rect Unrotated(const std::array<Vector3, 4>& c) {
+    const float w = std::hypot(c[3].x - c[0].x, c[3].y - c[0].y);
+    const float h = std::hypot(c[1].x - c[0].x, c[1].y - c[0].y);
+    const float cx = (c[0].x + c[2].x) / 2, cy = (c[0].y + c[2].y) / 2;
+    return {cx - w / 2, cy - h / 2, w, h};
+}
 
 }  // namespace
 
@@ -67,6 +77,8 @@ void UiRenderer::Gather(GameObject& go, Context ctx, int& depth) {
     }
     if (ctx.canvas && node.rect) {
         Rect world = node.rect->worldRect();
+        const float angle = std::remainder(node.rect->worldRotationZ(), 360.f);
+        Rect drawn = angle == 0.f ? world : Unrotated(node.rect->GetWorldCorners());
         bool clips = false, hideOwn = false;
         for (auto& part : node.parts)
             if (part.mask && part.component->enabled()) {
@@ -80,7 +92,7 @@ void UiRenderer::Gather(GameObject& go, Context ctx, int& depth) {
             if (!g || !g->enabled()) continue;
             int d = depth++;
             if (hideOwn) continue;
-            items_.push_back({ctx.layer, ctx.order, d, g, world, ctx.clip, ctx.clipped});
+            items_.push_back({ctx.layer, ctx.order, d, g, drawn, ctx.clip, ctx.clipped, angle});
         }
         if (clips) {
             ctx.clip = ctx.clipped ? Intersect(ctx.clip, world) : world;
@@ -219,18 +231,39 @@ void UiRenderer::DrawItem(const Item& item, const Viewport& vp) {
     Rect dst = vp.ToTarget(item.world);
 
     // Blending costs a read of every pixel: opaque drawing writes instead.
+    // Screen rotation is counter-clockwise with y up; the target's is clockwise with y down. A
+    // rotated area turns about the item's centre.
+    const double turn = -item.angle;
+    const SDL_FPoint pivot{dst.x + dst.width / 2, dst.y + dst.height / 2};
     auto fill = [&](const Rect& area) {
         SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, r, gr, b, a);
         SDL_FRect f = ToSdl(area);
-        SDL_RenderFillRectF(renderer_, &f);
+        if (turn == 0) {
+            SDL_RenderFillRectF(renderer_, &f);
+            return;
+        }
+        const float cs = static_cast<float>(std::cos(turn * M_PI / 180)), sn = static_cast<float>(std::sin(turn * M_PI / 180));
+        SDL_Vertex v[4];
+        const SDL_FPoint corners[4] = {{f.x, f.y}, {f.x + f.w, f.y}, {f.x + f.w, f.y + f.h}, {f.x, f.y + f.h}};
+        for (int i = 0; i < 4; ++i) {
+            const float dx = corners[i].x - pivot.x, dy = corners[i].y - pivot.y;
+            v[i] = {{pivot.x + dx * cs - dy * sn, pivot.y + dx * sn + dy * cs}, {r, gr, b, a}, {0, 0}};
+        }
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
     };
     auto copy = [&](SDL_Texture* tex, bool opaque, const SDL_Rect* src, const Rect& area) {
-        SDL_SetTextureBlendMode(tex, opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(tex, opaque && a == 255 && turn == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(tex, r, gr, b);
         SDL_SetTextureAlphaMod(tex, a);
         SDL_FRect f = ToSdl(area);
-        SDL_RenderCopyF(renderer_, tex, src, &f);
+        if (turn == 0) {
+            SDL_RenderCopyF(renderer_, tex, src, &f);
+            return;
+        }
+        const SDL_FPoint center{pivot.x - f.x, pivot.y - f.y};
+        SDL_RenderCopyExF(renderer_, tex, src, &f, turn, &center, SDL_FLIP_NONE);
     };
 
     if (auto* text = dynamic_cast<Text*>(g)) {

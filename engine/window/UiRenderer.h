@@ -48,9 +48,10 @@ private:
     struct Item {
         int layer, order, depth;
         Graphic* graphic;
-        Rect world;
+        Rect world;  // unrotated, about the rectangle's centre
         Rect clip;
         bool clipped;
+        float angle = 0;  // degrees about z, counter-clockwise
     };
     struct WorldItem {
         int layer, order, depth;

@@ -105,6 +105,34 @@ TEST_F(UiRendererTest, PopupCanvasCoversThePageWhateverTheTreeOrder) {
     EXPECT_TRUE(Same(px.At(540, 960), kRed));
 }
 
+TEST_F(UiRendererTest, RotatedImagesTurnAboutTheirCentre) {
+    auto turn = [](engine::GameObject& go, float degrees) {
+        auto& rt = RT(go);
+        const engine::Vector2 size = rt.rect().size(), at = rt.anchoredPosition();
+        rt.SetPivot({0.5f, 0.5f});
+        rt.SetAnchoredPosition({at.x + size.x / 2, at.y + size.y / 2});
+        go.transform().localEulerAngles.z = degrees;
+    };
+    // A filled square turned 45 degrees: a diamond inside its bounds.
+    auto& square = Box(*canvas, "Square", {400, 800, 200, 200});
+    Paint(square, {1, 0, 0, 1});
+    turn(square, 45.f);
+    // A textured square turned 90 degrees counter-clockwise: its top-left corner ends bottom left.
+    std::vector<uint8_t> rgba{255, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+    auto texture = std::make_shared<engine::Texture2D>();
+    ASSERT_TRUE(texture->LoadImage(engine::PngFile::Encode(2, 2, rgba)));
+    auto& pic = Box(*canvas, "Pic", {0, 0, 200, 200});
+    pic.GetComponent<engine::Image>()->sprite = engine::Sprite::Create(texture, {0, 0, 2, 2});
+    turn(pic, 90.f);
+    const auto px = Screenshot::Capture();
+    EXPECT_TRUE(Same(px.At(500, 900), kRed));
+    EXPECT_TRUE(Same(px.At(500, 1035), kRed)) << "a diamond reaches past the square's own top";
+    EXPECT_TRUE(Same(px.At(410, 810), kBlack)) << "the bounds' corner stays empty";
+    EXPECT_TRUE(Same(px.At(50, 50), kRed));
+    EXPECT_TRUE(Same(px.At(50, 150), (Rgba{255, 255, 255, 255})));
+    EXPECT_TRUE(Same(px.At(150, 50), (Rgba{255, 255, 255, 255})));
+}
+
 TEST_F(UiRendererTest, MaskClipsItsChildren) {
     auto& window = Box(*canvas, "Window", {100, 100, 200, 200});
     window.AddComponent<engine::Mask>().showMaskGraphic = false;
