@@ -36,6 +36,15 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
+Rect Bounds(const std::array<Vector3, 4>& c) {
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const auto& p : c) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // A rotated rectangle's own size about its centre, from its world corners (lower-left, upper-left,
 // upper-right, lower-right).
 Rect Unrotated(const std::array<Vector3, 4>& c) {
@@ -67,8 +76,11 @@ void UiRenderer::Gather(GameObject& go, Context ctx, int& depth) {
         Canvas* canvas = part.canvas;
         if (!canvas) continue;
         if (!canvas->enabled()) return;
-        // World-space canvases are drawn by a camera pass, not here.
-        if (canvas->rootCanvas().renderMode == RenderMode::WorldSpace) return;
+        // A world-space canvas's rectangles are in world units, seen through the main camera.
+        if (canvas->rootCanvas().renderMode == RenderMode::WorldSpace) {
+            ctx.world = Camera::main();
+            if (!ctx.world) return;
+        }
         const Canvas& sorting = canvas->sortingCanvas();
         ctx.canvas = true;
         ctx.layer = sorting.sortingLayerIndex();
@@ -76,9 +88,12 @@ void UiRenderer::Gather(GameObject& go, Context ctx, int& depth) {
         break;
     }
     if (ctx.canvas && node.rect) {
-        Rect world = node.rect->worldRect();
+        auto corners = node.rect->GetWorldCorners();
+        if (ctx.world)
+            for (auto& c : corners) c = ctx.world->WorldToScreenPoint(c);
+        const Rect world = Bounds(corners);
         const float angle = std::remainder(node.rect->worldRotationZ(), 360.f);
-        Rect drawn = angle == 0.f ? world : Unrotated(node.rect->GetWorldCorners());
+        const Rect drawn = angle == 0.f ? world : Unrotated(corners);
         bool clips = false, hideOwn = false;
         for (auto& part : node.parts)
             if (part.mask && part.component->enabled()) {

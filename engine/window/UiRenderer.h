@@ -20,6 +20,8 @@ struct SDL_Texture;
 
 namespace engine {
 
+class Camera;
+
 class GameObject;
 class Graphic;
 class ParticleSystem;
@@ -61,6 +63,7 @@ private:
     };
     struct Context {
         bool canvas = false;
+        Camera* world = nullptr;  // the camera a world-space canvas is seen through
         int layer = 0, order = 0;
         Rect clip{};
         bool clipped = false;

@@ -10,6 +10,7 @@
 #include "engine/media/SpriteRenderer.h"
 #include "engine/media/Texture2D.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
@@ -198,6 +199,26 @@ TEST_F(UiRendererTest, SpriteRendererFollowsTheCameraPanAndZoom) {
     px = Screenshot::Capture();
     EXPECT_TRUE(Same(px.At(540 - 384, 960), kRed));
     EXPECT_TRUE(Same(px.At(540, 960), kBlack));
+}
+
+TEST_F(UiRendererTest, WorldSpaceCanvasIsSeenThroughTheCamera) {
+    auto& cam = engine().activeScene().CreateObject("Main Camera");
+    auto& camera = cam.AddComponent<engine::Camera>();
+    camera.orthographicSize = 5;  // 192 pixels a unit
+    auto& world = engine::CreateCanvas(engine().activeScene(), "WorldCanvas", 0);
+    world.GetComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+    auto& rt = RT(world);
+    rt.SetSizeDelta({2, 2});
+    rt.SetAnchoredPosition({0, 0});
+    Paint(Box(world, "Red", {0, 0, 2, 2}), {1, 0, 0, 1});  // 2 x 2 units from the canvas's lower left
+    auto px = Screenshot::Capture();
+    EXPECT_TRUE(Same(px.At(540 - 190, 960 - 190), kRed));
+    EXPECT_TRUE(Same(px.At(540 + 190, 960 + 190), kRed));
+    EXPECT_TRUE(Same(px.At(540 + 200, 960), kBlack));
+    camera.orthographicSize = 2.5f;  // zoomed in: twice as big
+    px = Screenshot::Capture();
+    EXPECT_TRUE(Same(px.At(540 + 380, 960 + 380), kRed));
+    EXPECT_TRUE(Same(px.At(540 + 400, 960), kBlack));
 }
 
 TEST_F(UiRendererTest, ScreenshotCommandWritesAPngOfTheScreen) {
