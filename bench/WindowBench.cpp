@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "bench/BenchBox.h"
@@ -82,13 +83,17 @@ public:
         auto& name = Box(box, "Name", {40, 330, 500, 70}).AddComponent<engine::Text>();
         name.text = std::string("Liora");
         name.fontSize = 48.f;
-        auto& line = Box(box, "Line", {40, 40, 920, 280}).AddComponent<engine::Text>();
-        line.text = std::string("The gate opened without a sound, and the wind that came through it smelled of rain "
-                                "and of a city I had never seen.");
-        line.fontSize = 44.f;
+        line_ = &Box(box, "Line", {40, 40, 920, 280}).AddComponent<engine::Text>();
+        line_->text = std::string(kLine);
+        line_->fontSize = 44.f;
         engine_.Step();
     }
     engine::Engine& engine() { return engine_; }
+    // The typewriter's step: one more character of the line shown (round again at the end).
+    void RevealOneMore() {
+        shown_ = shown_ % kLine.size() + 1;
+        line_->text = std::string(kLine.substr(0, shown_));
+    }
 
 private:
     static engine::EngineConfig Config() {
@@ -97,7 +102,12 @@ private:
         config.logToFile = false;
         return config;
     }
+    static constexpr std::string_view kLine =
+        "The gate opened without a sound, and the wind that came through it smelled of rain and of a city I had "
+        "never seen.";
     engine::Engine engine_;
+    engine::Text* line_ = nullptr;
+    size_t shown_ = 0;
 };
 
 template <class Screen>
@@ -119,6 +129,27 @@ void BM_FrameWithoutDrawing(benchmark::State& state) {
     for (auto _ : state) screen.engine().Step();
 }
 
+// The window's way: only what changed since the last frame is drawn again. A still screen, and the
+// story screen while its line is typed out.
+template <class Screen, bool typing = false>
+void BM_DrawChanged(benchmark::State& state) {
+    Screen screen;
+    Target target;
+    engine::UiRenderer renderer(target.renderer);
+    auto vp = engine::Viewport::Fit(1080, 1920, 1080, 1920);
+    double redrawn = 0;
+    for (auto _ : state) {
+        if constexpr (typing) screen.RevealOneMore();
+        renderer.DrawChanged(vp);
+        SDL_RenderPresent(target.renderer);
+        redrawn += static_cast<double>(renderer.pixelsRedrawn());
+    }
+    state.counters["redrawn_px"] = redrawn / static_cast<double>(state.iterations());
+}
+
+BENCHMARK(BM_DrawChanged<TitleScreen>)->Name("BM_DrawChangedTitleScreen")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawChanged<StoryScreen>)->Name("BM_DrawChangedStoryScreen")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawChanged<StoryScreen, true>)->Name("BM_DrawChangedStoryTyping")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Draw<TitleScreen>)->Name("BM_DrawTitleScreen")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameWithoutDrawing<TitleScreen>)->Name("BM_TitleFrameWithoutDrawing")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Draw<StoryScreen>)->Name("BM_DrawStoryScreen")->Unit(benchmark::kMillisecond);

@@ -69,7 +69,7 @@ bool GameWindow::Poll() {
 }
 
 void GameWindow::Draw() {
-    ui_->Draw(viewport_);
+    ui_->DrawChanged(viewport_);
     SDL_RenderPresent(renderer_);
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -59,6 +61,7 @@ Rect Unrotated(const std::array<Vector3, 4>& c) {
 UiRenderer::UiRenderer(SDL_Renderer* renderer) : renderer_(renderer), glyphs_(renderer) {}
 
 UiRenderer::~UiRenderer() {
+    if (picture_) SDL_DestroyTexture(picture_);
     for (auto& [key, up] : textures_)
         if (up.texture) SDL_DestroyTexture(up.texture);
 }
@@ -94,6 +97,7 @@ void UiRenderer::Gather(GameObject& go, Context ctx, int& depth) {
         const Rect world = Bounds(corners);
         const float angle = std::remainder(node.rect->worldRotationZ(), 360.f);
         const Rect drawn = angle == 0.f ? world : Unrotated(corners);
+        const Rect bounds = world;
         bool clips = false, hideOwn = false;
         for (auto& part : node.parts)
             if (part.mask && part.component->enabled()) {
@@ -107,7 +111,7 @@ void UiRenderer::Gather(GameObject& go, Context ctx, int& depth) {
             if (!g || !g->enabled()) continue;
             int d = depth++;
             if (hideOwn) continue;
-            items_.push_back({ctx.layer, ctx.order, d, g, drawn, ctx.clip, ctx.clipped, angle});
+            items_.push_back({ctx.layer, ctx.order, d, g, drawn, ctx.clip, ctx.clipped, angle, bounds});
         }
         if (clips) {
             ctx.clip = ctx.clipped ? Intersect(ctx.clip, world) : world;
@@ -117,10 +121,7 @@ void UiRenderer::Gather(GameObject& go, Context ctx, int& depth) {
     for (size_t i = 0; i < go.children().size(); ++i) Gather(*go.children()[i], ctx, depth);
 }
 
-void UiRenderer::Draw(const Viewport& vp) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+void UiRenderer::Collect() {
     items_.clear();
     world_.clear();
     Engine* e = Engine::Current();
@@ -128,33 +129,225 @@ void UiRenderer::Draw(const Viewport& vp) {
     int depth = 0;
     for (Scene* s : e->loadedScenes())
         for (size_t i = 0; i < s->rootObjects().size(); ++i) Gather(*s->rootObjects()[i], {}, depth);
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    auto byOrder = [](const auto& a, const auto& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         return a.depth < b.depth;
-    });
-    Rect screen{0, 0, vp.screenWidth, vp.screenHeight};
-    std::stable_sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        return a.depth < b.depth;
-    });
-    for (const WorldItem& item : world_)
-        if (!item.onCanvas) DrawWorld(item, vp);
-    for (const Item& item : items_) {
-        Rect clip = item.clipped ? Intersect(item.clip, screen) : screen;
-        Rect target = vp.ToTarget(clip);
+    };
+    std::stable_sort(items_.begin(), items_.end(), byOrder);
+    std::stable_sort(world_.begin(), world_.end(), byOrder);
+}
+
+void UiRenderer::Draw(const Viewport& vp) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    Collect();
+    Paint(vp, nullptr);
+}
+
+void UiRenderer::Paint(const Viewport& vp, const Rect* limit) {
+    auto clipTo = [&](Rect target) {
+        if (limit) target = Intersect(target, *limit);
         SDL_Rect pixels{static_cast<int>(std::floor(target.x)), static_cast<int>(std::floor(target.y)),
                         static_cast<int>(std::ceil(target.x + target.width) - std::floor(target.x)),
                         static_cast<int>(std::ceil(target.y + target.height) - std::floor(target.y))};
-        if (pixels.w <= 0 || pixels.h <= 0) continue;
+        if (pixels.w <= 0 || pixels.h <= 0) return false;
         SDL_RenderSetClipRect(renderer_, &pixels);
+        return true;
+    };
+    const Rect screen{0, 0, vp.screenWidth, vp.screenHeight};
+    const Rect whole = vp.ToTarget(screen);
+    if (clipTo(whole))
+        for (const WorldItem& item : world_)
+            if (!item.onCanvas) DrawWorld(item, vp);
+    for (const Item& item : items_) {
+        if (!clipTo(vp.ToTarget(item.clipped ? Intersect(item.clip, screen) : screen))) continue;
         DrawItem(item, vp);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
     // A UI effect's particles fly over the UI.
-    for (const WorldItem& item : world_)
-        if (item.onCanvas) DrawWorld(item, vp);
+    if (clipTo(whole))
+        for (const WorldItem& item : world_)
+            if (item.onCanvas) DrawWorld(item, vp);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+namespace {
+
+struct Signature {
+    size_t value = 1469598103934665603ull;
+    template <class T>
+    Signature& Add(const T& v) {
+        value = (value ^ std::hash<T>{}(v)) * 1099511628211ull;
+        return *this;
+    }
+    Signature& Add(const Rect& r) { return Add(r.x).Add(r.y).Add(r.width).Add(r.height); }
+    Signature& Add(const Color& c) { return Add(c.r).Add(c.g).Add(c.b).Add(c.a); }
+    Signature& Add(const Vector3& v) { return Add(v.x).Add(v.y).Add(v.z); }
+};
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.width <= 0 || a.height <= 0) return b;
+    if (b.width <= 0 || b.height <= 0) return a;
+    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.xMax(), b.xMax()) - x0, std::max(a.yMax(), b.yMax()) - y0};
+}
+
+// Grown by a margin on every side (glyphs reach past their lines, edges round outwards).
+Rect Grown(const Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+
+// Indices into pairs (in new order) outside a longest run whose former indices increase.
+std::vector<size_t> OutOfOrder(const std::vector<std::pair<size_t, size_t>>& pairs) {
+    std::vector<size_t> tails;                      // index into pairs ending a run of each length
+    std::vector<size_t> previous(pairs.size(), SIZE_MAX);
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        auto at = std::lower_bound(tails.begin(), tails.end(), pairs[i].second,
+                                   [&](size_t t, size_t former) { return pairs[t].second < former; });
+        if (at != tails.begin()) previous[i] = *(at - 1);
+        if (at == tails.end()) tails.push_back(i);
+        else *at = i;
+    }
+    std::vector<bool> inRun(pairs.size(), false);
+    for (size_t i = tails.empty() ? SIZE_MAX : tails.back(); i != SIZE_MAX; i = previous[i]) inRun[i] = true;
+    std::vector<size_t> out;
+    for (size_t i = 0; i < pairs.size(); ++i)
+        if (!inRun[i]) out.push_back(i);
+    return out;
+}
+
+}  // namespace
+
+std::vector<UiRenderer::Look> UiRenderer::Looks(const Viewport& vp) const {
+    std::vector<Look> looks;
+    looks.reserve(items_.size() + world_.size() + 1);
+    Camera* camera = Camera::main();
+    Signature view;
+    if (camera) view.Add(camera).Add(camera->transform().position()).Add(camera->orthographicSize);
+    looks.push_back({nullptr, view.value, {}});
+    const Rect screen{0, 0, vp.screenWidth, vp.screenHeight};
+    const Rect whole = vp.ToTarget(screen);
+    for (const WorldItem& item : world_) {
+        Signature sig;
+        sig.Add(item.sprite).Add(item.particles).Add(item.onCanvas).Add(view.value);
+        if (SpriteRenderer* sr = item.sprite) {
+            sig.Add(sr->sprite.get()).Add(sr->sprite->rect).Add(sr->color).Add(sr->transform().position())
+                .Add(sr->transform().lossyScale());
+        } else {
+            // Particles move every frame they live.
+            sig.Add(item.particles->particleCount());
+            for (const auto& p : item.particles->particles()) sig.Add(p.position).Add(p.age);
+        }
+        // Through the camera a world thing may ink anywhere on the screen.
+        looks.push_back({item.sprite ? static_cast<const void*>(item.sprite) : item.particles, sig.value, whole});
+    }
+    for (const Item& item : items_) {
+        const Graphic* g = item.graphic;
+        Signature sig;
+        sig.Add(g).Add(item.world).Add(item.clipped).Add(item.angle).Add(g->color).Add(g->VisibleAlpha());
+        if (item.clipped) sig.Add(item.clip);
+        Rect area = vp.ToTarget(item.bounds);
+        if (auto* text = dynamic_cast<const Text*>(g)) {
+            sig.Add(text->text.get()).Add(text->fontSize.get()).Add(static_cast<int>(text->alignment))
+                .Add(text->lineSpacing.get()).Add(text->richText.get()).Add(text->isRightToLeftText.get())
+                .Add(static_cast<int>(text->fontStyle.get())).Add(text->wordWrap.get());
+            // Lines may run past the rectangle: allow the whole laid-out block and a margin.
+            const TextBlock& block = text->Layout();
+            const float unit = item.world.width > 0 && text->rectTransform() && text->rectTransform()->rect().width > 0
+                                   ? area.width / text->rectTransform()->rect().width
+                                   : vp.scale;
+            const float w = block.width * unit, h = block.height * unit;
+            const Rect inked{area.x + (area.width - w) * AlignmentOnAxis(text->alignment, 0),
+                             area.y + (area.height - h) * AlignmentOnAxis(text->alignment, 1), w, h};
+            area = Grown(Union(area, inked), std::max(2.f, text->fontSize * unit / 4));
+        } else if (auto* image = dynamic_cast<const Image*>(g)) {
+            const auto& sprite = image->sprite.get();
+            sig.Add(sprite.get()).Add(image->fillAmount()).Add(image->preserveAspect);
+            if (sprite) sig.Add(sprite->rect).Add(sprite->texture.get());
+        } else if (auto* raw = dynamic_cast<const RawImage*>(g)) {
+            sig.Add(raw->texture.get()).Add(raw->uvRect);
+        }
+        if (item.clipped) area = Intersect(area, Grown(vp.ToTarget(Intersect(item.clip, screen)), 1));
+        looks.push_back({g, sig.value, Grown(area, 1)});
+    }
+    return looks;
+}
+
+void UiRenderer::DrawChanged(const Viewport& vp) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const bool sameView = picture_ && w == pictureW_ && h == pictureH_ && vp.x == pictureViewport_.x &&
+                          vp.y == pictureViewport_.y && vp.scale == pictureViewport_.scale &&
+                          vp.screenWidth == pictureViewport_.screenWidth &&
+                          vp.screenHeight == pictureViewport_.screenHeight;
+    if (!sameView) {
+        if (picture_) SDL_DestroyTexture(picture_);
+        picture_ = SDL_RenderTargetSupported(renderer_)
+                       ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h)
+                       : nullptr;
+        pictureW_ = w, pictureH_ = h, pictureViewport_ = vp;
+        lastLooks_.clear();
+        if (!picture_) {
+            redrawn_ = static_cast<long>(w) * h;
+            return Draw(vp);
+        }
+    }
+    Collect();
+    std::vector<Look> looks = Looks(vp);
+    Rect changed{};
+    if (!sameView) {
+        changed = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+    } else {
+        // Matched by who draws: a thing new, changed or out of its former order redraws its old and
+        // new places; one gone, its old place. Things left unchanged keep their order, so wherever
+        // nothing is redrawn the kept picture is still right.
+        // The unchanged things kept in order are the longest run of them in their former order.
+        std::unordered_map<const void*, size_t> before;
+        for (size_t i = 1; i < lastLooks_.size(); ++i) before.emplace(lastLooks_[i].who, i);
+        std::vector<std::pair<size_t, size_t>> kept;  // (new index, former index) of unchanged things
+        for (size_t i = 1; i < looks.size(); ++i) {
+            const Look& now = looks[i];
+            auto it = before.find(now.who);
+            if (it == before.end()) {
+                changed = Union(changed, now.area);
+                continue;
+            }
+            const Look& was = lastLooks_[it->second];
+            const bool same = now.signature == was.signature && now.area.x == was.area.x &&
+                              now.area.y == was.area.y && now.area.width == was.area.width &&
+                              now.area.height == was.area.height;
+            if (same) kept.emplace_back(i, it->second);
+            else changed = Union(Union(changed, now.area), was.area);
+            before.erase(it);
+        }
+        for (const auto& [who, i] : before) changed = Union(changed, lastLooks_[i].area);
+        for (size_t k : OutOfOrder(kept)) {
+            changed = Union(changed, looks[kept[k].first].area);
+            changed = Union(changed, lastLooks_[kept[k].second].area);
+        }
+        // A changed view (camera) redraws the screen.
+        if (!looks.empty() && !lastLooks_.empty() && looks[0].signature != lastLooks_[0].signature)
+            changed = vp.ToTarget(Rect{0, 0, vp.screenWidth, vp.screenHeight});
+        changed = Intersect(changed, {0, 0, static_cast<float>(w), static_cast<float>(h)});
+    }
+    lastLooks_ = std::move(looks);
+    redrawn_ = static_cast<long>(changed.width) * static_cast<long>(changed.height);
+    SDL_SetRenderTarget(renderer_, picture_);
+    if (changed.width > 0 && changed.height > 0) {
+        SDL_Rect pixels{static_cast<int>(std::floor(changed.x)), static_cast<int>(std::floor(changed.y)),
+                        static_cast<int>(std::ceil(changed.xMax()) - std::floor(changed.x)),
+                        static_cast<int>(std::ceil(changed.yMax()) - std::floor(changed.y))};
+        SDL_RenderSetClipRect(renderer_, &pixels);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &pixels);
+        const Rect limit{static_cast<float>(pixels.x), static_cast<float>(pixels.y), static_cast<float>(pixels.w),
+                         static_cast<float>(pixels.h)};
+        Paint(vp, &limit);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
 }
 
 SDL_Texture* UiRenderer::TextureOf(const std::shared_ptr<Texture2D>& texture, bool* opaque) {

@@ -37,6 +37,13 @@ public:
 
     // Clears the target and draws the screen into the viewport.
     void Draw(const Viewport& viewport);
+    // Draws the screen into a kept picture of it, redrawing only the pixels of what changed since
+    // the last call (each graphic's look and place compared, old and new place redrawn), then
+    // copies the picture to the target. The whole screen when the viewport changed, or where the
+    // renderer cannot draw into a texture.
+    void DrawChanged(const Viewport& viewport);
+    // Pixels redrawn by the last DrawChanged.
+    long pixelsRedrawn() const { return redrawn_; }
 
     int texturesUploaded() const { return uploaded_; }
     int glyphsUploaded() const { return glyphs_.glyphsUploaded(); }
@@ -54,6 +61,13 @@ private:
         Rect clip;
         bool clipped;
         float angle = 0;  // degrees about z, counter-clockwise
+        Rect bounds{};    // the turned rectangle's bounds
+    };
+    // What one drawn thing looked like and where it inked, in target pixels.
+    struct Look {
+        const void* who;  // the graphic, sprite renderer or particle system
+        size_t signature;
+        Rect area;
     };
     struct WorldItem {
         int layer, order, depth;
@@ -69,6 +83,11 @@ private:
         bool clipped = false;
     };
     void Gather(GameObject& go, Context ctx, int& depth);
+    // Gathers and sorts what the loaded scenes show.
+    void Collect();
+    // Draws the collected items, each clipped also to limit when given (target pixels).
+    void Paint(const Viewport& vp, const Rect* limit);
+    std::vector<Look> Looks(const Viewport& vp) const;
     void DrawItem(const Item& item, const Viewport& vp);
     void DrawWorld(const WorldItem& item, const Viewport& vp);
     // The uploaded texture, and whether it is opaque.
@@ -85,6 +104,11 @@ private:
     std::vector<Item> items_;
     std::vector<WorldItem> world_;
     int uploaded_ = 0;
+    SDL_Texture* picture_ = nullptr;  // the kept picture of DrawChanged
+    int pictureW_ = 0, pictureH_ = 0;
+    Viewport pictureViewport_{};
+    std::vector<Look> lastLooks_;
+    long redrawn_ = 0;
 };
 
 }  // namespace engine
