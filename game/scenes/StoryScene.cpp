@@ -1,6 +1,9 @@
 #include "game/scenes/StoryScene.h"
 
 #include "engine/core/Engine.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/BoxCollider2D.h"
+#include "engine/media/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -38,13 +41,43 @@ void BuildStoryEngine(engine::Scene& scene) {
     auto& assets = scene.CreateObject("StoryAssets");
     assets.AddComponent<CharactersHandler>();
     assets.AddComponent<BackgroundHandler>();
-    assets.AddComponent<RequisiteHandler>();
+    // The prop draws and takes its taps on an object of its own.
+    auto& prop = scene.CreateObject("Requisite");
+    auto& requisite = prop.AddComponent<RequisiteHandler>();
+    requisite.m_spriteRenderer = &prop.AddComponent<engine::SpriteRenderer>();
+    requisite.m_boxCollider2D = &prop.AddComponent<engine::BoxCollider2D>();
+    requisite.m_boxCollider2D->SetEnabled(false);
     assets.AddComponent<IconHandler>();
     assets.AddComponent<VfxHandler>();
     assets.AddComponent<BgmHandler>();
     assets.AddComponent<SfxHandler>();
     assets.AddComponent<VideoHandler>();
     scene.CreateObject("GameAndEndHandler").AddComponent<UI::GameAndEndHandler>();
+    BuildStoryMedia(scene);
+}
+
+// The background picture behind everything, its second layer, and the music and effects sources.
+void BuildStoryMedia(engine::Scene& scene) {
+    using namespace Tavrek::Story;
+    auto& canvas = engine::CreateCanvas(scene, "BackgroundCanvas", -10);
+    auto& picture = engine::CreateUIObject(canvas, "BackgroundImage");
+    auto& rect = *engine::RectTransformOf(picture);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    auto* background = BackgroundHandler::Instance();
+    background->backgroundImage = &picture.AddComponent<engine::Image>();
+    background->backgroundImage->color = {1, 1, 1, 0};
+    auto& layer = scene.CreateObject("BackgroundLayer");
+    background->m_spriteRenderer = &layer.AddComponent<engine::SpriteRenderer>();
+    layer.GetComponent<engine::SpriteRenderer>()->sortingOrder = -1;
+    auto& audio = scene.CreateObject("StoryAudio");
+    auto& music = audio.AddComponent<engine::AudioSource>();
+    music.playOnAwake = false;
+    music.loop = true;
+    BgmHandler::Instance()->m_camAudioSource = &music;
+    auto& effects = audio.AddComponent<engine::AudioSource>();
+    effects.playOnAwake = false;
+    SfxHandler::Instance()->m_camAudioSource = &effects;
 }
 
 void BuildStoryScene(engine::Scene& scene) {

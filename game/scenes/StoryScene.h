@@ -8,6 +8,8 @@ namespace game {
 
 // The interpreter and the story's row handlers and asset registries, in subscription order.
 void BuildStoryEngine(engine::Scene& scene);
+// The background picture and layer and the music and effects sources (part of BuildStoryEngine).
+void BuildStoryMedia(engine::Scene& scene);
 void BuildStoryScene(engine::Scene& scene);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // registered and downloaded with the chapter; character rows are played with the characters
 // on stage.
 #include <memory>
+#include <string>
 
 #include "game/story/characters/CharacterSpineData.h"
 #include "game/story/engine/AddressableAssetHandler.h"
@@ -15,6 +16,25 @@ class CharactersHandler : public AddressableAssetHandler<CharactersHandler, Char
 public:
     void CreateAsset(Character& obj, std::shared_ptr<CharacterSpineData> asset) override { obj.asset = std::move(asset); }
     void OnPlotExecute(Plot&) override {}
+
+    // The least of the moves and the look that the media rows and the scene restore call: the
+    // character on stage leaves (none is on stage so far), the player's figure is looked up.
+    Character* playerCharacter = nullptr;
+    engine::Task<> HideCharacter() { co_return; }
+    engine::Task<> SuperHideCharacter(Character*) { co_return; }
+    engine::Task<> LoadRecordCharacter(std::string characterName) {
+        engine::Debug::Log("Load(characterName) : " + characterName);
+        playerCharacter = co_await Get(characterName);
+    }
+    engine::Task<> ChangeSkinColor(Character*, int) { co_return; }
+    engine::Task<> ChangeClothes(Character*, int, bool) { co_return; }
+    engine::Task<> ChangeHair(Character*, int) { co_return; }
+    engine::Task<> ChangeNecklace(Character*, int) { co_return; }
+    engine::Task<> ChangeEarrings(Character*, int) { co_return; }
+    engine::Task<> ChangeBracelet(Character*, int) { co_return; }
+    engine::Task<> ChangeWaistTattoo(Character*, int) { co_return; }
+    engine::Task<> ChangeArmTattoo(Character*, int) { co_return; }
+    engine::Task<> ChangeLegTattoo(Character*, int) { co_return; }
 };
 
 }  // namespace Tavrek::Story

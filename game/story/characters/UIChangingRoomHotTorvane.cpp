@@ -1,5 +1,6 @@
 #include "game/story/characters/UIChangingRoomHotTorvane.h"
 
+#include "engine/core/Debug.h"
 #include "game/catalogue/AddressableAtHomeHandler.h"
 #include "game/foundation/startup/MainGameFlow.h"
 
@@ -15,4 +16,11 @@ void UIChangingRoomHotTorvane::Awake() {
 
 void UIChangingRoomHotTorvane::OnDestroy() {
     if (instance == this) instance = nullptr;
+}
+
+std::vector<UIChangingRoomHotTorvane::Category>& UIChangingRoomHotTorvane::GetCategories(const std::string& _type) {
+    if (_type == "clothes") return clothesCategories;
+    engine::Debug::LogWarning("No type " + _type + " found");
+    noCategories_.clear();
+    return noCategories_;
 }

@@ -92,6 +92,18 @@ protected:
     }
     // The addressable content system's load of one key (none until the content system is wired).
     virtual engine::Task<TAssetType> LoadContent(std::string) { co_return TAssetType{}; }
+    // The addressable load of a key as the registry's content; none when the catalogue does not
+    // list it (its download already warned) or the load fails (an error).
+    static engine::Task<TAssetType> LoadAddressable(std::string key, engine::ContentKind kind) {
+        if (!engine::Addressables::Exists(key)) co_return TAssetType{};
+        auto op = engine::Addressables::LoadAssetAsync(key, kind);
+        co_await op->Task();
+        if (op->Status() != engine::AsyncOperationStatus::Succeeded) {
+            engine::Debug::LogError("Cannot load story asset " + key + ": " + op->OperationException());
+            co_return TAssetType{};
+        }
+        co_return op->template Result<typename TAssetType::element_type>();
+    }
 
     // Until a registry plays its rows, its own rows pass straight on.
     void PassOwnRow(Plot& plot, const char* keyword) {

@@ -15,12 +15,14 @@
 #include "game/foundation/startup/SceneController.h"
 #include "game/foundation/story/SystemController.h"
 #include "game/foundation/titledata/PlayFabTitleDataManager.h"
+#include "game/home/UIMainScreen.h"
 #include "game/services/AdMobManager.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/PlayFabAnalyticsManager.h"
 #include "game/stages/StagesManager.h"
 #include "game/stages/TutorialManager.h"
 #include "game/story/characters/CharactersHandler.h"
+#include "game/story/characters/UIChangingRoomHotTorvane.h"
 #include "game/story/engine/BackgroundHandler.h"
 #include "game/story/engine/BgmHandler.h"
 #include "game/story/engine/ChoiceVarFunction.h"
@@ -230,9 +232,85 @@ engine::Task<> StoryHandler::DownloadAssets() {
     co_await FirstNextPlot(0);
 }
 
-engine::Task<> StoryHandler::LoadCharacterRecord() { co_return; }
+// ---- restoring the scene ----
 
-void StoryHandler::LoadBackgoundRecord(int) {}
+StoryHandler::PlayerLook StoryHandler::ReadPlayerLook() {
+    PlayerLook look;
+    const std::pair<int*, const char*> parts[] = {
+        {&look.skin, "faceAndSkin"}, {&look.hair, "hair"}, {&look.necklace, "necklace"},
+        {&look.earrings, "earrings"}, {&look.bracelet, "bracelet"}, {&look.waistTattoo, "waistTattoo"},
+        {&look.armTattoo, "armTattoo"}, {&look.legTattoo, "legTattoo"}};
+    const char* const logs[] = {"SkinColor", "Hair", "Necklace", "Earrings", "Bracelet", "WaistTattoo", "ArmTattoo", "LegTattoo"};
+    for (size_t i = 0; i < std::size(parts); ++i) {
+        *parts[i].first = Prefs::GetInt(std::string("Player") + parts[i].second + "Default", 1);
+        Debug::Log(std::string("Load ") + logs[i] + "Number : " + std::to_string(*parts[i].first));
+    }
+    look.clothes = Prefs::GetInt(StoryPrefs::ChapterKey("Player_Clothes"), 1);
+    auto* room = UIMainScreen::instance ? UIMainScreen::instance->closetNew.get() : nullptr;
+    if (room) {
+        bool matched = false;
+        for (const auto& category : room->GetCategories("clothes")) {
+            for (const auto& item : category.items) {
+                if (item.index != look.clothes) continue;
+                look.clothes = Prefs::GetInt("Playerclothes" + category.name, 0);
+                Debug::Log(Format("Playerclothes{0}: {1}", category.name, look.clothes));
+                matched = true;
+                break;
+            }
+            if (matched) break;
+        }
+    }
+    Debug::Log("Load ClothesNumber : " + std::to_string(look.clothes));
+    return look;
+}
+
+engine::Task<> StoryHandler::DressPlayerCharacter(PlayerLook look, bool commandClothesChangeNow) {
+    auto* characters = CharactersHandler::Instance();
+    Character* player = characters->playerCharacter;
+    if (!player) co_return;
+    co_await characters->ChangeSkinColor(player, look.skin);
+    co_await characters->ChangeClothes(player, look.clothes, commandClothesChangeNow);
+    co_await characters->ChangeHair(player, look.hair);
+    co_await characters->ChangeNecklace(player, look.necklace);
+    co_await characters->ChangeEarrings(player, look.earrings);
+    co_await characters->ChangeBracelet(player, look.bracelet);
+    co_await characters->ChangeWaistTattoo(player, look.waistTattoo);
+    co_await characters->ChangeArmTattoo(player, look.armTattoo);
+    co_await characters->ChangeLegTattoo(player, look.legTattoo);
+    co_await characters->SuperHideCharacter(player);
+}
+
+engine::Task<> StoryHandler::LoadCharacterRecord() {
+    const PlayerLook look = ReadPlayerLook();
+    auto* characters = CharactersHandler::Instance();
+    co_await characters->LoadRecordCharacter("Player");
+    co_await DressPlayerCharacter(look, true);
+    for (const char* name : {"IconPlayer", "Icon"}) {
+        const std::string icon = Prefs::GetString(StoryPrefs::ChapterKey(name));
+        if (!icon.empty()) co_await IconHandler::Instance()->LoadIconImage(icon);
+    }
+    const std::string otherKey = (SystemController::instance ? SystemController::instance->bookID : "") + "playerOtherName";
+    if (Prefs::HasKey(otherKey)) {
+        co_await characters->LoadRecordCharacter(Prefs::GetString(otherKey));
+        co_await DressPlayerCharacter(look, false);
+    }
+}
+
+engine::Task<> StoryHandler::LoadBackgoundRecord(int num) {
+    if (num <= 0) co_return;
+    if (const std::string bg = Prefs::GetString(StoryPrefs::ChapterKey("StoryBG")); !bg.empty()) {
+        Debug::Log("Load bgName : " + bg);
+        co_await BackgroundHandler::Instance()->ReadOldRecord(bg);
+    }
+    if (const std::string bgm = Prefs::GetString(StoryPrefs::ChapterKey("StoryBGM")); !bgm.empty()) {
+        Debug::Log("Load bgmName : " + bgm);
+        co_await BgmHandler::Instance()->ReadOldRecord(bgm);
+    }
+    if (const std::string vfx = Prefs::GetString(StoryPrefs::ChapterKey("StoryVFX")); !vfx.empty()) {
+        Debug::Log("Load vfxName : " + vfx);
+        co_await VfxHandler::Instance()->ReadOldRecord(vfx);
+    }
+}
 
 // ---- stepping ----
 

@@ -63,9 +63,11 @@ public:
     void JumpStory(int plot) { plotIndex_ = plot; }
     // Downloads every kind's registered assets in turn, then plays the first row.
     engine::Task<> DownloadAssets();
-    // Restoring the scene's look at chapter start (filled in with the scene restore).
+    // At every chapter start: dresses the player's figure (and the book's second player-look
+    // character) in the saved look and hides it off stage, and shows the saved caller icons.
     engine::Task<> LoadCharacterRecord();
-    void LoadBackgoundRecord(int num);
+    // On a resume (num > 0): shows the chapter's saved background, music and visual effect again.
+    engine::Task<> LoadBackgoundRecord(int num);
     // Rows dispatched inside one another at this moment.
     int dispatchDepth() const { return depth_; }
 
@@ -87,6 +89,13 @@ private:
     int NextChapter(int chapter) const;
     // Clamps plotIndex to the rows, then writes plotIndex + offset.
     void WritePlotRecord(int chapterID, int offset);
+    struct PlayerLook {
+        int skin = 1, clothes = 1, hair = 1, necklace = 1, earrings = 1, bracelet = 1, waistTattoo = 1, armTattoo = 1,
+            legTattoo = 1;
+    };
+    static PlayerLook ReadPlayerLook();
+    // Dresses playerCharacter in the look and hides it; nothing when there is none.
+    static engine::Task<> DressPlayerCharacter(PlayerLook look, bool commandClothesChangeNow);
     std::shared_ptr<Story> story_;
     std::string bookId_;
     int plotIndex_ = 0;

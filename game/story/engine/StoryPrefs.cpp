@@ -2,6 +2,8 @@
 
 #include "engine/core/Prefs.h"
 #include "game/foundation/player/PlayFabUserDataManager.h"
+#include "game/foundation/story/SystemController.h"
+#include "game/story/engine/StoryHandler.h"
 
 namespace Tavrek::Story::StoryPrefs {
 
@@ -18,6 +20,11 @@ void SetString(const std::string& key, const std::string& value) {
 void DeleteKey(const std::string& key) {
     if (auto* data = PlayFabUserDataManager::instance) data->PlayerPrefsDeleteKey(key);
     else engine::Prefs::DeleteKey(key);
+}
+
+std::string ChapterKey(const std::string& name) {
+    const int chapter = SystemController::instance ? SystemController::instance->GetChapterID() : 0;
+    return StoryHandler::Instance()->bookId() + "/" + std::to_string(chapter) + "/" + name;
 }
 
 }  // namespace Tavrek::Story::StoryPrefs

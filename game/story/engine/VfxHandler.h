@@ -14,6 +14,8 @@ class VfxHandler : public AddressableAssetHandler<VfxHandler, Vfx, std::shared_p
 public:
     void CreateAsset(Vfx& obj, std::shared_ptr<engine::Sprite> asset) override { obj.asset = std::move(asset); }
     void OnPlotExecute(Plot& plot) override { PassOwnRow(plot, "@vfx"); }
+    // Shows a saved effect again on resume (nothing so far).
+    engine::Task<> ReadOldRecord(std::string) { co_return; }
 };
 
 }  // namespace Tavrek::Story

@@ -1,0 +1,16 @@
+#pragma once
+// Volume fades of the story's audio sources (linear, on scaled time, targeting the source).
+#include <functional>
+
+#include "engine/media/AudioSource.h"
+
+namespace Tavrek::Story::AudioFades {
+
+// Tweens the volume from its value to `to` over seconds, then runs done (if the source still exists).
+void FadeVolume(engine::AudioSource& source, float to, float seconds, std::function<void()> done = {});
+// The source's clip: set, played from volume 0 and faded up to 1.
+void FadeInClip(engine::AudioSource& source, std::shared_ptr<engine::AudioClip> clip, float seconds);
+// Faded to 0, then stopped.
+void FadeOutAndStop(engine::AudioSource& source, float seconds);
+
+}  // namespace Tavrek::Story::AudioFades
