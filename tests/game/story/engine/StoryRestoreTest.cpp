@@ -16,8 +16,10 @@ using engine::Prefs;
 using namespace Tavrek::Story;
 
 std::vector<Row> Chapter() {
-    return {Say("narrator", "a"), Say("narrator", "b"), Say("narrator", "c"), Say("narrator", "d"),
-            Cmd("@hold", "WaitForInput")};
+    // The media rows name what the chapter registers; play never reaches them.
+    return {Say("narrator", "a"),           Say("narrator", "b"),        Say("narrator", "c"),
+            Say("narrator", "d"),           Cmd("@hold", "WaitForInput"), Cmd("@bg", "fades in bg_b"),
+            Cmd("@bgm", "plays bgm_b"),     Cmd("@icon", "icon_player"),  Cmd("@icon", "icon_ronin")};
 }
 
 class StoryRestore : public MediaFixture {
