@@ -46,6 +46,7 @@ void BuildStoryEngine(engine::Scene& scene) {
     auto& requisite = prop.AddComponent<RequisiteHandler>();
     requisite.m_spriteRenderer = &prop.AddComponent<engine::SpriteRenderer>();
     requisite.m_boxCollider2D = &prop.AddComponent<engine::BoxCollider2D>();
+    requisite.m_boxCollider2D->size = {4, 4};
     requisite.m_boxCollider2D->SetEnabled(false);
     assets.AddComponent<IconHandler>();
     assets.AddComponent<VfxHandler>();
