@@ -38,6 +38,7 @@
 #include "game/home/PopupError.h"
 #include "game/scenes/kit/SceneKit.h"
 #include "game/services/AdMobManager.h"
+#include "game/services/EncryptFile.h"
 #include "game/services/FirebaseManager.h"
 
 namespace game {
@@ -302,6 +303,7 @@ void BuildTitleScene(engine::Scene& scene) {
     BuildPopups(scene);
     BuildContent(scene);
     scene.CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
+    scene.CreateObject("EncryptFile").AddComponent<EncryptFile>();
     scene.CreateObject("AdMobManager").AddComponent<AdMobManager>();
     BuildBackendManagers(scene);
     scene.CreateObject("SystemController").AddComponent<SystemController>();

@@ -1,9 +1,18 @@
 #include "game/services/FirebaseManager.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/core/TimeSpan.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
+#include "engine/core/Application.h"
+#include "engine/io/FileUtil.h"
 #include "game/foundation/startup/InternetManager.h"
+#include "game/foundation/startup/SceneController.h"
+#include "game/home/PopupError.h"
+#include "game/services/EncryptFile.h"
+#include "platform/cloud/CloudStorage.h"
 #include "game/foundation/startup/PersistentInstance.h"
 #include "platform/cloud/AppDependencies.h"
 
@@ -58,6 +67,7 @@ engine::Task<> FirebaseManager::InitializeFirebase() {
         for (auto& [name, parameters] : std::exchange(queuedEvents_, {})) LogEvent(name, std::move(parameters));
         engine::Debug::Log("Firebase initialized");
         StartRoutine(DownloadEventPackImages());
+        LoadENCKey();
         co_return;
     }
     initializeFailed_ = true;
@@ -102,4 +112,138 @@ bool FirebaseManager::LogEvent(const std::string& name, std::vector<platform::cl
     platform::cloud::Analytics::Instance().LogEvent(name, std::move(parameters));
     engine::Debug::Log("Firebase Event " + name + " logged");
     return true;
+}
+
+namespace {
+
+constexpr const char* kKeyFolder = "ENCKeyIV";
+constexpr const char* kVideoFolder = "Video";
+
+std::string DataFolder(const char* name) { return engine::Application::persistentDataPath() + "/" + name; }
+std::string DownloadFolder() { return DataFolder("Downloading"); }
+
+std::string Slashed(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+void ShowErrorPopup() {
+    if (PopupError::instance) PopupError::instance->ShowNoInternetConnectionOrGeneralErrorPopup();
+}
+
+float JobProgress(int id) { return SceneController::instance ? SceneController::instance->ReadJobProgress(id) : 1.f; }
+void SetJobProgress(int id, float value) {
+    if (SceneController::instance) SceneController::instance->UpdateJobProgress(id, value);
+}
+
+}  // namespace
+
+void FirebaseManager::ResetFolder(const std::string& folder) {
+    if (engine::FileUtil::DirectoryExists(folder)) engine::FileUtil::DeleteDirectory(folder);
+    engine::FileUtil::CreateDirectory(folder);
+}
+
+void FirebaseManager::LoadENCKey() {
+    ResetFolder(DownloadFolder());
+    ResetFolder(DataFolder(kKeyFolder));
+    engine::Debug::Log("Start download ENC Key & IV from location: " + platform::cloud::CloudStorage::Instance().Url(kKeyFolder));
+    engine::Debug::Log("Start download ENC Key.");
+    DownloadKeyFile("key.txt", "Key", true);
+    engine::Debug::Log("Start download ENC IV.");
+    DownloadKeyFile("iv.txt", "IV", false);
+}
+
+engine::Task<> FirebaseManager::DownloadKeyFile(std::string file, std::string label, bool isKey) {
+    const std::string scratch = DownloadFolder() + "/" + file;
+    std::string failure;
+    try {
+        co_await platform::cloud::CloudStorage::Instance().GetFileAsync(std::string(kKeyFolder) + "/" + file, scratch);
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (!failure.empty()) {
+        engine::Debug::LogError("ENC " + label + " download failed with error.");
+        engine::Debug::LogError(failure);
+        ShowErrorPopup();
+        co_return;
+    }
+    const std::string stored = DataFolder(kKeyFolder) + "/" + file;
+    engine::FileUtil::Move(scratch, stored);
+    engine::Debug::Log("ENC " + label + " download finished. Stored in " + stored);
+    if (EncryptFile::instance) {
+        if (isKey) EncryptFile::instance->ImportKey(stored);
+        else EncryptFile::instance->ImportIV(stored);
+    }
+    engine::FileUtil::DeleteFile(stored);
+}
+
+void FirebaseManager::LoadVideo(std::string videoName, int loadingJobID, float jobProgressPerKey) {
+    if (!EncryptFile::IsSafeVideoName(videoName)) {
+        engine::Debug::LogError("Refused video name: " + videoName);
+        return;
+    }
+    if (!isInitialized_) {
+        engine::Debug::LogError("Video " + videoName + " ENC download failed with error.");
+        engine::Debug::LogError("Cloud storage is not initialized");
+        return;
+    }
+    LoadVideoAsync(std::move(videoName), loadingJobID, jobProgressPerKey);
+}
+
+engine::Task<> FirebaseManager::LoadVideoAsync(std::string videoName, int loadingJobID, float jobProgressPerKey) {
+    ResetFolder(DownloadFolder());
+    engine::FileUtil::CreateDirectory(DataFolder(kVideoFolder));
+    const std::string cloudPath = std::string(kVideoFolder) + "/" + videoName + ".enc";
+    auto& storage = platform::cloud::CloudStorage::Instance();
+    engine::Debug::Log("Start download video from location: " + storage.Url(cloudPath));
+    const std::string localFile = EncryptFile::EncryptedPath(videoName);
+    if (!engine::FileUtil::FileExists(localFile)) {
+        co_await DownloadVideo(videoName, localFile, loadingJobID, jobProgressPerKey);
+        co_return;
+    }
+    std::optional<std::int64_t> cloudSize;
+    try {
+        cloudSize = (co_await storage.GetMetadataAsync(cloudPath)).SizeBytes;
+    } catch (const std::exception&) {
+        engine::Debug::LogError("Error getting metadata.");
+    }
+    const auto localSize = engine::FileUtil::FileLength(localFile);
+    if (cloudSize && (!localSize || static_cast<std::int64_t>(*localSize) != *cloudSize)) {
+        engine::Debug::Log("Files are different.");
+        co_await DownloadVideo(videoName, localFile, loadingJobID, jobProgressPerKey);
+        co_return;
+    }
+    if (cloudSize) engine::Debug::Log("Files are likely the same (based on size).");
+    SetJobProgress(loadingJobID, JobProgress(loadingJobID) + jobProgressPerKey);
+}
+
+engine::Task<> FirebaseManager::DownloadVideo(std::string videoName, std::string localFile, int loadingJobID,
+                                              float jobProgressPerKey) {
+    engine::Debug::Log("Start download video " + videoName + " ENC.");
+    if (engine::FileUtil::FileExists(localFile)) {
+        engine::FileUtil::DeleteFile(localFile);
+        engine::Debug::Log("Delete exist file and create new file!! Path:" + Slashed(localFile));
+    }
+    const float start = JobProgress(loadingJobID);
+    const std::string scratch = DownloadFolder() + "/" + videoName + ".enc";
+    std::string failure;
+    try {
+        co_await platform::cloud::CloudStorage::Instance().GetFileAsync(
+            std::string(kVideoFolder) + "/" + videoName + ".enc", scratch,
+            [loadingJobID, start, jobProgressPerKey](std::int64_t moved, std::int64_t total) {
+                if (total > 0)
+                    SetJobProgress(loadingJobID, start + jobProgressPerKey * 0.9f * static_cast<float>(moved) / static_cast<float>(total));
+            });
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (!failure.empty()) {
+        engine::Debug::LogError("Video " + videoName + " ENC download failed with error.");
+        engine::Debug::LogError(failure);
+        ShowErrorPopup();
+        co_return;
+    }
+    engine::FileUtil::Move(scratch, localFile);
+    engine::Debug::Log("Video " + videoName + " ENC download finished. Stored in " + localFile);
+    SetJobProgress(loadingJobID, start + jobProgressPerKey);
 }

@@ -41,6 +41,16 @@ public:
     // order, when they have (false).
     bool LogEvent(const std::string& name, std::vector<platform::cloud::AnalyticsParameter> parameters = {});
 
+    // Downloads the video key and vector from cloud storage ("ENCKeyIV/key.txt", "iv.txt") and
+    // imports them into EncryptFile; started once the services have initialised.
+    void LoadENCKey();
+    // Brings "<data>/Video/<videoName>.enc" up to date with cloud storage ("Video/<name>.enc"), by
+    // size: a missing or different copy is downloaded through "<data>/Downloading". The job rises
+    // by jobProgressPerKey (0.9 of it while downloading) once the copy is current; a failed
+    // download leaves it where it was and opens the error popup. A name outside the safe set is
+    // refused with an error and touches no file.
+    void LoadVideo(std::string videoName, int loadingJobID, float jobProgressPerKey);
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -51,6 +61,10 @@ private:
     engine::Task<> FetchAndActivateRemoteConfigAsync();
     engine::Task<> InitializeFirebase();
     engine::Routine DownloadEventPackImages();
+    engine::Task<> DownloadKeyFile(std::string file, std::string label, bool isKey);
+    engine::Task<> LoadVideoAsync(std::string videoName, int loadingJobID, float jobProgressPerKey);
+    engine::Task<> DownloadVideo(std::string videoName, std::string localFile, int loadingJobID, float jobProgressPerKey);
+    void ResetFolder(const std::string& folder);
 
     std::vector<std::pair<std::string, platform::cloud::DefaultValue>> defaults_;
     std::vector<std::pair<std::string, std::vector<platform::cloud::AnalyticsParameter>>> queuedEvents_;
