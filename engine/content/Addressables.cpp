@@ -17,6 +17,7 @@
 #include "engine/core/Resources.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/FileUtil.h"
+#include "engine/media/AnimatorOverrideController.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/SkeletonData.h"
 #include "engine/media/Sprite.h"
@@ -241,6 +242,23 @@ std::shared_ptr<Object> Decode(const ContentEntry& entry, const std::vector<std:
             }
             const double rate = json.contains("frameRate") && json["frameRate"].is_number() ? json["frameRate"].get<double>() : 30.0;
             return std::make_shared<VideoClip>(entry.key, json["length"].get<double>(), rate);
+        }
+        case ContentKind::AnimatorOverride: {
+            auto json = engine::TryParseJson(text);
+            if (!json.is_object() || !json.contains("clips") || !json["clips"].is_object()) {
+                *error = "an animator override is {\"clips\": {name: {\"length\": s, \"loop\": bool}}}";
+                return nullptr;
+            }
+            auto controller = std::make_shared<AnimatorOverrideController>(nullptr, entry.key);
+            for (const auto& [original, clip] : json["clips"].items()) {
+                if (!clip.is_object() || !clip.contains("length") || !clip["length"].is_number()) {
+                    *error = "clip " + original + " has no length";
+                    return nullptr;
+                }
+                const bool loop = clip.contains("loop") && clip["loop"].is_boolean() && clip["loop"].get<bool>();
+                (*controller)[original] = std::make_shared<AnimationClip>(original, clip["length"].get<float>(), loop);
+            }
+            return controller;
         }
     }
     return nullptr;

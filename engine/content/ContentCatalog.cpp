@@ -21,6 +21,7 @@ std::optional<ContentKind> KindFrom(const std::string& s) {
     if (s == "audio") return ContentKind::Audio;
     if (s == "skeleton") return ContentKind::Skeleton;
     if (s == "video") return ContentKind::Video;
+    if (s == "animatoroverride") return ContentKind::AnimatorOverride;
     return std::nullopt;
 }
 
@@ -33,6 +34,7 @@ const char* ToString(ContentKind kind) {
         case ContentKind::Audio: return "audio";
         case ContentKind::Skeleton: return "skeleton";
         case ContentKind::Video: return "video";
+        case ContentKind::AnimatorOverride: return "animatoroverride";
     }
     return "?";
 }

@@ -9,7 +9,8 @@
 //                {"key": "bgm_calm", "kind": "audio", "bundle": "...", "file": "...", "length": 2.5}]}
 //
 // Kinds: sprite (PNG or JPEG), text, audio (a length in seconds), skeleton (skeleton JSON), video
-// (JSON {"length": s, "frameRate": fps}). A local bundle ships with the game and is never
+// (JSON {"length": s, "frameRate": fps}), animatoroverride (JSON {"clips": {"<original clip>":
+// {"length": s, "loop": bool}}}: an override controller whose base the user sets). A local bundle ships with the game and is never
 // downloaded. Bundle names and hashes are letters, digits and "_"; files are relative paths that
 // stay inside the content folder.
 #include <cstdint>
@@ -20,7 +21,7 @@
 
 namespace engine {
 
-enum class ContentKind { Sprite, Text, Audio, Skeleton, Video };
+enum class ContentKind { Sprite, Text, Audio, Skeleton, Video, AnimatorOverride };
 const char* ToString(ContentKind kind);
 
 struct ContentBundle {

@@ -9,10 +9,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/home/UIUserCurrencyBar.h"
+#include "game/scenes/StoryEffects.h"
 #include "game/story/characters/CharactersHandler.h"
 #include "game/story/engine/AutoPlayDialog.h"
 #include "game/story/engine/BackgroundHandler.h"
 #include "game/story/engine/BgmHandler.h"
+#include "game/story/engine/CameraHandler.h"
 #include "game/story/engine/ChoiceHandler.h"
 #include "game/story/engine/DialogHandler.h"
 #include "game/story/engine/FlagHandler.h"
@@ -53,6 +55,7 @@ void BuildStoryEngine(engine::Scene& scene) {
     assets.AddComponent<BgmHandler>();
     assets.AddComponent<SfxHandler>();
     assets.AddComponent<VideoHandler>();
+    BuildStoryEffects(scene);
     scene.CreateObject("GameAndEndHandler").AddComponent<UI::GameAndEndHandler>();
     BuildStoryMedia(scene);
 }
@@ -84,6 +87,7 @@ void BuildStoryMedia(engine::Scene& scene) {
 void BuildStoryScene(engine::Scene& scene) {
     BuildStoryEngine(scene);
     auto& canvas = engine::CreateCanvas(scene, "StoryCanvas", 0);
+    if (auto* camera = engine::FindObjectOfType<Tavrek::Story::CameraHandler>()) camera->uiCanvas = canvas.GetComponent<engine::Canvas>();
     auto& bar = engine::CreateUIObject(canvas, "CurrencyBar");
     auto& rect = *engine::RectTransformOf(bar);
     rect.SetAnchors({0, 0.94f}, {1, 1});

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Vector.h"
+
 #include "game/story/characters/CharacterSpineData.h"
 #include "game/story/engine/AddressableAssetHandler.h"
 
@@ -35,6 +37,8 @@ public:
     engine::Task<> ChangeWaistTattoo(Character*, int) { co_return; }
     engine::Task<> ChangeArmTattoo(Character*, int) { co_return; }
     engine::Task<> ChangeLegTattoo(Character*, int) { co_return; }
+    // Where the eye effects of the character on the right are placed.
+    engine::Vector3 GetNPCEyeEffectPosition() const { return {}; }
 };
 
 }  // namespace Tavrek::Story

@@ -60,6 +60,11 @@ public:
         return keys;
     }
 
+    // Whether a registered name is a word of a row rather than an asset ("stops", an option never stored).
+    bool IsNotAsset(const std::string& name) const {
+        return std::find(m_notAssets.begin(), m_notAssets.end(), name) != m_notAssets.end();
+    }
+
     virtual engine::Task<> DownloadAssets(int loadingJobID, float maximumLoadingJobProgress) {
         co_await Tavrek::Utility::FileSystem::Instance()->DownloadAssets(DownloadKeys(), loadingJobID, maximumLoadingJobProgress);
     }
