@@ -69,6 +69,10 @@ void VideoHandler::Stops() {
     if (rawImageObj) rawImageObj->SetActive(false);
     if (videoPlayer) {
         videoPlayer->Stop();
+        if (isPreloading) {  // the stopped player never finishes that preparation
+            ++preparation_;
+            isPreloading = false;
+        }
         ReleaseTexture();
         // The next video is prepared before the story goes on, so a "plays" right after finds it.
         const auto names = VideoNames();
@@ -84,6 +88,7 @@ engine::Task<> VideoHandler::PreloadVideo(std::string key) {
     if (isPreloading) co_return;
     isPreloading = true;
     preloadFailed_ = false;
+    const int preparation = ++preparation_;
     Debug::Log("Start preload video " + key);
     std::optional<std::string> path;
     std::string failure;
@@ -110,6 +115,10 @@ engine::Task<> VideoHandler::PreloadVideo(std::string key) {
     videoPlayer->Prepare();
     while (!videoPlayer->isPrepared()) {
         co_await engine::Delay(kPollMs);
+        if (preparation != preparation_) {
+            Debug::Log("Preload video " + key + " stopped");
+            co_return;
+        }
         if (!playerError_.empty()) {
             Debug::LogError("Cannot preload video " + key + ": " + playerError_);
             preloadFailed_ = true;

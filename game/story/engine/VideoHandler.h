@@ -56,6 +56,8 @@ private:
     void ReleaseTexture();
 
     bool preloadFailed_ = false;
+    // Moves on at every preparation and every stop: a stop ends the preparation it interrupts.
+    int preparation_ = 0;
     std::string playerError_;
 };
 

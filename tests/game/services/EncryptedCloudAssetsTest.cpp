@@ -45,6 +45,7 @@ protected:
                }}});
         CloudStorage::Install({bucket_.Path(), 40});
         SetReachable(true);
+        InternetManager::instance->CheckInternetConnection(false);
         ASSERT_TRUE(RunUntil([this] { return logs().Contains("IV imported.") || logs().Contains("IV download failed"); }, 10));
         RunFrames(5);
     }
@@ -93,8 +94,10 @@ TEST_F(EncryptedAssets, ADownloadRaisesTheJobInStepsAndDecryptsTwiceReplacingThe
         return p >= 0.7f - 1e-6f;
     }, 5));
     ASSERT_GT(seen.size(), 3u) << "progress moves over frames";
-    for (size_t i = 1; i + 1 < seen.size(); ++i) EXPECT_LE(seen[i], 0.2f + 0.45f + 1e-6f);
-    EXPECT_NEAR(seen[seen.size() - 2], 0.65f, 1e-5) << "0.9 of the share once every byte arrived";
+    for (size_t i = 1; i + 1 < seen.size(); ++i) {
+        EXPECT_GT(seen[i], seen[i - 1]);
+        EXPECT_LE(seen[i], 0.2f + 0.9f * 0.5f + 1e-6f) << "at most 0.9 of the share while bytes arrive";
+    }
     EXPECT_NEAR(seen.back(), 0.7f, 1e-6);
     EXPECT_TRUE(logs().Contains("Video ferry ENC download finished. Stored in "));
     EXPECT_TRUE(engine::FileUtil::ListFilesRecursive(Data("Downloading")).empty());

@@ -76,7 +76,9 @@ TEST_F(Camera, ShakeFormsByWordCount) {
         EXPECT_GE(held.seconds, c.hold - 1e-6);
         EXPECT_LE(held.seconds, c.hold + 3 * kFrame);
         EXPECT_LE(held.farthest, c.strength + 1e-4f);
-        if (c.strength > 0) EXPECT_GT(held.farthest, c.strength / 4);
+        if (c.strength > 0) {
+            EXPECT_GT(held.farthest, c.strength / 4);
+        }
         EXPECT_EQ(camera().uiCanvas->renderMode, engine::RenderMode::ScreenSpaceCamera) << "world space only while it runs";
         ShutDown();
         playedAt.clear();
@@ -151,7 +153,7 @@ TEST_F(Camera, ATapCancelsARunningZoomResetWhichJumpsToRestAndGoesOn) {
 }
 
 TEST_F(Camera, CgClipsPlayThroughTheOverrideAndEndWithStop) {
-    Play({Cmd("@camera", "pans to cg cg_test"), Say("narrator", "a"), Cmd("@camera", "pans to cg ended"),
+    Play({Cmd("@camera", "pans to cg cg_test"), Cmd("@hold", "0.5"), Cmd("@camera", "pans to cg ended"),
           Cmd("@camera", "pans to cg missing"), Cmd("@camera", "pans to cg"), Cmd("@camera", "pans"),
           Cmd("@camera", "Shakes"), Say("narrator", "b"), Cmd("@story", "ends")});
     ASSERT_TRUE(RunUntilPlayed(1));
@@ -167,7 +169,7 @@ TEST_F(Camera, CgClipsPlayThroughTheOverrideAndEndWithStop) {
     EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "Could not find the clip file missing"));
     EXPECT_EQ(logs().CountLevel(engine::LogLevel::Error), 4) << "the missing clip, two short pans, a capital verb";
     EXPECT_EQ(camera().uiCanvas->renderMode, engine::RenderMode::ScreenSpaceCamera);
-    EXPECT_EQ(Played(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(Played(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 TEST_F(Camera, TheOverlayFadeOutRecentresTheCameraAtItsEnd) {
@@ -176,7 +178,7 @@ TEST_F(Camera, TheOverlayFadeOutRecentresTheCameraAtItsEnd) {
     ASSERT_TRUE(RunUntilPlayed(2));
     EXPECT_AT(CameraAt(), (engine::Vector3{0.5f, -0.5f, -10}));
     RunFor(0.5);
-    EXPECT_AT(CameraAt(), (engine::Vector3{0.5f, -0.5f, -10})) << "not at the start of the fade";
+    EXPECT_AT(CameraAt(), (engine::Vector3{0.5f, -0.5f, -10}));  // not at the start of the fade
     ASSERT_TRUE(RunUntilPlayed(3));
     EXPECT_AT(CameraAt(), Middle());
     EXPECT_FLOAT_EQ(camera().m_cam->orthographicSize, 4) << "the size stays";

@@ -95,8 +95,8 @@ TEST_F(Vfx, MalformedRowsLogAnErrorAndAdvanceOnce) {
 }
 
 TEST_F(Vfx, AResumeShowsTheSavedPictureOnTheInstantLayer) {
-    Play({Say("narrator", "a"), Cmd("@story", "ends")});
-    ASSERT_TRUE(RunUntilPlayed(0));
+    Play({Say("narrator", "a"), Cmd("@hold", "WaitForInput"), Cmd("@vfx", "fades in vfx_b"), Cmd("@story", "ends")});
+    ASSERT_TRUE(RunUntilPlayed(1));
     auto done = vfx().ReadOldRecord("vfx_b");
     ASSERT_TRUE(RunUntil([&] { return done.IsCompleted(); }, 1));
     EXPECT_TRUE(vfx().effectBG->enabled());

@@ -74,7 +74,9 @@ TEST_F(Videos, StopHidesTheSurfaceAndReleasesTheTexture) {
     ASSERT_TRUE(RunUntilPlayed(3));
     EXPECT_FALSE(Showing());
     EXPECT_FALSE(video().videoPlayer->isPlaying());
-    if (auto texture = video().videoPlayer->targetTexture) EXPECT_FALSE(texture->IsCreated());
+    if (auto texture = video().videoPlayer->targetTexture) {
+        EXPECT_FALSE(texture->IsCreated());
+    }
 }
 
 TEST_F(Videos, ABareStopsOrAnotherWordIsNeverPreparedAndBlocksNothing) {
