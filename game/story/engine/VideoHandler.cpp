@@ -21,6 +21,11 @@ void VideoHandler::Start() {
 
 void VideoHandler::OnDisable() { ReleaseTexture(); }
 
+void VideoHandler::OnDestroy() {
+    if (videoPlayer) videoPlayer->errorReceived.RemoveOwner(this);
+    AddressableAssetHandler::OnDestroy();
+}
+
 void VideoHandler::ReleaseTexture() {
     if (videoPlayer && videoPlayer->targetTexture) videoPlayer->targetTexture->Release();
 }

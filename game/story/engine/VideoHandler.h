@@ -46,6 +46,7 @@ public:
 protected:
     void Start() override;
     void OnDisable() override;
+    void OnDestroy() override;
     engine::Task<std::shared_ptr<engine::VideoClip>> LoadContent(std::string key) override {
         return LoadAddressable(std::move(key), engine::ContentKind::Video);
     }
