@@ -1,18 +1,28 @@
 #pragma once
-// The not-enough-currency popup. The least of it so far: the missing currency's type (0 diamonds,
-// 1 energy, 2 shards), set before opening, and shown or hidden; its contents come with the shop.
-#include "engine/core/Component.h"
+// The not-enough-currency popup. The least of it so far: the caller sets the missing currency's
+// type (0 diamonds, 1 energy, 2 shards), then opens it; it shows the player's diamonds, energy
+// and shards and which one ran short, and closes with its button. The shop comes with the shop.
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 class IAPPackPopup : public engine::Component {
 public:
     static inline IAPPackPopup* instance = nullptr;
     static inline int notEnoughType = 0;
     bool isShown = false;
+    engine::Ref<engine::GameObject> container;
+    engine::Ref<engine::Text> diamondsText;
+    engine::Ref<engine::Text> energyText;
+    engine::Ref<engine::Text> shardsText;
+    // One message per currency type, shown for the one that ran short.
+    engine::Ref<engine::GameObject> shortMessages[3];
+    engine::Ref<engine::Button> closeButton;
 
-    void EnablePopup(bool stat, bool /*showUnlockChoiceTips*/) { isShown = stat; }
+    void EnablePopup(bool stat, bool showUnlockChoiceTips);
 
 protected:
-    void Awake() override { instance = this; }
+    void Awake() override;
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }

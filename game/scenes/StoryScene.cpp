@@ -27,6 +27,7 @@
 #include "game/story/engine/VfxHandler.h"
 #include "game/story/engine/VideoHandler.h"
 #include "game/story/reader/GameAndEndHandler.h"
+#include "game/scenes/StoryReaderScene.h"
 
 namespace game {
 
@@ -94,6 +95,7 @@ void BuildStoryScene(engine::Scene& scene) {
     rect.SetSizeDelta({0, 0});
     bar.AddComponent<engine::Image>().color = {0, 0, 0, 0.5f};
     bar.AddComponent<UIUserCurrencyBar>();
+    BuildStoryReader(scene);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Task.h"
 #include "engine/core/Vector.h"
 
 #include "game/story/characters/CharacterSpineData.h"
@@ -39,6 +40,11 @@ public:
     engine::Task<> ChangeLegTattoo(Character*, int) { co_return; }
     // Where the eye effects of the character on the right are placed.
     engine::Vector3 GetNPCEyeEffectPosition() const { return {}; }
+    // The speaker's entry as the dialogue windows await it (nobody moves yet).
+    engine::Task<> ShowCharacter(std::string characterName, std::string expression, std::string line) {
+        (void)characterName, (void)expression, (void)line;
+        co_return;
+    }
 };
 
 }  // namespace Tavrek::Story

@@ -1,7 +1,7 @@
 #pragma once
 // The story scene's fault list: rows that could not be registered are added; Show (and the
-// confirm button) raises onFaultConfirmed, which starts the chapter's downloads. Nothing is
-// shown to the player.
+// confirm button) raises onFaultConfirmed, which starts the chapter's downloads. The faults are
+// only collected.
 #include <string>
 #include <vector>
 
@@ -10,13 +10,21 @@
 
 namespace Tavrek::Story::UI {
 
+class UIDebugWindow;
+
 class DebugWindow : public Tavrek::Utility::SceneSingleton<DebugWindow> {
 public:
-    std::vector<std::string> m_faults;
     engine::Event<> onFaultConfirmed;
+    std::vector<std::string> m_faults;
+    engine::Ref<UIDebugWindow> m_popup;
 
     void Add(const std::string& message) { m_faults.push_back(message); }
     void Show() { onFaultConfirmed.Invoke(); }
+    void Show(const std::string& message) {
+        Add(message);
+        Show();
+    }
+    void OnConfirmClicked() { onFaultConfirmed.Invoke(); }
 
 protected:
     void OnDestroy() override {

@@ -1,31 +1,56 @@
 #pragma once
-// The choice menu of the story scene: options are added as their rows play, shown when the menu
-// completes, and a pick pays a paid option once (diamonds, "StoryPremiumChoice"), marks the
-// option taken under bookId/Choice_<name>, saves the choice variables and jumps to the branch.
-// The least of the window so far: no buttons are drawn; a pick is made with OnClick_Choice.
+// The choice menu of the story scene: one UIChoice per "@choice creates..." row, shown with the
+// closing row. A pick is checked before anything is spent: the option's label row "@Choice
+// <name>" must exist (else the menu closes and the story steps on). A paid option needs the
+// diamonds and their subtraction ("StoryPremiumChoice"); a shortage or a refused subtraction
+// leaves the menu open, its input as before, with the not-enough-currency or the error popup.
+// A taken option is marked under <book>/Choice_<name> (free in later plays), its choice
+// variables saved, the dialogue windows hidden, and the story goes on after its label.
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Task.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/foundation/startup/SceneSingleton.h"
 #include "game/story/engine/Choice.h"
+#include "game/story/reader/UIChoice.h"
 
 namespace Tavrek::Story::UI {
 
+class UICharDialogWindow;
+class UINarratorDialogWindow;
+
 class UIChoiceWindow : public Tavrek::Utility::SceneSingleton<UIChoiceWindow> {
 public:
-    // Options added since the last pick.
-    std::vector<Choice> m_choices;
+    engine::Ref<engine::RectTransform> m_instantiateArea;
+    // The option button's template (a plain button when none is set).
+    engine::Prefab m_choicePrefab;
+    engine::Ref<UICharDialogWindow> m_uICharDialogWindow;
+    engine::Ref<UINarratorDialogWindow> m_uINarratorDialogWindow;
+    engine::Ref<engine::Transform> alignPos_Char;
+    engine::Ref<engine::Transform> alignPos_Narrator;
+    engine::Ref<engine::RectTransform> instantiateAreaRT;
+    std::vector<engine::Ref<UIChoice>> instantiatedChoices;
     int m_plotIndex = 0;
-    bool isShown = false;
-    bool alignedToNarrator = false;
 
-    virtual void OnChoiceCreated(Choice& choice) { m_choices.push_back(choice); }
-    virtual void OnChooseChoice(Plot&) { isShown = true; }
-    void AlignChoiceBox(bool isNarrator) { alignedToNarrator = isNarrator; }
-    // A paid option the player has already taken is free.
-    bool IsFree(const Choice& choice) const;
-    // Picks option `index`; false when it was refused (not enough diamonds, the spend failed).
-    engine::Task<bool> OnClick_Choice(size_t index);
+    virtual void OnChoiceCreated(Choice& choice);
+    virtual void OnChooseChoice(Plot& plot);
+    engine::Task<> OnClickChoice(Choice choice, engine::Button& buyBtn);
+    engine::Routine FadeOutEffect(std::vector<engine::Ref<UIChoice>> closing);
+    void AlignChoiceBox(bool isNarrator);
+    void DisableAllChoiceButtonInteractalbe();
+    void ResetAllChoiceButtonInteractalbe();
+    bool isShown() const { return gameObject().activeSelf(); }
+
+protected:
+    void Awake() override;
+
+private:
+    bool TakenBefore(const Choice& choice) const;
+    void Restore(bool notEnough);
+    void HideDialogWindows();
 };
 
 }  // namespace Tavrek::Story::UI

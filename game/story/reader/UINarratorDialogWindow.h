@@ -1,9 +1,14 @@
 #pragma once
-// The narrator dialogue window of the story scene.
+// The narrator's window: the character on stage leaves, then the line is revealed. It runs no
+// "@dialog box" rows.
 #include "game/story/reader/UIDialogWindowBase.h"
 
 namespace Tavrek::Story::UI {
 
-class UINarratorDialogWindow : public UIDialogWindowBase<UINarratorDialogWindow> {};
+class UINarratorDialogWindow : public UIDialogWindowBase<UINarratorDialogWindow> {
+public:
+    void OnPlotExecute(Plot&) override {}
+    void OnDialogExecute(Plot& plot) override { ShowAfterStageClears(plot); }
+};
 
 }  // namespace Tavrek::Story::UI

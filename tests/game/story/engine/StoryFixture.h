@@ -28,6 +28,7 @@
 
 namespace story_test {
 
+using Tavrek::Story::Choice;
 using Tavrek::Story::Plot;
 using Tavrek::Story::StoryHandler;
 
@@ -54,17 +55,27 @@ class RecordingChoiceWindow : public Tavrek::Story::UI::UIChoiceWindow {
 public:
     // Options to pick at the next menus, by index.
     std::deque<size_t> picks;
+    // The menu being built: each option's label, "($)" when it costs diamonds.
+    std::vector<std::string> options;
+    void OnChoiceCreated(Choice& choice) override {
+        const bool taken = engine::Prefs::GetInt(StoryHandler::Instance()->bookId() + "/Choice_" + choice.name, 0) > 0;
+        options.push_back(choice.label + (choice.cost > 0 && !taken ? "($)" : ""));
+        UIChoiceWindow::OnChoiceCreated(choice);
+    }
     void OnChooseChoice(Plot& plot) override {
         UIChoiceWindow::OnChooseChoice(plot);
         std::string menu = "menu:";
-        for (const auto& c : m_choices) menu += " " + c.label + (IsFree(c) ? "" : "($)");
+        for (const auto& o : options) menu += " " + o;
         shown.push_back(menu);
+        options.clear();
         if (picks.empty()) return;
         const size_t pick = picks.front();
         picks.pop_front();
-        if (instantTaps) OnClick_Choice(pick);
-        else engine::MainThread::Post([this, pick] { OnClick_Choice(pick); });
+        if (instantTaps) Pick(pick);
+        else engine::MainThread::Post([this, pick] { Pick(pick); });
     }
+    // Clicks option `index` of the open menu.
+    void Pick(size_t index) { instantiatedChoices.at(index)->buyBtn->onClick.Invoke(); }
 };
 
 class RecordingEnterName : public Tavrek::Story::UI::UIEnterName {
@@ -125,7 +136,7 @@ protected:
                    auto& windows = s.CreateObject("Windows");
                    windows.AddComponent<RecordingDialogWindow<Tavrek::Story::UI::UICharDialogWindow>>();
                    windows.AddComponent<RecordingDialogWindow<Tavrek::Story::UI::UINarratorDialogWindow>>();
-                   windows.AddComponent<RecordingChoiceWindow>();
+                   s.CreateObject("ChoiceWindow").AddComponent<RecordingChoiceWindow>();
                    windows.AddComponent<RecordingEnterName>();
                }}});
         RunFrames(1);

@@ -95,10 +95,17 @@ TEST_F(StoryPlay, APaidOptionNeedsDiamondsUnlessItWasTakenBefore) {
     EXPECT_EQ(story().plotIndex(), 5) << "the menu stays";
     EXPECT_FALSE(Prefs::HasKey("Offline1/Choice_herob"));
 
+    // Taken in an earlier play, the option is free.
     Prefs::SetInt("Offline1/Choice_herob", 1);
-    ASSERT_TRUE(choices().OnClick_Choice(1).IsCompleted());
-    EXPECT_EQ(story().plotIndex(), 11);
-    EXPECT_EQ(shown.back(), "Ben: I am Ben");
+    Restart();
+    system().AssignBookID("Offline1");
+    system().AssignChapterID(1);
+    shown.clear();
+    choices().picks = {1};
+    Start();
+    ASSERT_TRUE(RunUntil([] { return story().plotIndex() >= 11; }, 5));
+    EXPECT_EQ(shown[1], "menu: Ann Ben");
+    EXPECT_EQ(shown[2], "Ben: I am Ben");
 }
 
 struct ResumeCase {

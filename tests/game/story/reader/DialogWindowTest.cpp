@@ -1,0 +1,238 @@
+// The story scene's real reader windows on chapters of their own: the typewriter on the virtual
+// clock, taps, markers, choices and the name entry.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Text.h"
+#include "game/economy/IAPPackPopup.h"
+#include "game/scenes/StoryReaderScene.h"
+#include "game/story/engine/AutoPlayDialog.h"
+#include "game/story/engine/DialogHandler.h"
+#include "game/story/reader/UIAnimatedWord.h"
+#include "game/story/reader/UICharDialogWindow.h"
+#include "game/story/reader/UIChoiceWindow.h"
+#include "game/story/reader/UIEnterName.h"
+#include "game/story/reader/UINarratorDialogWindow.h"
+#include "tests/game/story/engine/StoryFixture.h"
+
+namespace reader_test {
+namespace {
+
+using engine::Prefs;
+using story_test::Cmd;
+using story_test::Row;
+using story_test::Say;
+using namespace Tavrek::Story::UI;
+
+class Reader : public story_test::StoryFixture {
+protected:
+    void Read(const std::vector<Row>& rows) {
+        WriteChapter(rows);
+        Boot({{"Story", [](engine::Scene& s) {
+                   auto& managers = s.CreateObject("Managers");
+                   managers.AddComponent<SceneController>();
+                   managers.AddComponent<MainGameFlow>();
+                   managers.AddComponent<SystemController>();
+                   managers.AddComponent<StagesManager>();
+                   game::BuildStoryEngine(s);
+                   game::BuildStoryReader(s);
+               }}});
+        RunFrames(1);
+        system().AssignBookID("Offline1");
+        system().AssignChapterID(1);
+        system().AssignMaxChapterID(12);
+        Start();
+        ASSERT_TRUE(RunUntil([this] { return !Played().empty(); }, 5));
+    }
+    static UICharDialogWindow& character() { return *UICharDialogWindow::Instance(); }
+    static UINarratorDialogWindow& narrator() { return *UINarratorDialogWindow::Instance(); }
+    static UIChoiceWindow& menu() { return *UIChoiceWindow::Instance(); }
+    template <class W>
+    static std::string Shows(W& window) {
+        return window.m_dialogLabel->visualText();
+    }
+    template <class W>
+    static bool Visible(W& window) {
+        return window.m_canvasGroup->alpha() > 0.f;
+    }
+};
+
+TEST_F(Reader, TheTypewriterFadesVisibleCharactersInTurnTagsHiddenAndATapCompletesThenSteps) {
+    Read({Say("narrator", "<b>Hi</b> there, reader"), Say("narrator", "Next"), Cmd("@story", "ends")});
+    auto& window = narrator();
+    EXPECT_FALSE(window.animFinished());
+    ASSERT_EQ(window.m_animLine.size(), 23u);
+    EXPECT_TRUE(window.m_animLine[0]->isInRichTextTag());
+    EXPECT_FALSE(window.m_animLine[3]->isInRichTextTag());
+    EXPECT_TRUE(window.m_animLine[5]->isInRichTextTag()) << "the closing tag";
+    EXPECT_FALSE(window.m_animLine[9]->isInRichTextTag()) << "the character after a tag";
+    RunFor(0.05);
+    EXPECT_GT(window.m_animLine[3]->alpha(), 0.f) << "H fades first";
+    EXPECT_EQ(window.m_animLine[22]->alpha(), 0.f) << "the last waits 0.011 s for each of the 15 before it";
+    EXPECT_FALSE(engine::Contains(Shows(window), "<")) << "tags never show";
+
+    window.nextPlotBtn->onClick.Invoke();
+    EXPECT_TRUE(window.animFinished());
+    EXPECT_EQ(Shows(window), "Hi there, reader");
+    EXPECT_EQ(story().plotIndex(), 0) << "the first tap only completes the line";
+    window.nextPlotBtn->onClick.Invoke();
+    EXPECT_EQ(story().plotIndex(), 1);
+
+    // Untouched, a line is on screen once its last character has faded in.
+    RunFor(0.011 * 3 + 0.1 + 0.05);
+    EXPECT_TRUE(window.animFinished());
+    EXPECT_EQ(window.m_dialogLabel->text.get(), "Next");
+}
+
+TEST_F(Reader, WithAutoPlayTheEleventhCharacterStartsSevenTenthsOfASecondAfterTheFirst) {
+    Read({Cmd("@hold", "WaitForInput"), Say("narrator", "abcdefghijklmnop"), Cmd("@story", "ends")});
+    AutoPlayDialog::instance->autoPlayEnabled = true;
+    buttonNext().onClick.Invoke();
+    RunFor(0.69);
+    EXPECT_EQ(narrator().m_animLine[10]->alpha(), 0.f);
+    RunFor(0.04);
+    EXPECT_GT(narrator().m_animLine[10]->alpha(), 0.f);
+    // A page over the story freezes the fade.
+    AutoPlayDialog::instance->SetCheckCanMoveOn(false);
+    const float frozen = narrator().m_animLine[10]->alpha();
+    RunFor(0.5);
+    EXPECT_EQ(narrator().m_animLine[10]->alpha(), frozen);
+}
+
+TEST_F(Reader, ACharacterLineLosesItsMarkersShowsTheNameTagAndTheForcedWait) {
+    Prefs::SetString("PlayerName", "Mara");
+    Read({Say("Jun", "[2.5]*ML*Hello, @Player!"), Say("Player", "$\"I \"wonder\"..."), Say("Jun", "x [s] Plain *ML*"),
+          Cmd("@story", "ends")});
+    auto& window = character();
+    window.Finish();
+    EXPECT_EQ(Shows(window), "Hello, Mara!");
+    EXPECT_EQ(window.m_actorNameLabel->text.get(), "Jun");
+    EXPECT_TRUE(AutoPlayDialog::instance->forceAutoPlay);
+    EXPECT_FLOAT_EQ(AutoPlayDialog::instance->forceWaitTime, 2.5f);
+    EXPECT_TRUE(logs().Contains("Dialog Force Auto-play wait for 2.5 seconds"));
+
+    window.OnClick();
+    window.Finish();
+    EXPECT_EQ(Shows(window), "I wonder...") << "a thought loses the dollar and every quote";
+    EXPECT_EQ(window.m_actorNameLabel->text.get(), "Mara");
+    EXPECT_TRUE(window.m_think->activeSelf());
+    EXPECT_FALSE(AutoPlayDialog::instance->forceAutoPlay) << "a line without brackets ends it";
+
+    Tavrek::Story::DialogHandler::Instance()->dialogType = Tavrek::Story::DialogHandler::DialogType::PHONE_CALL;
+    window.OnClick();
+    window.Finish();
+    EXPECT_EQ(Shows(window), " Plain *ML*") << "text before the group goes; on the phone markers stay";
+    EXPECT_FLOAT_EQ(AutoPlayDialog::instance->forceWaitTime, 1.f);
+    EXPECT_FALSE(window.m_think->activeSelf());
+}
+
+TEST_F(Reader, ABoxShakeRunsWithTheNextLineAndABoxRowInTheMessengerStepsOn) {
+    Read({Cmd("@hold", "WaitForInput"), Cmd("@dialog box", "shakes strongly for 2 seconds"), Cmd("@dialog box", "sets box top"),
+          Say("Jun", "Careful!"), Cmd("@dialog box", "shakes"), Cmd("@tag", "after"), Cmd("@story", "ends")});
+    buttonNext().onClick.Invoke();
+    EXPECT_EQ(story().plotIndex(), 3);
+    auto& window = character();
+    EXPECT_EQ(window.position, UICharDialogWindow::Position::TOP);
+    EXPECT_TRUE(window.m_shakeAction) << "pending until one frame after the line shows";
+    RunFrames(2);
+    EXPECT_FALSE(window.m_shakeAction);
+    EXPECT_TRUE(window.m_shakeTweener.IsActive());
+    RunFor(1.0);
+    EXPECT_TRUE(window.m_shakeTweener.IsActive()) << "it lasts 2 s";
+
+    Tavrek::Story::DialogHandler::Instance()->dialogType = Tavrek::Story::DialogHandler::DialogType::MESSENGER;
+    window.Finish();
+    window.OnClick();
+    EXPECT_EQ(story().plotIndex(), 6) << "the box row passes in the messenger";
+    EXPECT_FALSE(Visible(window));
+}
+
+TEST_F(Reader, ChoicesPriceLockAndJumpAndAShortfallOrAMissingLabelChangesNothing) {
+    Prefs::SetInt("ch1_affection_jun", 40);
+    Read({Say("narrator", "Pick"), Cmd("@choice", "creates pa 0 Free"), Cmd("@choice", "creates pb 20 Paid"),
+          {"command", "@choice", "creates pc 0 Locked"}, Cmd("@choice", "creates pd 0 Lost"), Cmd("@choice", "shows p"),
+          Cmd("@Choice", "pa"), Say("narrator", "A"), Cmd("@story", "ends"), Cmd("@Choice", "pb"), Say("narrator", "B"),
+          Cmd("@story", "ends"), Cmd("@Choice", "pc"), Cmd("@story", "ends")});
+    auto& plots = *story().m_story()->plots;
+    plots[3].Expression = "Jun 50";
+    narrator().Finish();
+    narrator().OnClick();
+    ASSERT_EQ(story().plotIndex(), 5);
+    ASSERT_EQ(menu().instantiatedChoices.size(), 4u);
+    EXPECT_TRUE(menu().isShown());
+    auto& paid = *menu().instantiatedChoices[1];
+    EXPECT_TRUE(paid.isPremiumChoice);
+    EXPECT_EQ(paid.gemCostText->text.get(), "20");
+    auto& locked = *menu().instantiatedChoices[2];
+    EXPECT_FALSE(locked.buyBtn->interactable);
+    EXPECT_TRUE(locked.affectionLock->activeSelf());
+
+    IAPPackPopup::notEnoughType = 2;
+    paid.buyBtn->onClick.Invoke();
+    RunFrames(2);
+    EXPECT_TRUE(IAPPackPopup::instance->isShown);
+    EXPECT_EQ(IAPPackPopup::notEnoughType, 0);
+    EXPECT_FALSE(Prefs::HasKey("Offline1/Choice_pb"));
+    EXPECT_EQ(story().plotIndex(), 5);
+    EXPECT_TRUE(paid.buyBtn->interactable) << "input as before the click";
+    EXPECT_FALSE(locked.buyBtn->interactable) << "a locked option stays locked";
+
+    menu().instantiatedChoices[3]->buyBtn->onClick.Invoke();
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "No label row \"@Choice pd\""));
+    EXPECT_FALSE(Prefs::HasKey("Offline1/Choice_pd"));
+    EXPECT_EQ(story().plotIndex(), 6) << "the story steps on";
+    EXPECT_TRUE(menu().instantiatedChoices.empty());
+}
+
+TEST_F(Reader, ATakenOptionIsMarkedHidesTheWindowsAndTheMenuClosesAfterASecond) {
+    Read({Say("Jun", "!CHOICE!Which one?"), Cmd("@choice", "creates qa 0 One"), Cmd("@choice", "creates qb 0 Two"),
+          Cmd("@choice", "shows q"), Cmd("@Choice", "qa"), Cmd("@story", "ends"), Cmd("@Choice", "qb"),
+          Say("narrator", "Two it is"), Cmd("@story", "ends")});
+    character().Finish();
+    character().OnClick();
+    EXPECT_TRUE(Visible(character())) << "a line before a choice stays";
+    EXPECT_FALSE(character().m_canvasGroup->interactable);
+    menu().AlignChoiceBox(true);
+    EXPECT_EQ(menu().m_instantiateArea->parent(), menu().alignPos_Narrator.get());
+    menu().instantiatedChoices[1]->buyBtn->onClick.Invoke();
+    EXPECT_EQ(Prefs::GetInt("Offline1/Choice_qb"), 1);
+    EXPECT_EQ(story().plotIndex(), 7);
+    EXPECT_FALSE(Visible(character()));
+    RunFor(1.1);
+    EXPECT_FALSE(menu().isShown());
+}
+
+TEST_F(Reader, TheNameEntrySavesATrimmedLatinNameOrTheSuggestionAndRejectsTheRest) {
+    for (const auto& [name, accepted] : std::vector<std::pair<std::string, bool>>{
+             {"Ann", true}, {"Mary Ann", true}, {"Al", false}, {"Abcdefghijklm", false}, {"R2D2", false}, {"Zoë", false}}) {
+        EXPECT_EQ(UIEnterName::IsAcceptedName(name), accepted) << name;
+    }
+    Read({Cmd("@story", "asks"), Say("narrator", "Hello @Player"), Cmd("@story", "ends")});
+    auto& entry = *UIEnterName::Instance();
+    ASSERT_TRUE(entry.isShown());
+    entry.m_inputfield->SetText("R2");
+    entry.OnConfirmButtonPressed();
+    EXPECT_TRUE(entry.incorrectInputToast->activeSelf());
+    EXPECT_TRUE(entry.isShown());
+    RunFor(5.1);
+    EXPECT_FALSE(entry.incorrectInputToast->activeSelf());
+
+    const std::string suggested = entry.defaultPlayerName;
+    entry.ButtonRandomizeName();
+    EXPECT_NE(entry.defaultPlayerName, suggested);
+    entry.m_inputfield->SetText("   ");
+    entry.OnConfirmButtonPressed();
+    EXPECT_EQ(Prefs::GetString("PlayerName"), entry.defaultPlayerName);
+    EXPECT_FALSE(entry.isShown());
+    narrator().Finish();
+    EXPECT_EQ(Shows(narrator()), "Hello " + entry.defaultPlayerName);
+}
+
+TEST(UIAnimatedWordTest, AlphaIsTwoUpperCaseHexDigitsRoundedHalfToEven) {
+    EXPECT_EQ(UIAnimatedWord::ChangeTextAlpha(127.f), "#7F");
+    EXPECT_EQ(UIAnimatedWord::ChangeTextAlpha(0.5f), "#00");
+    EXPECT_EQ(UIAnimatedWord::ChangeTextAlpha(1.5f), "#02");
+    EXPECT_EQ(UIAnimatedWord::ChangeTextAlpha(255.f), "#FF");
+}
+
+}  // namespace
+}  // namespace reader_test
