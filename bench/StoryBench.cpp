@@ -44,7 +44,7 @@ public:
 
 class InstantChoices : public Tavrek::Story::UI::UIChoiceWindow {
 public:
-    void OnChooseChoice(Plot&) override { OnClick_Choice(m_choices.size() - 1); }
+    void OnChooseChoice(Plot&) override { instantiatedChoices.back()->buyBtn->onClick.Invoke(); }
 };
 
 nlohmann::json Row(const char* type, const std::string& actor, const std::string& line) {
@@ -117,7 +117,7 @@ public:
             game::BuildStoryEngine(s);
             auto& windows = s.CreateObject("Windows");
             windows.AddComponent<InstantNarrator>();
-            windows.AddComponent<InstantChoices>();
+            s.CreateObject("ChoiceWindow").AddComponent<InstantChoices>();
         });
         engine::SceneManager::SetBuildList({"Assets/Scenes/Story.unity"});
         engine_->Start(0);

@@ -18,6 +18,7 @@ namespace reader_test {
 namespace {
 
 using engine::Prefs;
+using Tavrek::Story::AutoPlayDialog;
 using story_test::Cmd;
 using story_test::Row;
 using story_test::Say;
@@ -25,7 +26,7 @@ using namespace Tavrek::Story::UI;
 
 class Reader : public story_test::StoryFixture {
 protected:
-    void Read(const std::vector<Row>& rows) {
+    void Read(const std::vector<Row>& rows, const std::function<void()>& before = {}) {
         WriteChapter(rows);
         Boot({{"Story", [](engine::Scene& s) {
                    auto& managers = s.CreateObject("Managers");
@@ -35,11 +36,16 @@ protected:
                    managers.AddComponent<StagesManager>();
                    game::BuildStoryEngine(s);
                    game::BuildStoryReader(s);
+                   auto& button = s.CreateObject("ButtonNext");
+                   s.Find("StoryHandler")->GetComponent<Tavrek::Story::TimingHandler>()->buttonNext =
+                       &button.AddComponent<engine::Button>();
+                   button.SetActive(false);
                }}});
         RunFrames(1);
         system().AssignBookID("Offline1");
         system().AssignChapterID(1);
         system().AssignMaxChapterID(12);
+        if (before) before();
         Start();
         ASSERT_TRUE(RunUntil([this] { return !Played().empty(); }, 5));
     }
@@ -99,9 +105,9 @@ TEST_F(Reader, WithAutoPlayTheEleventhCharacterStartsSevenTenthsOfASecondAfterTh
 }
 
 TEST_F(Reader, ACharacterLineLosesItsMarkersShowsTheNameTagAndTheForcedWait) {
-    Prefs::SetString("PlayerName", "Mara");
     Read({Say("Jun", "[2.5]*ML*Hello, @Player!"), Say("Player", "$\"I \"wonder\"..."), Say("Jun", "x [s] Plain *ML*"),
-          Cmd("@story", "ends")});
+          Cmd("@story", "ends")},
+         [] { Prefs::SetString("PlayerName", "Mara"); });
     auto& window = character();
     window.Finish();
     EXPECT_EQ(Shows(window), "Hello, Mara!");
@@ -147,11 +153,11 @@ TEST_F(Reader, ABoxShakeRunsWithTheNextLineAndABoxRowInTheMessengerStepsOn) {
 }
 
 TEST_F(Reader, ChoicesPriceLockAndJumpAndAShortfallOrAMissingLabelChangesNothing) {
-    Prefs::SetInt("ch1_affection_jun", 40);
     Read({Say("narrator", "Pick"), Cmd("@choice", "creates pa 0 Free"), Cmd("@choice", "creates pb 20 Paid"),
           {"command", "@choice", "creates pc 0 Locked"}, Cmd("@choice", "creates pd 0 Lost"), Cmd("@choice", "shows p"),
           Cmd("@Choice", "pa"), Say("narrator", "A"), Cmd("@story", "ends"), Cmd("@Choice", "pb"), Say("narrator", "B"),
-          Cmd("@story", "ends"), Cmd("@Choice", "pc"), Cmd("@story", "ends")});
+          Cmd("@story", "ends"), Cmd("@Choice", "pc"), Cmd("@story", "ends")},
+         [] { Prefs::SetInt("ch1_affection_jun", 40); });
     auto& plots = *story().m_story()->plots;
     plots[3].Expression = "Jun 50";
     narrator().Finish();
