@@ -10,6 +10,7 @@
 #include "engine/text/Numbers.h"
 #include "engine/text/Strings.h"
 #include "engine/media/Sprite.h"
+#include "engine/ui/BidiText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -42,9 +43,13 @@ bool OnScreen(const Rect& r) {
            r.yMin() < static_cast<float>(Screen::height());
 }
 
+// What shows of a text: runs made fully transparent (a line still being revealed) are left out.
 std::string VisibleText(const Text& t) {
     if (!t.isActiveAndEnabled() || t.VisibleAlpha() <= 0.f) return {};
-    return Trim(t.visualText());
+    std::string shown;
+    for (const auto& run : t.runs())
+        if (run.color.a > 0.f) shown += run.text;
+    return Trim(t.isRightToLeftText ? BidiText::Visual(shown) : shown);
 }
 
 // The texts under a control, in drawing order, as its label.

@@ -68,6 +68,7 @@ UICharDialogWindow& CharacterWindow(GameObject& canvas) {
 // One option: its text, the diamond cost box of premium options and the affection lock.
 engine::Prefab ChoiceTemplate() {
     return {"Choice", [](GameObject& root) {
+                root.ReplaceTransform<engine::RectTransform>();
                 auto& normal = root.AddComponent<engine::Image>();
                 normal.color = {0.95f, 0.93f, 0.88f, 1.f};
                 root.AddComponent<engine::CanvasGroup>();

@@ -118,11 +118,12 @@ engine::Task<> StoryHandler::StartStory(std::string bookId, std::shared_ptr<Stor
     if (!story_->plots) co_return;  // the loading screen stays until its stuck popup
     if (story_->plots->empty()) Debug::LogError(Format("Chapter {0} of {1} has no rows to play", ch, bookId_));
 
+    // The resume row is set before registration: its fault list may start the first row at once.
+    const int resume = ResumeRow(key);
+    if (resume > 0) JumpToStay(resume);
     RegisterPlots(bookId_);
 
-    const int resume = ResumeRow(key);
     if (resume > 0) {
-        JumpToStay(resume);
         while (flow && !flow->StoryDownloadAssetsJobID.empty() && SceneController::instance &&
                SceneController::instance->ReadJobProgress(flow->StoryDownloadAssetsJobID.back()) < 1.f)
             co_await engine::Delay(100);

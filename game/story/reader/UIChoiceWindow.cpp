@@ -20,6 +20,7 @@ namespace {
 std::string TakenKey(const Choice& choice) { return StoryHandler::Instance()->bookId() + "/Choice_" + choice.name; }
 
 void PlainButton(engine::GameObject& root) {
+    root.ReplaceTransform<engine::RectTransform>();
     root.AddComponent<engine::Image>();
     auto& choice = root.AddComponent<UIChoice>();
     choice.buyBtn = &root.AddComponent<engine::Button>();
