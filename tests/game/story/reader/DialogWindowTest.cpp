@@ -2,6 +2,8 @@
 // clock, taps, markers, choices and the name entry.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/ui/Text.h"
 #include "game/economy/IAPPackPopup.h"
 #include "game/scenes/StoryReaderScene.h"
@@ -12,6 +14,7 @@
 #include "game/story/reader/UIChoiceWindow.h"
 #include "game/story/reader/UIEnterName.h"
 #include "game/story/reader/UINarratorDialogWindow.h"
+#include "tests/game/foundation/player/PlayerDataFixture.h"
 #include "tests/game/story/engine/StoryFixture.h"
 
 namespace reader_test {
@@ -28,7 +31,12 @@ class Reader : public story_test::StoryFixture {
 protected:
     void Read(const std::vector<Row>& rows, const std::function<void()>& before = {}) {
         WriteChapter(rows);
-        Boot({{"Story", [](engine::Scene& s) {
+        if (withPlayerData)
+            for (const char* folder : {"title-data", "backend"})
+                std::filesystem::create_directory_symlink(std::string(TAVREK_SOURCE_DIR) + "/content/" + folder,
+                                                          content_.Path() + "/" + folder);
+        Boot({{"Story", [this](engine::Scene& s) {
+                   if (withPlayerData) PlayerScene::BuildPlayerScene(s);
                    auto& managers = s.CreateObject("Managers");
                    managers.AddComponent<SceneController>();
                    managers.AddComponent<MainGameFlow>();
@@ -49,6 +57,11 @@ protected:
         Start();
         ASSERT_TRUE(RunUntil([this] { return !Played().empty(); }, 5));
     }
+    // The player's backend data on the local backend, logged in before the chapter starts.
+    bool withPlayerData = false;
+    struct PlayerScene : PlayerDataFixture {
+        using PlayerDataFixture::BuildPlayerScene;
+    };
     static UICharDialogWindow& character() { return *UICharDialogWindow::Instance(); }
     static UINarratorDialogWindow& narrator() { return *UINarratorDialogWindow::Instance(); }
     static UIChoiceWindow& menu() { return *UIChoiceWindow::Instance(); }
@@ -187,6 +200,38 @@ TEST_F(Reader, ChoicesPriceLockAndJumpAndAShortfallOrAMissingLabelChangesNothing
     EXPECT_FALSE(Prefs::HasKey("Offline1/Choice_pd"));
     EXPECT_EQ(story().plotIndex(), 6) << "the story steps on";
     EXPECT_TRUE(menu().instantiatedChoices.empty());
+}
+
+TEST_F(Reader, APaidOptionWhoseDiamondsAreRefusedStaysClosedWithTheErrorPopupThenOpensOnceTaken) {
+    using platform::backend::BackendCall;
+    withPlayerData = true;
+    Read({Say("narrator", "Pick"), Cmd("@choice", "creates ga 0 Free"), Cmd("@choice", "creates gb 20 Gate"),
+          Cmd("@choice", "shows g"), Cmd("@Choice", "ga"), Cmd("@story", "ends"), Cmd("@Choice", "gb"),
+          Say("narrator", "Open"), Cmd("@story", "ends")},
+         [this] {
+             InternetManager::instance->CheckInternetConnection(false);
+             PlayFabLogInManager::instance->Login();
+             ASSERT_TRUE(RunUntil([] { return PlayFabLogInManager::instance->isLoggedInAndFetchedAllData; }, 10));
+             auto grant = PlayFabUserDataManager::instance->ModifyRewardItem("currency_diamonds", 25, false, "Debug");
+             ASSERT_TRUE(RunUntil([&] { return grant.IsCompleted(); }, 5));
+         });
+    narrator().Finish();
+    narrator().OnClick();
+    auto& gate = *menu().instantiatedChoices[1];
+    platform::backend::BackendClient::Instance().FailNext(BackendCall::SubtractUserVirtualCurrency, 1,
+                     platform::backend::PlayFabError::Make(platform::backend::PlayFabErrorCode::InternalServerError, "down"));
+    gate.buyBtn->onClick.Invoke();
+    EXPECT_FALSE(gate.buyBtn->interactable) << "no second click while the diamonds are taken";
+    ASSERT_TRUE(RunUntil([] { return PopupError::instance->isPopupShown(); }, 5));
+    EXPECT_FALSE(Prefs::HasKey("Offline1/Choice_gb"));
+    EXPECT_EQ(story().plotIndex(), 3) << "the menu stays";
+    EXPECT_TRUE(gate.buyBtn->interactable);
+    EXPECT_FALSE(IAPPackPopup::instance->isShown) << "the balance was enough: not a shortage";
+
+    gate.buyBtn->onClick.Invoke();
+    ASSERT_TRUE(RunUntil([] { return story().plotIndex() == 7; }, 5));
+    EXPECT_EQ(PlayFabUserDataManager::instance->ReadRewardItemAmount("currency_diamonds"), 5);
+    EXPECT_EQ(Prefs::GetInt("Offline1/Choice_gb"), 1);
 }
 
 TEST_F(Reader, ATakenOptionIsMarkedHidesTheWindowsAndTheMenuClosesAfterASecond) {
