@@ -6,6 +6,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/economy/IAPPackPopup.h"
+#include "game/foundation/language/MultiLanguageManager.h"
 #include "game/scenes/StoryReaderScene.h"
 #include "game/story/engine/AutoPlayDialog.h"
 #include "game/story/engine/DialogHandler.h"
@@ -163,6 +164,26 @@ TEST_F(Reader, ABoxShakeRunsWithTheNextLineAndABoxRowInTheMessengerStepsOn) {
     window.OnClick();
     EXPECT_EQ(story().plotIndex(), 6) << "the box row passes in the messenger";
     EXPECT_FALSE(Visible(window));
+}
+
+TEST_F(Reader, InARightToLeftLanguageALineShowsAtOnceShapedAndReordered) {
+    const std::string logical = "\u0645\u0631\u062D\u0628\u0627 @Player";
+    const std::vector<Row> rows = {Say("narrator", logical), Cmd("@story", "ends")};
+    // The chapter in the language's own folder.
+    engine::FileUtil::CreateDirectory(content_.Path() + "/resources/Offline1/14");
+    engine::FileUtil::WriteAllText(content_.Path() + "/resources/Offline1/14/1.json", story_test::ScriptJson(rows));
+    Read(rows, [] {
+        Prefs::SetString("PlayerName", "Mara");
+        engine::CreateGameObject("Languages").AddComponent<MultiLanguageManager>().langIndex = 14;
+    });
+    auto& window = narrator();
+    EXPECT_TRUE(window.animFinished()) << "no typewriter";
+    EXPECT_TRUE(window.m_animLine.empty());
+    EXPECT_TRUE(window.m_dialogLabel->isRightToLeftText.get());
+    EXPECT_EQ(window.m_dialogLabel->text.get(), "\u0645\u0631\u062D\u0628\u0627 Mara");
+    EXPECT_NE(Shows(window), window.m_dialogLabel->text.get()) << "joined and put in display order";
+    window.OnClick();
+    EXPECT_EQ(story().plotIndex(), 1) << "a shown line steps at the first tap";
 }
 
 TEST_F(Reader, ChoicesPriceLockAndJumpAndAShortfallOrAMissingLabelChangesNothing) {
