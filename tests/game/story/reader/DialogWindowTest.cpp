@@ -10,6 +10,7 @@
 #include "game/scenes/StoryReaderScene.h"
 #include "game/story/engine/AutoPlayDialog.h"
 #include "game/story/engine/DialogHandler.h"
+#include "game/story/reader/DebugSkipBtn.h"
 #include "game/story/reader/UIAnimatedWord.h"
 #include "game/story/reader/UICharDialogWindow.h"
 #include "game/story/reader/UIChoiceWindow.h"
@@ -297,6 +298,30 @@ TEST_F(Reader, TheNameEntrySavesATrimmedLatinNameOrTheSuggestionAndRejectsTheRes
     EXPECT_FALSE(entry.isShown());
     narrator().Finish();
     EXPECT_EQ(Shows(narrator()), "Hello " + entry.defaultPlayerName);
+}
+
+TEST_F(Reader, TheDebugButtonsSetTheRowIndexWithoutSteppingAndSkipToTheLastRow) {
+    Read({Say("narrator", "One"), Say("narrator", "Two"), Say("narrator", "Three"), Say("narrator", "Four"),
+          Cmd("@story", "ends")});
+    auto& go = engine::CreateGameObject("DebugButtons");
+    auto& buttons = go.AddComponent<DebugSkipBtn>();
+    buttons.m_skipBtn = &go.CreateChild("Skip").AddComponent<engine::Button>();
+    buttons.m_JumpBtn = &go.CreateChild("Jump").AddComponent<engine::Button>();
+    buttons.inputNum = &go.CreateChild("Row").AddComponent<engine::InputField>();
+    RunFrames(1);
+    for (const auto& [typed, index] : std::vector<std::pair<std::string, int>>{{"two", 0}, {"2.5", 0}, {"2", 2}}) {
+        buttons.inputNum->SetText(typed);
+        buttons.m_JumpBtn->onClick.Invoke();
+        EXPECT_EQ(story().plotIndex(), index) << typed;
+    }
+    EXPECT_EQ(Played(), std::vector<int>{0}) << "nothing played by the jump";
+    narrator().Finish();
+    narrator().OnClick();
+    EXPECT_EQ(story().plotIndex(), 3);
+    buttons.m_skipBtn->onClick.Invoke();
+    narrator().Finish();
+    narrator().OnClick();
+    EXPECT_EQ(story().plotIndex(), 4) << "the next step lands on the last row";
 }
 
 TEST(UIAnimatedWordTest, AlphaIsTwoUpperCaseHexDigitsRoundedHalfToEven) {
