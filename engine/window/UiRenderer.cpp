@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -223,7 +224,7 @@ std::vector<UiRenderer::Look> UiRenderer::Looks(const Viewport& vp) const {
     Camera* camera = Camera::main();
     Signature view;
     if (camera) view.Add(camera).Add(camera->transform().position()).Add(camera->orthographicSize);
-    looks.push_back({nullptr, view.value, {}});
+    looks.push_back({nullptr, 0, view.value, {}});
     const Rect screen{0, 0, vp.screenWidth, vp.screenHeight};
     const Rect whole = vp.ToTarget(screen);
     for (const WorldItem& item : world_) {
@@ -238,7 +239,7 @@ std::vector<UiRenderer::Look> UiRenderer::Looks(const Viewport& vp) const {
             for (const auto& p : item.particles->particles()) sig.Add(p.position).Add(p.age);
         }
         // Through the camera a world thing may ink anywhere on the screen.
-        looks.push_back({item.sprite ? static_cast<const void*>(item.sprite) : item.particles, sig.value, whole});
+        looks.push_back({item.sprite ? static_cast<const void*>(item.sprite) : item.particles, 0, sig.value, whole});
     }
     for (const Item& item : items_) {
         const Graphic* g = item.graphic;
@@ -247,19 +248,29 @@ std::vector<UiRenderer::Look> UiRenderer::Looks(const Viewport& vp) const {
         if (item.clipped) sig.Add(item.clip);
         Rect area = vp.ToTarget(item.bounds);
         if (auto* text = dynamic_cast<const Text*>(g)) {
-            sig.Add(text->text.get()).Add(text->fontSize.get()).Add(static_cast<int>(text->alignment))
-                .Add(text->lineSpacing.get()).Add(text->richText.get()).Add(text->isRightToLeftText.get())
-                .Add(static_cast<int>(text->fontStyle.get())).Add(text->wordWrap.get());
-            // Lines may run past the rectangle: allow the whole laid-out block and a margin.
+            // Line by line, so that typing redraws only the lines it changes. A line's place
+            // follows the block's size and the alignment, as it is drawn.
+            const Rect limit = item.clipped ? Grown(vp.ToTarget(Intersect(item.clip, screen)), 1) : whole;
+            sig.Add(text->fontSize.get()).Add(static_cast<int>(text->alignment)).Add(text->isRightToLeftText.get())
+                .Add(static_cast<int>(text->fontStyle.get()));
             const TextBlock& block = text->Layout();
-            const float unit = item.world.width > 0 && text->rectTransform() && text->rectTransform()->rect().width > 0
-                                   ? area.width / text->rectTransform()->rect().width
+            const Rect dst = vp.ToTarget(item.world);
+            const float unit = text->rectTransform() && text->rectTransform()->rect().width > 0
+                                   ? dst.width / text->rectTransform()->rect().width
                                    : vp.scale;
-            const float w = block.width * unit, h = block.height * unit;
-            const Rect inked{area.x + (area.width - w) * AlignmentOnAxis(text->alignment, 0),
-                             area.y + (area.height - h) * AlignmentOnAxis(text->alignment, 1), w, h};
-            area = Grown(Union(area, inked), std::max(2.f, text->fontSize * unit / 4));
-        } else if (auto* image = dynamic_cast<const Image*>(g)) {
+            const float margin = std::max(2.f, text->fontSize * unit / 4);
+            float top = dst.y + (dst.height - block.height * unit) * AlignmentOnAxis(text->alignment, 1);
+            for (size_t i = 0; i < block.lines.size(); ++i) {
+                const TextLine& line = block.lines[i];
+                const Rect at{dst.x + (dst.width - line.width * unit) * AlignmentOnAxis(text->alignment, 0), top,
+                              line.width * unit, line.height * unit};
+                top += line.height * unit;
+                Signature ls = sig;
+                ls.Add(line.text).Add(at);
+                for (const TextPiece& piece : line.pieces) ls.Add(piece.text).Add(piece.color).Add(piece.size);
+                looks.push_back({g, i + 1, ls.value, Intersect(Grown(at, margin), limit)});
+            }
+            continue;        } else if (auto* image = dynamic_cast<const Image*>(g)) {
             const auto& sprite = image->sprite.get();
             sig.Add(sprite.get()).Add(image->fillAmount()).Add(image->preserveAspect);
             if (sprite) sig.Add(sprite->rect).Add(sprite->texture.get());
@@ -267,7 +278,7 @@ std::vector<UiRenderer::Look> UiRenderer::Looks(const Viewport& vp) const {
             sig.Add(raw->texture.get()).Add(raw->uvRect);
         }
         if (item.clipped) area = Intersect(area, Grown(vp.ToTarget(Intersect(item.clip, screen)), 1));
-        looks.push_back({g, sig.value, Grown(area, 1)});
+        looks.push_back({g, 0, sig.value, Grown(area, 1)});
     }
     return looks;
 }
@@ -301,25 +312,34 @@ void UiRenderer::DrawChanged(const Viewport& vp) {
         // new places; one gone, its old place. Things left unchanged keep their order, so wherever
         // nothing is redrawn the kept picture is still right.
         // The unchanged things kept in order are the longest run of them in their former order.
-        std::unordered_map<const void*, size_t> before;
-        for (size_t i = 1; i < lastLooks_.size(); ++i) before.emplace(lastLooks_[i].who, i);
+        std::unordered_map<const void*, std::unordered_map<size_t, size_t>> before;
+        for (size_t i = 1; i < lastLooks_.size(); ++i) before[lastLooks_[i].who].emplace(lastLooks_[i].part, i);
+        auto find = [&](const Look& look) -> std::optional<size_t> {
+            auto who = before.find(look.who);
+            if (who == before.end()) return std::nullopt;
+            auto part = who->second.find(look.part);
+            if (part == who->second.end()) return std::nullopt;
+            const size_t at = part->second;
+            who->second.erase(part);
+            return at;
+        };
         std::vector<std::pair<size_t, size_t>> kept;  // (new index, former index) of unchanged things
         for (size_t i = 1; i < looks.size(); ++i) {
             const Look& now = looks[i];
-            auto it = before.find(now.who);
-            if (it == before.end()) {
+            const std::optional<size_t> found = find(now);
+            if (!found) {
                 changed = Union(changed, now.area);
                 continue;
             }
-            const Look& was = lastLooks_[it->second];
+            const Look& was = lastLooks_[*found];
             const bool same = now.signature == was.signature && now.area.x == was.area.x &&
                               now.area.y == was.area.y && now.area.width == was.area.width &&
                               now.area.height == was.area.height;
-            if (same) kept.emplace_back(i, it->second);
+            if (same) kept.emplace_back(i, *found);
             else changed = Union(Union(changed, now.area), was.area);
-            before.erase(it);
         }
-        for (const auto& [who, i] : before) changed = Union(changed, lastLooks_[i].area);
+        for (const auto& [who, parts] : before)
+            for (const auto& [part, i] : parts) changed = Union(changed, lastLooks_[i].area);
         for (size_t k : OutOfOrder(kept)) {
             changed = Union(changed, looks[kept[k].first].area);
             changed = Union(changed, lastLooks_[kept[k].second].area);

@@ -65,7 +65,8 @@ private:
     };
     // What one drawn thing looked like and where it inked, in target pixels.
     struct Look {
-        const void* who;  // the graphic, sprite renderer or particle system
+        const void* who;   // the graphic, sprite renderer or particle system
+        size_t part;       // a text's line (from 1); 0 for the whole thing
         size_t signature;
         Rect area;
     };

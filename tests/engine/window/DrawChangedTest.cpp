@@ -85,6 +85,14 @@ TEST_F(DrawChangedTest, OnlyTheOldAndNewPlacesOfAChangeAreRedrawnAndThePictureSt
         EXPECT_GT(redrawn, 0);
         EXPECT_LT(redrawn, screen / 4);
     }
+    // Typing on the last line of a wrapped text redraws that line, not the block.
+    text.text = std::string("One line of text, and another line of text, and a third one, and a fourth line of text");
+    DrawAndCompare();
+    ASSERT_GE(text.Layout().lines.size(), 3u);
+    text.text = std::string("One line of text, and another line of text, and a third one, and a fourth line of text.");
+    const float lineHeight = text.Layout().lines.back().height * vp.scale;
+    EXPECT_LT(DrawAndCompare(), static_cast<long>(2 * lineHeight * 880 * vp.scale));
+
     // Covering the screen and uncovering it redraws it.
     Paint(backdrop, {0.6f, 0.2f, 0.2f, 1});
     EXPECT_EQ(DrawAndCompare(), screen);
