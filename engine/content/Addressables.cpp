@@ -418,4 +418,25 @@ void ContentCache::SetFreeSpace(std::optional<std::int64_t> bytes) {
     State().settings.freeSpace = bytes;
 }
 
+int ContentCache::CleanUnreferenced() {
+    if (!State().downloads.empty()) {
+        Debug::LogWarning("The content cache cannot be cleaned while bundles download");
+        return -1;
+    }
+    const ContentCatalog* catalog = Addressables::Catalog();
+    std::error_code ec;
+    int removed = 0;
+    for (const auto& bundleDir : fs::directory_iterator(path(), ec)) {
+        if (!bundleDir.is_directory(ec)) continue;
+        const ContentBundle* bundle = catalog ? catalog->Bundle(bundleDir.path().filename().string()) : nullptr;
+        for (const auto& version : fs::directory_iterator(bundleDir.path(), ec)) {
+            if (bundle && !bundle->local && version.path().filename().string() == bundle->hash) continue;
+            fs::remove_all(version.path(), ec);
+            ++removed;
+        }
+        if (fs::is_empty(bundleDir.path(), ec)) fs::remove(bundleDir.path(), ec);
+    }
+    return removed;
+}
+
 }  // namespace engine

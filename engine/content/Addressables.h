@@ -61,6 +61,9 @@ public:
     static std::string BundleFolder(const ContentBundle& bundle);
     // Deletes every cached bundle; refused (false) while a bundle downloads.
     static bool ClearCache();
+    // Deletes the cached bundle versions the catalogue no longer lists; the number removed, or -1
+    // (refused) while a bundle downloads.
+    static int CleanUnreferenced();
     // Tests: the free space reported from now on (none: the file system's).
     static void SetFreeSpace(std::optional<std::int64_t> bytes);
 };

@@ -5,12 +5,18 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 class ChatList : public engine::Component {
 public:
     static ChatList* instance;
     // Addressable keys of the contacts' pictures (editor data).
     std::vector<std::string> downloadKeys;
+    engine::Ref<engine::GameObject> container;
+
+    // Shown over home with the back and shards bar and a back action that returns home.
+    void EnableContainer(bool state);
+    bool IsContainerActive() const { return container && container->activeInHierarchy(); }
 
 protected:
     void Awake() override;

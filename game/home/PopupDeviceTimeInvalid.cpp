@@ -1,11 +1,19 @@
 #include "game/home/PopupDeviceTimeInvalid.h"
 
+#include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/player/PlayFabLogInManager.h"
 #include "game/foundation/startup/PersistentInstance.h"
 
 PopupDeviceTimeInvalid* PopupDeviceTimeInvalid::instance = nullptr;
 
-void PopupDeviceTimeInvalid::Awake() { ClaimPersistentInstance(instance, *this); }
+void PopupDeviceTimeInvalid::Awake() {
+    if (!ClaimPersistentInstance(instance, *this)) return;
+    if (retryBtn) retryBtn->onClick.Add([this] { OnClick_RetryTimeCheck(); }, this);
+    if (debugCloseBtn) {
+        debugCloseBtn->gameObject().SetActive(developerBuild);
+        debugCloseBtn->onClick.Add([this] { OnClick_Debug_ForceCloseContainerAndStartGame(); }, this);
+    }
+}
 
 void PopupDeviceTimeInvalid::OnDestroy() { ReleasePersistentInstance(instance, *this); }
 
@@ -15,7 +23,15 @@ void PopupDeviceTimeInvalid::EnableContainer(bool state) {
 
 bool PopupDeviceTimeInvalid::IsContainerShown() const { return container && container->activeInHierarchy(); }
 
-void PopupDeviceTimeInvalid::OnClick_DebugFetchAllData() {
-    if (IsContainerShown()) EnableContainer(false);
+void PopupDeviceTimeInvalid::OnClick_RetryTimeCheck() {
+    if (!IsContainerShown()) return;
+    if (AudioManager::instance) AudioManager::instance->PlayOneShot("button_click");
+    EnableContainer(false);
+    if (PlayFabLogInManager::instance) PlayFabLogInManager::instance->RetrieveServerTime();
+}
+
+void PopupDeviceTimeInvalid::OnClick_Debug_ForceCloseContainerAndStartGame() {
+    if (!developerBuild || !IsContainerShown()) return;
+    EnableContainer(false);
     if (PlayFabLogInManager::instance) PlayFabLogInManager::instance->FetchAllData();
 }

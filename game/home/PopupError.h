@@ -1,5 +1,6 @@
 #pragma once
-// The general error popup, whose only button restarts the game, and the application restart.
+// The general error popup, whose only button restarts the game, the application restart, and the
+// report of the system's low-memory notices.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -26,6 +27,8 @@ protected:
 
 private:
     void OnClick_RestartGame();
+    void OnLowMemory();
+    int lowMemoryListener_ = -1;
 
     bool isPopupShown_ = false;
 };

@@ -8,14 +8,10 @@
 #include "engine/ui/popups/Popups.h"
 #include "game/catalogue/UIStoryList.h"
 #include "game/catalogue/UIStoryStageBookDetail.h"
-#include "game/chat/ChatList.h"
 #include "game/foundation/startup/FirstPlayManager.h"
-#include "game/home/UIMainScreen.h"
+#include "game/home/CacheBookShelf.h"
+#include "game/scenes/HomeScreen.h"
 #include "game/scenes/kit/SceneKit.h"
-#include "game/stages/EventSideStoriesManager.h"
-#include "game/stages/StagesManager.h"
-#include "game/story/characters/UIChangingRoomHotTorvane.h"
-#include "game/story/reader/AffectionDisplayer.h"
 
 namespace game {
 namespace {
@@ -24,7 +20,6 @@ using engine::GameObject;
 using kit::Area;
 using kit::ButtonWith;
 using kit::Label;
-using kit::Translated;
 
 // Texts of the main screen's pages.
 constexpr float kFontSize = 48;
@@ -57,19 +52,8 @@ void RegisterMainScreenPopups() {
 void BuildMainScreenScene(engine::Scene& scene) {
     // The popups outlive the main screen: a chapter entered from one goes on in the story scene.
     engine::DontDestroyOnLoad(engine::Popups::canvas());
-    auto& canvas = engine::CreateCanvas(scene, "MainCanvas", 0);
-    Area(canvas, "Background", {0, 0}, {1, 1}).AddComponent<engine::Image>().color = {0.25f, 0.2f, 0.35f, 1.f};
-    Translated(canvas, "HomeTitle", {0.05f, 0.8f}, {0.95f, 0.9f}, kFontSize, "Home_Title");
-    // The room's pages come with the room; its object is active so that it queues its download.
-    auto& closet = Area(canvas, "ChangingRoom", {0, 0}, {1, 1});
-    auto& room = closet.AddComponent<UIChangingRoomHotTorvane>();
-    auto& home = canvas.AddComponent<UIMainScreen>();
-    home.closetNew = &room;
-    Area(canvas, "AffectionPage", {0, 0}, {1, 1}).AddComponent<AffectionDisplayer>();
-
-    scene.CreateObject("StagesManager").AddComponent<StagesManager>();
-    scene.CreateObject("EventSideStoriesManager").AddComponent<EventSideStoriesManager>();
-    scene.CreateObject("ChatList").AddComponent<ChatList>();
+    BuildHomeShell(scene);
+    scene.CreateObject("CacheBookshelfController").AddComponent<CacheBookshelfController>();
     scene.CreateObject("FirstPlayManager").AddComponent<Tavrek::Story::FirstPlayManager>();
 }
 

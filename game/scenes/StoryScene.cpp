@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/home/UIUserCurrencyBar.h"
+#include "game/scenes/HomeScreen.h"
 #include "game/scenes/StoryEffects.h"
 #include "game/story/characters/CharactersHandler.h"
 #include "game/story/engine/AutoPlayDialog.h"
@@ -94,7 +94,7 @@ void BuildStoryScene(engine::Scene& scene) {
     rect.SetAnchors({0, 0.94f}, {1, 1});
     rect.SetSizeDelta({0, 0});
     bar.AddComponent<engine::Image>().color = {0, 0, 0, 0.5f};
-    bar.AddComponent<UIUserCurrencyBar>();
+    BuildStoryCurrencyBar(bar);
     BuildStoryReader(scene);
 }
 

@@ -218,10 +218,11 @@ void BuildPopups(engine::Scene& scene) {
     auto& timeCanvas = ChildCanvas(timeObject, "Canvas", kPopupOrder);
     auto& timeContainer = Area(timeCanvas, "Container", {0, 0}, {1, 1});
     auto& timePanel = PopupWindow(timeContainer, "Window", "Popup_DeviceTime_Title", "Popup_DeviceTime_Body");
-    auto& debugFetch = Area(timePanel, "DebugFetchButton", {0.25f, 0.05f}, {0.75f, 0.25f});
-    debugFetch.AddComponent<engine::Image>().color = {0.5f, 0.5f, 0.5f, 1.f};
-    debugFetch.AddComponent<engine::Button>().onClick.Add([&deviceTime] { deviceTime.OnClick_DebugFetchAllData(); });
-    Label(debugFetch, "Text", {0, 0}, {1, 1}, 36, "Continue (developer)");
+    deviceTime.retryBtn = &ButtonWith(timePanel, "RetryButton", {0.25f, 0.05f}, {0.75f, 0.2f}, "Popup_DeviceTime_Retry");
+    auto& debugClose = Area(timePanel, "DebugCloseButton", {0.25f, 0.22f}, {0.75f, 0.34f});
+    debugClose.AddComponent<engine::Image>().color = {0.5f, 0.5f, 0.5f, 1.f};
+    deviceTime.debugCloseBtn = &debugClose.AddComponent<engine::Button>();
+    Label(debugClose, "Text", {0, 0}, {1, 1}, 36, "Continue (developer)");
     timeContainer.SetActive(false);
     deviceTime.container = &timeContainer;
 }
@@ -253,9 +254,9 @@ void BuildContent(engine::Scene& scene) {
     auto& canvas = ChildCanvas(homeObject, "Canvas", kPopupOrder);
     auto& popup = Area(canvas, "StorageSpaceInsufficientPopup", {0, 0}, {1, 1});
     auto& panel = PopupWindow(popup, "Window", "Popup_StorageSpace_Title", "Popup_StorageSpace_Body");
-    home.storageSpaceInsufficientBtn = &ButtonWith(panel, "RetryButton", {0.3f, 0.05f}, {0.7f, 0.25f}, "Popup_StorageSpace_Retry");
+    home.storageSpaceInsufficientPopupBtn = &ButtonWith(panel, "RetryButton", {0.3f, 0.05f}, {0.7f, 0.25f}, "Popup_StorageSpace_Retry");
     popup.SetActive(false);
-    home.storageSpaceInsufficientPopup = &popup;
+    home.storageSpaceInsufficientPopupContainer = &popup;
 }
 
 // The language page's choices: the selection panel's languages.

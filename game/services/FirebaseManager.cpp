@@ -36,6 +36,10 @@ void FirebaseManager::Awake() {
     isInitialized_ = false;
     defaults_ = {
         {"Min_Version_Android", std::string("1.0.0")},
+        {"AIChat_Service_Available", false},
+        {"RewardedAdInShop_Diamonds_Enabled", true},
+        {"RewardedAdInShop_Tickets_Enabled", true},
+        {"RewardedAdInShop_Stars_Enabled", true},
     };
     SetRemoteConfigDefaults();
 }

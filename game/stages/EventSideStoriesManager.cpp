@@ -3,6 +3,7 @@
 #include "game/catalogue/AddressableAtHomeHandler.h"
 #include "game/foundation/startup/MainGameFlow.h"
 #include "game/foundation/startup/PersistentInstance.h"
+#include "game/home/UIMainScreen.h"
 
 EventSideStoriesManager* EventSideStoriesManager::instance = nullptr;
 
@@ -14,4 +15,13 @@ void EventSideStoriesManager::Awake() {
 
 void EventSideStoriesManager::OnDestroy() {
     ReleasePersistentInstance(instance, *this);
+}
+
+void EventSideStoriesManager::EnableContainer(bool state) {
+    if (container) container->SetActive(state);
+    auto* home = UIMainScreen::instance;
+    if (!state || !home) return;
+    home->SetBackBtnFunction([] {
+        if (UIMainScreen::instance) UIMainScreen::instance->ShowHomeUI();
+    });
 }

@@ -8,12 +8,18 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 class EventSideStoriesManager : public engine::Component {
 public:
     static EventSideStoriesManager* instance;
     // Addressable keys of the side stories' pictures (editor data).
     std::vector<std::string> downloadKeys;
+    engine::Ref<engine::GameObject> container;
+
+    // Shown over home with a back action that returns home.
+    void EnableContainer(bool state);
+    bool IsContainerActive() const { return container && container->activeInHierarchy(); }
 
 protected:
     void Awake() override;

@@ -36,6 +36,8 @@ public:
     // The fetch sequence; each step is awaited, and a failed one is retried once the device
     // is back online, or reported with the general error popup. True when every step succeeded.
     engine::Task<bool> FetchAllData();
+    // The device-clock check: fetches when the clocks agree, else shows the device-time popup.
+    void RetrieveServerTime();
 
 protected:
     void Awake() override;
@@ -45,7 +47,6 @@ private:
     void OnLoginSuccess(const platform::backend::LoginResult& result);
     void OnFirstTimeLoginSuccess(const platform::backend::LoginResult& result, const std::string& customId);
     void OnLoginFailure(const platform::backend::PlayFabError& error);
-    void RetrieveServerTime();
     void OnGetTimeSuccess(const platform::backend::GetTimeResult& result);
     void OnGetTimeFailure(const platform::backend::PlayFabError& error);
     // Progress into the login job, only while it is open.

@@ -2,6 +2,7 @@
 
 #include "game/catalogue/AddressableAtHomeHandler.h"
 #include "game/foundation/startup/MainGameFlow.h"
+#include "game/home/UIMainScreen.h"
 
 AffectionDisplayer* AffectionDisplayer::instance = nullptr;
 
@@ -13,4 +14,14 @@ void AffectionDisplayer::Awake() {
 
 void AffectionDisplayer::OnDestroy() {
     if (instance == this) instance = nullptr;
+}
+
+void AffectionDisplayer::EnableAffectionDisplayPanel(bool state, bool, bool) {
+    if (container) container->SetActive(state);
+    auto* home = UIMainScreen::instance;
+    if (!state || !home) return;
+    home->EnableTopBarButtons(false, false, true, false, false, true, true, true);
+    home->SetBackBtnFunction([] {
+        if (UIMainScreen::instance) UIMainScreen::instance->ShowHomeUI();
+    });
 }

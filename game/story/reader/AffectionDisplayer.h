@@ -5,12 +5,18 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 class AffectionDisplayer : public engine::Component {
 public:
     static AffectionDisplayer* instance;
     // Addressable keys of the side stories' contents (editor data).
     std::vector<std::string> downloadKeys;
+    engine::Ref<engine::GameObject> container;
+
+    // Shown over home with the back and three bars and a back action that returns home.
+    void EnableAffectionDisplayPanel(bool state, bool /*shouldFade*/, bool /*isSideStoriesForceCoverUp*/);
+    bool IsPanelActive() const { return container && container->activeInHierarchy(); }
 
 protected:
     void Awake() override;

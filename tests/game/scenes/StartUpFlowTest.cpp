@@ -14,6 +14,7 @@
 #include "game/foundation/startup/MainGameFlow.h"
 #include "game/foundation/startup/SceneController.h"
 #include "game/foundation/story/SystemController.h"
+#include "game/home/UIMainScreen.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/cloud/AppDependencies.h"
 #include "tests/game/scenes/GameSceneFixture.h"
@@ -87,8 +88,9 @@ TEST_F(StartUpFlow, OnceChapterOneWasFinishedTheRoadEndsOnTheMainScreen) {
     BootGame();
     PressStart();
     ASSERT_TRUE(RunUntil([] { return ActiveScene() == game::StorySceneIndex && !Loading(); }, 30));
-    // The chapter ends and the player returns home: the main screen counts chapter 1 as finished.
+    // The chapter ends and its popup returns home: the main screen counts chapter 1 as finished.
     SystemController::instance->_doneStory = true;
+    UIMainScreen::instance->firstTimeToHome = true;
     SystemController::instance->SaveGameRecordAndLoadScene();
     ASSERT_TRUE(RunUntil([] { return ActiveScene() == game::MainScreenIndex; }, 10));
     EXPECT_EQ(Prefs::GetInt("FinishChapter1Once"), 1);

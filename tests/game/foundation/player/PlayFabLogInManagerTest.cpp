@@ -87,8 +87,28 @@ TEST_F(GuestLogin, AClockTenSecondsOffStillFetchesElevenShowsTheDeviceTimePopup)
     EXPECT_FALSE(login().isLoggedInAndFetchedAllData);
     EXPECT_EQ(Calls(BackendCall::GetTitleData), 0);
 
-    // The popup's developer button hides it and fetches all the same.
-    PopupDeviceTimeInvalid::instance->OnClick_DebugFetchAllData();
+    // In a player's game the developer button does nothing; the retry checks the clocks again.
+    auto& popup = *PopupDeviceTimeInvalid::instance;
+    popup.OnClick_Debug_ForceCloseContainerAndStartGame();
+    RunFor(1);
+    EXPECT_TRUE(deviceTimePopupShown());
+    EXPECT_EQ(Calls(BackendCall::GetTitleData), 0);
+    popup.OnClick_RetryTimeCheck();
+    ASSERT_TRUE(RunUntil([] { return PopupDeviceTimeInvalid::instance->IsContainerShown(); }, 5))
+        << "still off: the popup comes back";
+    EXPECT_EQ(Calls(BackendCall::GetTitleData), 0);
+    backend().SetServerTimeSkew(engine::TimeSpan::FromSeconds(0));
+    popup.OnClick_RetryTimeCheck();
+    EXPECT_FALSE(deviceTimePopupShown());
+    ASSERT_TRUE(RunUntil([] { return PlayFabLogInManager::instance->isLoggedInAndFetchedAllData; }, 10));
+}
+
+TEST_F(GuestLogin, TheDeveloperButtonOfADeveloperBuildGoesOnAsIfTheClocksAgreed) {
+    backend().SetServerTimeSkew(engine::TimeSpan::FromSeconds(-11));
+    PopupDeviceTimeInvalid::instance->developerBuild = true;
+    StartLogIn();
+    ASSERT_TRUE(RunUntil([] { return PopupDeviceTimeInvalid::instance->IsContainerShown(); }, 5));
+    PopupDeviceTimeInvalid::instance->OnClick_Debug_ForceCloseContainerAndStartGame();
     EXPECT_FALSE(deviceTimePopupShown());
     ASSERT_TRUE(RunUntil([] { return PlayFabLogInManager::instance->isLoggedInAndFetchedAllData; }, 10));
 }

@@ -82,7 +82,7 @@ TEST_F(ContentDownload, ShortStorageWaitsBehindThePopupUntilARetryFindsSpace) {
     EXPECT_TRUE(home().IsStoragePopupShown());
     EXPECT_EQ(logs().Count("Not enough storage."), 1);
 
-    home().storageSpaceInsufficientBtn->onClick.Invoke();  // still short
+    home().storageSpaceInsufficientPopupBtn->onClick.Invoke();  // still short
     RunFrames(3);
     EXPECT_TRUE(home().IsStoragePopupShown());
     EXPECT_EQ(logs().Count("Not enough storage."), 2);
@@ -91,7 +91,7 @@ TEST_F(ContentDownload, ShortStorageWaitsBehindThePopupUntilARetryFindsSpace) {
     EXPECT_FALSE(Cached("book2_bg")) << "nothing downloads meanwhile";
 
     ContentCache::SetFreeSpace(10 * kMb);
-    home().storageSpaceInsufficientBtn->onClick.Invoke();
+    home().storageSpaceInsufficientPopupBtn->onClick.Invoke();
     Await(std::move(task));
     EXPECT_FALSE(home().IsStoragePopupShown());
     EXPECT_TRUE(Cached("book2_bg"));
@@ -218,7 +218,7 @@ TEST_F(ContentDownload, StoryStartsCacheScriptsDownloadBehindTheStorageCheckAndE
     RunFrames(2);
     EXPECT_TRUE(home().IsStoragePopupShown());
     ContentCache::SetFreeSpace(100 * kMb);
-    home().storageSpaceInsufficientBtn->onClick.Invoke();
+    home().storageSpaceInsufficientPopupBtn->onClick.Invoke();
     Await(std::move(download));
     EXPECT_FALSE(sc().IsJobExist(job));
     records().SaveAddressRecordData();

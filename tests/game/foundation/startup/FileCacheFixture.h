@@ -26,8 +26,8 @@ inline void BuildScene(engine::Scene& scene) {
     auto& home = homeObject.AddComponent<AddressableAtHomeHandler>();
     auto& popup = homeObject.CreateChild("StoragePopup");
     popup.SetActive(false);
-    home.storageSpaceInsufficientPopup = &popup;
-    home.storageSpaceInsufficientBtn = &popup.CreateChild("Retry").AddComponent<engine::Button>();
+    home.storageSpaceInsufficientPopupContainer = &popup;
+    home.storageSpaceInsufficientPopupBtn = &popup.CreateChild("Retry").AddComponent<engine::Button>();
 
     scene.CreateObject("AddressDeleteManager").AddComponent<Tavrek::AddressDeleteManager>();
     scene.CreateObject("BookCoverManager").AddComponent<BookCoverManager>();

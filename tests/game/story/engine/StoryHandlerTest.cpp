@@ -1,5 +1,6 @@
 // A chapter played from StartStory to "@story ends" with windows that tap on their own.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "engine/core/LargeStack.h"
 #include "game/economy/IAPPackPopup.h"
@@ -248,8 +249,14 @@ protected:
         if (prepare) prepare();
         auto& titles = engine::CreateGameObject("Titles").AddComponent<PlayFabTitleDataManager>();
         RunFrames(1);
+        // The unlocked stages need nothing; the others wait for a stage never finished.
+        for (const auto& id : zone) {
+            StoryStagesScriptableObject::StoryStagesData row;
+            row.stageID = id;
+            if (std::find(unlocked.begin(), unlocked.end(), id) == unlocked.end()) row.unlockRequirement = "stage_story_main_999";
+            titles.storyStagesSO->storyStagesDataList.push_back(row);
+        }
         titles.stageMapArrangementSO->stageMapArrangementList = {{"zone_main_001", "Main", std::move(zone)}};
-        StagesManager::instance->stagesSave.unlockedStages = std::move(unlocked);
         system().AssignMaxChapterID(maxChapter);
         Prefs::SetInt("Offline1_Plot_Chapter_" + std::to_string(chapter), 0);
         Start();

@@ -1,0 +1,13 @@
+#pragma once
+// The FAQ page. The least of it so far: shown or hidden.
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+class UIFAQPopup : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> container;
+
+    void EnableFAQPageCanvas(bool state) {
+        if (container) container->SetActive(state);
+    }
+};
