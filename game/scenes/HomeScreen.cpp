@@ -9,6 +9,7 @@
 #include "engine/media/UIParticleAttractor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardInventory.h"
@@ -114,6 +115,7 @@ void BuildTopBar(GameObject& canvas, UIMainScreen& home, ParticleController& par
     home.m_watchAdBtn = &ButtonWith(bar, "WatchAdButton", {0.2f, 0}, {0.3f, 1}, "Home_WatchAd", 26);
     auto& money = Area(bar, "MoneyArea", {0.3f, 0}, {1, 1});
     home.m_moneyArea = &money.AddComponent<engine::Canvas>();
+    money.AddComponent<engine::GraphicRaycaster>();
     const auto gem = Currency(money, "Diamonds", {0, 0}, {0.25f, 1}, "Currency_Diamonds", particles.getGemParticleEffect);
     const auto ticket = Currency(money, "Energy", {0.25f, 0}, {0.5f, 1}, "Currency_Energy", particles.getTicketParticleEffect);
     const auto coin = Currency(money, "Shards", {0.5f, 0}, {0.75f, 1}, "Currency_Shards", particles.getCoinParticleEffect);
@@ -295,7 +297,7 @@ void BuildHomeShell(engine::Scene& scene) {
     BuildPages(canvas, managers, home, stages, sideStories);
     BuildTopBar(canvas, home, particles);
     BuildTabBar(canvas, home);
-    BuildHomePopups(canvas, managers, home);
+    BuildHomePopups(holder, managers, home);
     canvas.SetActive(false);
     shelf.container = &canvas;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
+#include "engine/headless/ScreenView.h"
 #include "engine/ui/InputSimulator.h"
 #include "engine/ui/popups/Popups.h"
 #include "engine/ui/popups/UIPopup.h"
@@ -106,6 +107,13 @@ TEST_F(StartUpFlow, OnceChapterOneWasFinishedTheRoadEndsOnTheMainScreen) {
     EXPECT_FALSE(engine::Popups::IsVisible("UIPopupStoryStageBookDetails"));
     EXPECT_FALSE(logs().Contains("StartStory"));
     EXPECT_EQ(PlayFabUserDataManager::instance->ReadRewardItemAmount("currency_energy"), 5);
+
+    // The home screen shows the backend balances on its top bar, its tabs and the home page.
+    const auto view = engine::ScreenView::Describe();
+    const int diamonds = PlayFabUserDataManager::instance->ReadRewardItemAmount("currency_diamonds");
+    for (const std::string& text : {"Diamonds " + std::to_string(diamonds), std::string("Energy 5"), std::string("Home ●"),
+                                    std::string("Rewards ○"), std::string("Story map")})
+        EXPECT_TRUE(engine::ScreenView::Shows(engine::ScreenView::Capture(), text)) << text << "\n" << view;
 }
 
 TEST_F(StartUpFlow, WithoutTheEnergyForChapterOneTheLoadingScreenStillClosesOnTheMainScreen) {

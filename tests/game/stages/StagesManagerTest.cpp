@@ -226,7 +226,7 @@ TEST_F(StageProgress, TheMapArtListsEachMainZoneItsStoryPicturesAndTheMonsterIco
     auto& manager = CreateManager();
     titles().stageMapArrangementSO->stageMapArrangementList = {
         {"zone_a", "A", {"stage_story_main_001", "stage_battle_main_normal_001", "stage_story_main_030"}}};
-    titles().monsterInfoSO->monsterDataList.resize(3);
+    titles().monsterInfoSO->monsterDataList.assign(3, {});
     titles().monsterInfoSO->monsterDataList[0].icon = "monster_001_Icon";
     titles().monsterInfoSO->monsterDataList[2].icon = "monster_001_Icon";
     manager.mainStoryZones = {"zone_a", "zone_none"};
