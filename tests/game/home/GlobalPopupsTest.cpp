@@ -10,6 +10,7 @@
 #include "game/economy/UIPopupReward.h"
 #include "game/economy/UIShop.h"
 #include "game/home/PopupNewCard.h"
+#include "game/home/RewardItemIcon.h"
 #include "game/home/UIPopupInHouseAd.h"
 #include "game/home/UIUserCurrencyBar.h"
 #include "tests/support/EngineFixture.h"
@@ -130,6 +131,34 @@ TEST_F(GlobalPopups, TheStoryDiamondBarSwitchesAtTheEndOfTheFrameAndItsCloseButt
     RunFrames(1);
     EXPECT_TRUE(gemOnly.activeSelf());
     EXPECT_FALSE(popupBar.activeSelf());
+}
+
+TEST_F(GlobalPopups, ARewardIconTakesItsPictureByIdAndItsFrameByTier) {
+    auto& object = engine::CreateGameObject("Icon");
+    auto& icon = object.AddComponent<RewardItemIcon>();
+    auto sprite = [](const char* name) { return std::make_shared<engine::Sprite>(name); };
+    icon.itemImg = &object.CreateChild("Item").AddComponent<engine::Image>();
+    icon.backgroundImg = &object.CreateChild("Background").AddComponent<engine::Image>();
+    icon.borderImg = &object.CreateChild("Border").AddComponent<engine::Image>();
+    icon.amountText = &object.CreateChild("Amount").AddComponent<engine::Text>();
+    icon.claimedObj = &object.CreateChild("Claimed");
+    icon.itemSprite = {{"currency_energy", sprite("energy")}, {"item_energypotion", sprite("potion")}};
+    icon.backgroundSprite = {sprite("bg0"), sprite("bg1"), sprite("bg2")};
+    icon.borderSprite = {sprite("b0"), sprite("b1"), sprite("b2")};
+
+    icon.Init("item_energypotion", 2, false);
+    EXPECT_EQ(icon.itemImg->sprite.get()->name(), "potion");
+    EXPECT_EQ(icon.backgroundImg->sprite.get()->name(), "bg2");
+    EXPECT_FALSE(icon.claimedObj->activeSelf());
+    icon.Init("currency_energy", 5, true);  // no tier: the frame stays
+    EXPECT_EQ(icon.itemImg->sprite.get()->name(), "energy");
+    EXPECT_EQ(icon.borderImg->sprite.get()->name(), "b2");
+    EXPECT_EQ(icon.amountText->text.get(), "5");
+    EXPECT_TRUE(icon.claimedObj->activeSelf());
+    icon.Init("card_010", 1, false);  // no picture either
+    EXPECT_EQ(icon.itemImg->sprite.get()->name(), "energy");
+    EXPECT_EQ(RewardItemIcon::Tier("currency_coins"), 0);
+    EXPECT_EQ(RewardItemIcon::Tier("item_darkmaterial"), 1);
 }
 
 }  // namespace
