@@ -9,6 +9,8 @@
 #include "game/economy/RewardsDisplayer.h"
 #include "game/economy/UIPopupReward.h"
 #include "game/economy/UIShop.h"
+#include "game/services/FirebaseManager.h"
+#include "game/home/PopupError.h"
 #include "game/home/PopupNewCard.h"
 #include "game/home/RewardItemIcon.h"
 #include "game/home/UIPopupInHouseAd.h"
@@ -34,6 +36,8 @@ protected:
                    auto& inHouse = ad.AddComponent<UIPopupInHouseAd>();
                    inHouse.container = &ad.CreateChild("Container");
                    inHouse.container->SetActive(false);
+                   scene.CreateObject("PopupError").AddComponent<PopupError>();
+                   scene.CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
                    auto& reward = ad.AddComponent<UIPopupReward>();
                    reward.dailyLoginRewardPopup = &ad.CreateChild("Daily");
                    reward.dailyLoginRewardPopup->SetActive(false);
@@ -131,6 +135,11 @@ TEST_F(GlobalPopups, TheStoryDiamondBarSwitchesAtTheEndOfTheFrameAndItsCloseButt
     RunFrames(1);
     EXPECT_TRUE(gemOnly.activeSelf());
     EXPECT_FALSE(popupBar.activeSelf());
+}
+
+TEST_F(GlobalPopups, ALowMemoryNoticeIsReportedAsAnEvent) {
+    engine::Application::lowMemory().Invoke();
+    EXPECT_TRUE(logs().Contains("Firebase Event LowMemory"));
 }
 
 TEST_F(GlobalPopups, ARewardIconTakesItsPictureByIdAndItsFrameByTier) {
