@@ -12,15 +12,12 @@ PopupError* PopupError::instance = nullptr;
 void PopupError::Awake() {
     if (!ClaimPersistentInstance(instance, *this, "PopupError already exists, destory object")) return;
     if (restartBtn) restartBtn->onClick.Add([this] { OnClick_RestartGame(); }, this);
-    lowMemoryListener_ = engine::Application::lowMemory().Add([this] { OnLowMemory(); }, this);
 }
 
-void PopupError::OnDestroy() {
-    if (lowMemoryListener_ >= 0) engine::Application::lowMemory().Remove(lowMemoryListener_);
-    ReleasePersistentInstance(instance, *this);
-}
+void PopupError::OnDestroy() { ReleasePersistentInstance(instance, *this); }
 
 void PopupError::OnLowMemory() {
+    if (instance != this) return;
     if (FirebaseManager::instance) FirebaseManager::instance->LogEvent("LowMemory");
 }
 

@@ -24,11 +24,11 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    // The application's low-memory notice.
+    void OnLowMemory() override;
 
 private:
     void OnClick_RestartGame();
-    void OnLowMemory();
-    int lowMemoryListener_ = -1;
 
     bool isPopupShown_ = false;
 };

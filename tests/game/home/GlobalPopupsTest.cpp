@@ -138,8 +138,8 @@ TEST_F(GlobalPopups, TheStoryDiamondBarSwitchesAtTheEndOfTheFrameAndItsCloseButt
 }
 
 TEST_F(GlobalPopups, ALowMemoryNoticeIsReportedAsAnEvent) {
-    engine::Application::lowMemory().Invoke();
-    EXPECT_TRUE(logs().Contains("Firebase Event LowMemory"));
+    engine().SendLowMemory();
+    EXPECT_EQ(logs().Count("Firebase Event LowMemory"), 1);
 }
 
 TEST_F(GlobalPopups, ARewardIconTakesItsPictureByIdAndItsFrameByTier) {
