@@ -70,7 +70,7 @@ void StagesManager::OnDestroy() { ReleasePersistentInstance(instance, *this); }
 void StagesManager::LoadUserData() {
     auto* data = PlayFabUserDataManager::instance;
     if (!data || !data->userData) {
-        engine::Debug::LogError("StagesManager created before the user data was fetched: its progress will not be saved");
+        engine::Debug::LogWarning("StagesManager created before the user data was fetched: its progress will not be saved");
         return;
     }
     if (!data->IsUserDataHasKey("StagesManager")) {

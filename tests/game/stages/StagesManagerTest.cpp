@@ -80,7 +80,7 @@ TEST_F(StageProgress, AManagerCreatedBeforeTheFetchNeverWritesOverTheBackendCopy
     Relaunch();
     auto& early = CreateManager();  // before any user data was fetched
     EXPECT_FALSE(early.canSave());
-    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "StagesManager created before the user data was fetched"));
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Warning, "StagesManager created before the user data was fetched"));
     LogIn();
     early.SetStageFinished("stage_story_main_002", true);
     RunFor(1);
