@@ -26,6 +26,11 @@ void GameHost::Boot() {
     const char* content = std::getenv("TAVREK_CONTENT");
     config.app.contentPath = content ? content : TAVREK_SOURCE_DIR "/content";
     config.app.systemLanguage = engine::SystemLanguageFromEnvironment();
+#ifdef TAVREK_DEVELOPER_BUILD
+    config.app.developerBuild = true;
+#else
+    config.app.developerBuild = options_.developer;
+#endif
     config.app.reachability = options_.offline ? engine::NetworkReachability::NotReachable
                                                : engine::NetworkReachability::ReachableViaLocalAreaNetwork;
     config.fixedDeltaTime = options_.frameTime;

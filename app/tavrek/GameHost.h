@@ -14,6 +14,7 @@ struct HostOptions {
     bool headless = true;     // the text front end; otherwise a window (headless when none opens)
     bool fast = false;        // virtual clock as fast as possible
     bool offline = false;
+    bool developer = false;   // the developer setting: developer cheats work
     long frames = -1;         // stop after this many frames (-1: no bound)
     double seconds = -1;      // stop after this much game time (-1: no bound)
     double frameTime = 1.0 / 60.0;

@@ -35,6 +35,7 @@ void Application::SetPlatform(RuntimePlatform platform) { S().config.platform = 
 bool Application::isEditor() {
     return S().config.platform == RuntimePlatform::WindowsEditor || S().config.platform == RuntimePlatform::OSXEditor;
 }
+bool Application::isDebugBuild() { return S().config.developerBuild; }
 const std::string& Application::systemLanguage() { return S().config.systemLanguage; }
 void Application::SetSystemLanguage(std::string language) { S().config.systemLanguage = std::move(language); }
 const std::string& Application::persistentDataPath() { return S().config.dataPath; }

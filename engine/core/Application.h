@@ -19,6 +19,8 @@ struct ApplicationConfig {
     std::string cachePath;    // temporary cache folder
     std::string contentPath;  // the game's content folder
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    // A developer build, or a player's build run with the developer setting on: developer cheats work.
+    bool developerBuild = false;
 };
 
 class Application {
@@ -30,6 +32,8 @@ public:
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform platform);
     static bool isEditor();
+    // Developer tools and cheats are allowed (never in a player's game).
+    static bool isDebugBuild();
     static const std::string& systemLanguage();
     static void SetSystemLanguage(std::string language);
     static const std::string& persistentDataPath();

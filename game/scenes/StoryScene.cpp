@@ -10,20 +10,26 @@
 #include "engine/ui/Text.h"
 #include "game/scenes/HomeScreen.h"
 #include "game/scenes/StoryEffects.h"
+#include "game/scenes/StoryPanels.h"
 #include "game/story/characters/CharactersHandler.h"
+#include "game/story/engine/AffectionHandler.h"
 #include "game/story/engine/AutoPlayDialog.h"
 #include "game/story/engine/BackgroundHandler.h"
 #include "game/story/engine/BgmHandler.h"
 #include "game/story/engine/CameraHandler.h"
+#include "game/story/engine/ChoiceForceTutorHandler.h"
 #include "game/story/engine/ChoiceHandler.h"
 #include "game/story/engine/DialogHandler.h"
 #include "game/story/engine/FlagHandler.h"
+#include "game/story/engine/HalvgardStoryEndHandler.h"
 #include "game/story/engine/IconHandler.h"
+#include "game/story/engine/PrologueHandler.h"
 #include "game/story/engine/RequisiteHandler.h"
 #include "game/story/engine/SfxHandler.h"
 #include "game/story/engine/StoryHandler.h"
 #include "game/story/engine/StyleJumperHandler.h"
 #include "game/story/engine/TimingHandler.h"
+#include "game/story/engine/TipsHandler.h"
 #include "game/story/engine/VfxHandler.h"
 #include "game/story/engine/VideoHandler.h"
 #include "game/story/reader/GameAndEndHandler.h"
@@ -35,12 +41,17 @@ void BuildStoryEngine(engine::Scene& scene) {
     using namespace Tavrek::Story;
     auto& story = scene.CreateObject("StoryHandler");
     story.AddComponent<StoryHandler>();
+    story.AddComponent<AutoPlayDialog>();  // subscribes first: it clears a continued tip or chat message
     story.AddComponent<ChoiceHandler>();
     story.AddComponent<DialogHandler>();
     story.AddComponent<FlagHandler>();
     story.AddComponent<StyleJumperHandler>();
     story.AddComponent<TimingHandler>();
-    story.AddComponent<AutoPlayDialog>();
+    story.AddComponent<PrologueHandler>();
+    story.AddComponent<TipsHandler>();
+    story.AddComponent<AffectionHandler>();
+    story.AddComponent<ChoiceForceTutorHandler>();
+    story.AddComponent<HalvgardStoryEndHandler>();
     auto& assets = scene.CreateObject("StoryAssets");
     assets.AddComponent<CharactersHandler>();
     assets.AddComponent<BackgroundHandler>();
@@ -96,6 +107,7 @@ void BuildStoryScene(engine::Scene& scene) {
     bar.AddComponent<engine::Image>().color = {0, 0, 0, 0.5f};
     BuildStoryCurrencyBar(bar);
     BuildStoryReader(scene);
+    BuildStoryPanels(*scene.Find("StoryHandler"), canvas);
 }
 
 }  // namespace game

@@ -7,6 +7,8 @@
 #include "game/foundation/player/PlayFabUserDataManager.h"
 #include "game/foundation/startup/InternetManager.h"
 #include "game/home/PopupError.h"
+#include "game/story/engine/AffectionHandler.h"
+#include "game/story/engine/ChoiceForceTutorHandler.h"
 #include "game/story/engine/ChoiceVarFunction.h"
 #include "game/story/engine/StoryHandler.h"
 #include "game/story/engine/StoryPrefs.h"
@@ -128,6 +130,8 @@ engine::Task<> UIChoiceWindow::OnClickChoice(Choice choice, engine::Button& buyB
     }
     const std::string group = choice.name.empty() ? std::string() : choice.name.substr(0, choice.name.size() - 1);
     HideDialogWindows();
+    if (auto* tutor = ChoiceForceTutorHandler::instance) tutor->EnableChoiceForcePage(false);
+    if (auto* affection = AffectionHandler::instance) affection->StartRoutine(affection->EnableForceTipsDesc(false));
     StoryPrefs::SetInt(TakenKey(choice), 1);
     ChoiceVarFunction::SaveChoiceVar(choice, story->bookId(), group);
     for (auto& c : instantiatedChoices)

@@ -2,6 +2,7 @@
 // A story scene with the interpreter, its handlers and recording windows that tap on their own,
 // on a chapter script written by the test into a content folder of its own.
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ using Tavrek::Story::StoryHandler;
 inline std::vector<std::string> shown;
 // Windows tap at once (inside the row's dispatch) or on the next frame.
 inline bool instantTaps = false;
+// Dialogue windows tap on their own (off: the real window shows the line and waits, as the
+// auto-play's tests need).
+inline bool windowsTap = true;
 
 inline void Tap() {
     if (instantTaps) StoryHandler::Instance()->NextPlot(1);
@@ -46,8 +50,9 @@ template <class Window>
 class RecordingDialogWindow : public Window {
 public:
     void OnDialogExecute(Plot& plot) override {
+        if (!windowsTap) Window::OnDialogExecute(plot);  // the real window shows and reveals the line
         shown.push_back(plot.Actor + ": " + ChoiceVarFunction::ReturnPlotLine(plot.Line, StoryHandler::Instance()->bookId()));
-        Tap();
+        if (windowsTap) Tap();
     }
 };
 
@@ -109,6 +114,7 @@ protected:
         EngineFixture::SetUp();
         shown.clear();
         instantTaps = false;
+        windowsTap = true;
         config.app.contentPath = content_.Path();
     }
     void TearDown() override {
@@ -121,8 +127,9 @@ protected:
         engine::FileUtil::CreateDirectory(folder);
         engine::FileUtil::WriteAllText(folder + "/" + std::to_string(chapter) + suffix + ".json", ScriptJson(rows));
     }
-    void BootStory(int chapter = 1) {
-        Boot({{"Story", [](engine::Scene& s) {
+    // The story scene; more adds to it (panels, managers) before it is built.
+    void BootStory(int chapter = 1, std::function<void(engine::Scene&)> more = {}) {
+        Boot({{"Story", [more](engine::Scene& s) {
                    auto& managers = s.CreateObject("Managers");
                    managers.AddComponent<SceneController>();
                    managers.AddComponent<MainGameFlow>();
@@ -138,6 +145,7 @@ protected:
                    windows.AddComponent<RecordingDialogWindow<Tavrek::Story::UI::UINarratorDialogWindow>>();
                    s.CreateObject("ChoiceWindow").AddComponent<RecordingChoiceWindow>();
                    windows.AddComponent<RecordingEnterName>();
+                   if (more) more(s);
                }}});
         RunFrames(1);
         system().AssignBookID("Offline1");

@@ -1,0 +1,139 @@
+#include "game/story/engine/AutoPlayDialog.h"
+
+#include "engine/core/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/foundation/audio/AudioManager.h"
+#include "game/home/UIUserCurrencyBar.h"
+#include "game/story/engine/DialogHandler.h"
+#include "game/story/engine/StoryHandler.h"
+#include "game/story/engine/TipsHandler.h"
+#include "game/story/reader/UICharDialogWindow.h"
+#include "game/story/reader/UIMessenger.h"
+#include "game/story/reader/UINarratorDialogWindow.h"
+
+using Tavrek::Story::DialogHandler;
+using Tavrek::Story::StoryHandler;
+using Tavrek::Story::UI::UICharDialogWindow;
+using Tavrek::Story::UI::UIMessenger;
+using Tavrek::Story::UI::UINarratorDialogWindow;
+
+namespace {
+void SetComponentEnabled(engine::Button* button, bool enabled) {
+    if (button && button->enabled() != enabled) button->SetEnabled(enabled);
+}
+}  // namespace
+
+void AutoPlayDialog::Awake() {
+    instance = this;
+    ShowSwitchImage();
+    // Subscribed ahead of the dialogue and tip handlers, so a row that shows a new window sets
+    // its value after the reset below.
+    StoryHandler::Instance()->onPlotExecute.Add([this](Tavrek::Story::Plot& plot) { OnPlotExecute(plot); }, this);
+}
+
+void AutoPlayDialog::Start() {
+    if (autoPlayBtn) autoPlayBtn->gameObject().SetActive(engine::Prefs::GetInt("Offline1_MaximumFinishedChapter", 0) > 0);
+}
+
+void AutoPlayDialog::OnDestroy() {
+    if (StoryHandler::HasInstance()) StoryHandler::Instance()->onPlotExecute.RemoveOwner(this);
+    if (instance == this) instance = nullptr;
+}
+
+void AutoPlayDialog::OnPlotExecute(Tavrek::Story::Plot&) {
+    if (currentWindow == -1 || currentWindow == 3) currentWindow = 0;
+}
+
+void AutoPlayDialog::SetForceAutoPlay(bool state, float waitTime) {
+    if (engine::Prefs::GetInt("FinishChapter1Once", 0) == 1) {
+        if (autoPlayBtn) autoPlayBtn->interactable = !state;
+        if (UIUserCurrencyBar::instance && UIUserCurrencyBar::instance->m_gemBtn)
+            UIUserCurrencyBar::instance->m_gemBtn->interactable = !state;
+        if (settingBtn) settingBtn->interactable = !state;
+    }
+    forceWaitTime = waitTime;
+    forceAutoPlay = state;
+}
+
+void AutoPlayDialog::OnClick_AutoPlayDialogButton() {
+    if (AudioManager::instance) AudioManager::instance->PlayOneShot("button_click");
+    autoPlayEnabled = !autoPlayEnabled;
+    ShowSwitchImage();
+}
+
+void AutoPlayDialog::ShowSwitchImage() {
+    if (btnImg) btnImg->sprite = autoPlayEnabled ? enabledImg : disabledImg;
+}
+
+void AutoPlayDialog::Update() {
+    if (autoPlayEnabled || forceAutoPlay) {
+        EnableContinueControls(false);
+        if (!routine_ && currentWindow != 0) routine_ = StartRoutine(NextPlot());
+    } else {
+        EnableContinueControls(true);
+        if (routine_) {
+            StopRoutine(routine_);
+            routine_ = {};
+        }
+    }
+}
+
+void AutoPlayDialog::EnableContinueControls(bool enabled) {
+    if (tipsHandler) SetComponentEnabled(tipsHandler->nextPlotButton, enabled);
+    if (auto* window = CharWindow()) SetComponentEnabled(window->nextPlotBtn, enabled);
+    if (auto* window = NarratorWindow()) SetComponentEnabled(window->nextPlotBtn, enabled);
+    if (auto* chat = OpenChat()) SetComponentEnabled(chat->m_proceedButton, enabled);
+}
+
+UICharDialogWindow* AutoPlayDialog::CharWindow() const {
+    if (charWindow) return charWindow.get();
+    return UICharDialogWindow::Exists() ? UICharDialogWindow::Instance() : nullptr;
+}
+
+UINarratorDialogWindow* AutoPlayDialog::NarratorWindow() const {
+    if (narratorWindow) return narratorWindow.get();
+    return UINarratorDialogWindow::Exists() ? UINarratorDialogWindow::Instance() : nullptr;
+}
+
+UIMessenger* AutoPlayDialog::OpenChat() const {
+    if (!DialogHandler::Exists() || DialogHandler::Instance()->dialogType != DialogHandler::DialogType::MESSENGER)
+        return nullptr;
+    return UIMessenger::Instance();
+}
+
+engine::Routine AutoPlayDialog::NextPlot() {
+    switch (currentWindow) {
+        case 1: co_await engine::WaitUntil([this] { return !CharWindow() || CharWindow()->animFinished(); }); break;
+        case 2:
+            co_await engine::WaitUntil([this] { return !NarratorWindow() || NarratorWindow()->animFinished(); });
+            break;
+        case 3:
+            if (OpenChat())
+                co_await engine::WaitUntil([this] {
+                    auto* chat = OpenChat();
+                    return !chat || (chat->m_currentMsg() && chat->m_currentMsg()->isFinished());
+                });
+            break;
+        case -1:
+            co_await engine::WaitUntil([this] { return !tipsHandler || tipsHandler->fadeInFinished; });
+            co_await engine::WaitForSeconds(1.f);
+            break;
+        default: break;
+    }
+    co_await engine::WaitForSeconds(forceAutoPlay ? forceWaitTime : 1.f);
+    co_await engine::WaitUntil([this] { return checkCanMoveOn; });
+    if (forceAutoPlay) forceAutoPlay = false;
+    routine_ = {};
+    Press(currentWindow);
+}
+
+void AutoPlayDialog::Press(int window) {
+    switch (window) {
+        case 1: if (auto* window = CharWindow()) window->OnClick(); break;
+        case 2: if (auto* window = NarratorWindow()) window->OnClick(); break;
+        case 3: if (auto* chat = OpenChat()) chat->OnClicked(); break;
+        case -1: if (tipsHandler) tipsHandler->ButtonNextPlot(); break;
+        default: break;
+    }
+}

@@ -1,0 +1,144 @@
+// Auto-play: each window kind pressed at its delays once complete, forced steps, the hold while
+// another screen is over the story, the locks, and no second press of a continued tip or message.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Image.h"
+#include "game/home/UIUserCurrencyBar.h"
+#include "game/story/engine/DialogHandler.h"
+#include "game/story/reader/UIMessenger.h"
+#include "tests/game/story/engine/PanelsFixture.h"
+
+namespace story_test {
+namespace {
+
+using Tavrek::Story::UI::UICharDialogWindow;
+using Tavrek::Story::UI::UINarratorDialogWindow;
+
+class AutoPlay : public PanelsFixture {
+protected:
+    void Play(const std::vector<Row>& rows) {
+        windowsTap = false;
+        WriteChapter(rows);
+        BootPanels();  // the scene's own windows, not wired
+        Start();
+        ASSERT_TRUE(RunUntil([this] { return !Played().empty(); }, 5));
+    }
+    // Seconds until the story leaves row `row` (at most `limit`).
+    double SecondsOn(int row, double limit = 10) {
+        const double start = engine::Time::timeAsDouble();
+        RunUntil([row] { return story().plotIndex() != row; }, limit);
+        return engine::Time::timeAsDouble() - start;
+    }
+};
+
+TEST_F(AutoPlay, EachWindowIsPressedOnceCompleteAndAContinuedTipIsNotPressedAgain) {
+    Play({
+        Say("narrator", "Before"),                            // 0
+        Say("Jun", "A line that takes a while to reveal"),    // 1
+        Say("narrator", "Second"),                            // 2
+        Cmd("@tips", "0 A tip"),                              // 3
+        Cmd("@hold", "4"),                                    // 4: a wait after a tip
+        Say("Jun", "Last"),                                   // 5
+        Cmd("@hold", "WaitForInput"),
+    });
+    EXPECT_FALSE(autoPlay().autoPlayEnabled) << "off when the scene starts";
+    RunFor(3);
+    EXPECT_EQ(story().plotIndex(), 0) << "nothing moves while it is off";
+    EXPECT_TRUE(tips().nextPlotButton->enabled());
+
+    autoPlay().OnClick_AutoPlayDialogButton();
+    EXPECT_EQ(autoPlay().btnImg->sprite.get(), autoPlay().enabledImg);
+    EXPECT_NEAR(SecondsOn(0), 1.0, 0.05) << "a line already shown: 1 s";
+    EXPECT_FALSE(tips().nextPlotButton->enabled()) << "the manual continue controls are off";
+    const double start = engine::Time::timeAsDouble();
+    ASSERT_TRUE(RunUntil([] { return UICharDialogWindow::Instance()->animFinished(); }, 5));
+    EXPECT_GT(engine::Time::timeAsDouble() - start, 2.0) << "revealed at 0.07 s a character";
+    EXPECT_EQ(story().plotIndex(), 1) << "a line still being revealed is not skipped";
+    EXPECT_NEAR(SecondsOn(1), 1.0, 0.05) << "a character line: 1 s after it is complete";
+    RunUntil([] { return UINarratorDialogWindow::Instance()->animFinished(); }, 2);
+    EXPECT_NEAR(SecondsOn(2), 1.0, 0.05) << "a narrator line";
+    EXPECT_NEAR(SecondsOn(3), 2.5, 0.1) << "a tip: its 0.5 s fade-in, then 1 s and 1 s more";
+    EXPECT_EQ(autoPlay().currentWindow, 0);
+    EXPECT_NEAR(SecondsOn(4), 4.0, 0.05) << "the hold after the tip runs its full length";
+    EXPECT_EQ(story().plotIndex(), 5);
+
+    autoPlay().OnClick_AutoPlayDialogButton();
+    EXPECT_EQ(autoPlay().btnImg->sprite.get(), autoPlay().disabledImg);
+    RunFrames(1);
+    EXPECT_FALSE(autoPlay().isAdvancing()) << "switching off stops the wait";
+    EXPECT_TRUE(tips().nextPlotButton->enabled());
+    RunFor(3);
+    EXPECT_EQ(story().plotIndex(), 5);
+}
+
+TEST_F(AutoPlay, AForcedStepAdvancesOneLineAfterItsWaitEvenWithTheSwitchOff) {
+    Play({Say("Jun", "[2.5]Forced"), Say("Jun", "Plain"), Cmd("@hold", "WaitForInput")});
+    EXPECT_TRUE(autoPlay().forceAutoPlay) << "the window arms it for a line with a wait";
+    EXPECT_NEAR(SecondsOn(0), 2.5, 0.15) << "the wait after the line's short reveal";
+    EXPECT_FALSE(autoPlay().forceAutoPlay) << "a forced step covers one line";
+    RunFor(3);
+    EXPECT_EQ(story().plotIndex(), 1) << "the next line without a wait waits for the player";
+}
+
+TEST_F(AutoPlay, AnotherScreenOverTheStoryHoldsTheStep) {
+    Play({Say("narrator", "Held"), Cmd("@hold", "WaitForInput")});
+    autoPlay().SetCheckCanMoveOn(false);  // the settings page opens
+    autoPlay().OnClick_AutoPlayDialogButton();
+    RunFor(5);
+    EXPECT_EQ(story().plotIndex(), 0);
+    EXPECT_TRUE(autoPlay().isAdvancing());
+    autoPlay().SetCheckCanMoveOn(true);
+    RunFrames(2);
+    EXPECT_EQ(story().plotIndex(), 1);
+}
+
+TEST_F(AutoPlay, OnceChapter1IsFinishedTheSwitchShowsAndAForcedStepLocksItTheGemsAndSettings) {
+    Play({Cmd("@hold", "WaitForInput")});
+    engine::Prefs::SetInt("Offline1_MaximumFinishedChapter", 1);
+    engine::Prefs::SetInt("FinishChapter1Once", 1);
+    RunFrames(1);
+    Restart();  // the next story scene
+    RunFrames(1);
+    EXPECT_TRUE(Shown(&autoPlay().autoPlayBtn->gameObject()));
+    auto& bar = engine::CreateGameObject("Bar").AddComponent<UIUserCurrencyBar>();
+    bar.m_gemBtn = &engine::CreateGameObject("Gems").AddComponent<engine::Button>();
+    autoPlay().settingBtn = &engine::CreateGameObject("Settings").AddComponent<engine::Button>();
+    autoPlay().SetForceAutoPlay(true, 1.f);
+    EXPECT_FALSE(autoPlay().autoPlayBtn->interactable);
+    EXPECT_FALSE(bar.m_gemBtn->interactable);
+    EXPECT_FALSE(autoPlay().settingBtn->interactable);
+    autoPlay().SetForceAutoPlay(false, 1.f);
+    EXPECT_TRUE(autoPlay().autoPlayBtn->interactable);
+    EXPECT_TRUE(bar.m_gemBtn->interactable);
+    EXPECT_TRUE(autoPlay().settingBtn->interactable);
+}
+
+TEST_F(AutoPlay, TheSwitchIsHiddenUntilChapter1HasBeenFinished) {
+    Play({Cmd("@hold", "WaitForInput")});
+    EXPECT_FALSE(Shown(&autoPlay().autoPlayBtn->gameObject()));
+}
+
+TEST_F(AutoPlay, AChatMessageIsPressedOnlyOnceItHasFinishedTypingAndNotAgainAfterwards) {
+    windowsTap = false;
+    WriteChapter({Say("Jun", "Typing..."), Cmd("@hold", "4"), Cmd("@hold", "WaitForInput")});
+    BootPanels();
+    auto* chat = Tavrek::Story::UI::UIMessenger::Instance();
+    auto& message = engine::CreateGameObject("Message").AddComponent<Tavrek::Story::UI::UIMsgDialog>();
+    message.SetFinished(false);
+    chat->m_currentMsg_ = &message;
+    chat->m_proceedButton = &engine::CreateGameObject("Proceed").AddComponent<engine::Button>();
+    Tavrek::Story::DialogHandler::Instance()->dialogType = Tavrek::Story::DialogHandler::DialogType::MESSENGER;
+    autoPlay().OnClick_AutoPlayDialogButton();
+    Start();
+    ASSERT_TRUE(RunUntil([this] { return !Played().empty(); }, 5));
+    EXPECT_EQ(autoPlay().currentWindow, 3);
+    RunFor(3);
+    EXPECT_EQ(story().plotIndex(), 0) << "a message still typing is not skipped";
+    EXPECT_FALSE(chat->m_proceedButton->enabled());
+    message.SetFinished(true);
+    EXPECT_NEAR(SecondsOn(0), 1.0, 0.05);
+    EXPECT_NEAR(SecondsOn(1), 4.0, 0.05) << "the wait after the message is not cut short";
+}
+
+}  // namespace
+}  // namespace story_test
