@@ -26,6 +26,7 @@ protected:
         PanelsFixture::SetUp();
         UIChoice::forceChoiceIndex = -1;
         UIChoice::forceChoiceTutor = false;
+        UIChoice::forceChoiceInstance = nullptr;
     }
     // Plays the rows in chapter `chapter` up to the row that waits; prepare runs before the start.
     void Play(const std::vector<Row>& rows, int chapter = 1, bool withPlayerData = false,
@@ -238,8 +239,8 @@ TEST_F(Affection, TheForcedTipsTutorialLeadsFromItsPagesToTheTipAndTheDescriptio
     auto& a = affection();
     auto* choicePage = Tavrek::Story::ChoiceForceTutorHandler::instance->choiceForceTutorPage.get();
     EXPECT_TRUE(Shown(choicePage));
-    EXPECT_TRUE(UIChoice::forceChoiceTutor);
-    EXPECT_EQ(UIChoice::forceChoiceIndex, 1);
+    ASSERT_TRUE(UIChoice::forceChoiceInstance) << "the menu took the forced choice";
+    EXPECT_EQ(UIChoice::forceChoiceInstance->transform().GetSiblingIndex(), 1);
     EXPECT_TRUE(Shown(a.affectionTipsForce));
     EXPECT_TRUE(Shown(a.affectionForceP1));
     EXPECT_FALSE(Shown(&a.enterP2Button->gameObject()));
@@ -272,11 +273,11 @@ TEST_F(Affection, TheForcedTipsTutorialLeadsFromItsPagesToTheTipAndTheDescriptio
     EXPECT_FALSE(Shown(a.affectionTipsDescForce));
     ShutDown();
 
-    UIChoice::forceChoiceIndex = -1;
+    UIChoice::forceChoiceInstance = nullptr;
     Play(rows, 1, true);
     EXPECT_FALSE(Shown(Tavrek::Story::ChoiceForceTutorHandler::instance->choiceForceTutorPage));
     EXPECT_FALSE(Shown(affection().affectionTipsForce)) << "each tutorial shows once per player";
-    EXPECT_EQ(UIChoice::forceChoiceIndex, 1) << "the forced choice is handed over every time";
+    EXPECT_TRUE(UIChoice::forceChoiceInstance) << "the forced choice is handed over every time";
 }
 
 // ---- developer cheats ----

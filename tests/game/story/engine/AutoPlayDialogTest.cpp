@@ -74,7 +74,8 @@ TEST_F(AutoPlay, EachWindowIsPressedOnceCompleteAndAContinuedTipIsNotPressedAgai
 TEST_F(AutoPlay, AForcedStepAdvancesOneLineAfterItsWaitEvenWithTheSwitchOff) {
     Play({Say("Jun", "[2.5]Forced"), Say("Jun", "Plain"), Cmd("@hold", "WaitForInput")});
     EXPECT_TRUE(autoPlay().forceAutoPlay) << "the window arms it for a line with a wait";
-    EXPECT_NEAR(SecondsOn(0), 2.5, 0.15) << "the wait after the line's short reveal";
+    ASSERT_TRUE(RunUntil([] { return UICharDialogWindow::Instance()->animFinished(); }, 1));
+    EXPECT_NEAR(SecondsOn(0), 2.5, 0.05) << "2.5 s once the line is complete";
     EXPECT_FALSE(autoPlay().forceAutoPlay) << "a forced step covers one line";
     RunFor(3);
     EXPECT_EQ(story().plotIndex(), 1) << "the next line without a wait waits for the player";
@@ -82,6 +83,7 @@ TEST_F(AutoPlay, AForcedStepAdvancesOneLineAfterItsWaitEvenWithTheSwitchOff) {
 
 TEST_F(AutoPlay, AnotherScreenOverTheStoryHoldsTheStep) {
     Play({Say("narrator", "Held"), Cmd("@hold", "WaitForInput")});
+    ASSERT_TRUE(RunUntil([] { return UINarratorDialogWindow::Instance()->animFinished(); }, 1));
     autoPlay().SetCheckCanMoveOn(false);  // the settings page opens
     autoPlay().OnClick_AutoPlayDialogButton();
     RunFor(5);

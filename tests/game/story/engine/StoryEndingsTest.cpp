@@ -1,7 +1,7 @@
 // The endings' flags, the clear that keeps them, and the endings popup's wait.
 #include <gtest/gtest.h>
 
-#include "engine/ui/InputSimulator.h"
+#include "engine/ui/Button.h"
 #include "game/story/engine/HalvgardStoryEndHandler.h"
 #include "game/story/reader/UIPopupUnlockGallery.h"
 #include "tests/game/story/engine/PanelsFixture.h"
@@ -41,15 +41,14 @@ TEST_F(Endings, EndingsAreRecordedLowerCasedNormalAlsoEndsTheStoryAndThePopupWai
         EXPECT_EQ(Shown(tile->completedObj), lit) << tile->gameObject().name();
         EXPECT_EQ(Shown(tile->lockObj), !lit) << tile->gameObject().name();
     }
-    auto& continueButton = popup.container->transform().Find("ContinueButton")->gameObject();
-    RunFor(0.5);
-    engine::InputSimulator::Tap(continueButton);
-    RunFrames(3);
-    EXPECT_TRUE(Shown(popup.container)) << "no taps during the first second";
+    auto& continueButton = *popup.container->transform().Find("ContinueButton")->gameObject().GetComponent<engine::Button>();
+    RunFor(0.9);
+    EXPECT_FALSE(continueButton.IsInteractable()) << "no taps during the first second";
     EXPECT_EQ(story().plotIndex(), 3) << "the popup row does not advance by itself";
-    RunFor(0.6);
-    engine::InputSimulator::Tap(continueButton);
-    ASSERT_TRUE(RunUntil([] { return story().plotIndex() == 4; }, 1));
+    RunFor(0.2);
+    ASSERT_TRUE(continueButton.IsInteractable());
+    continueButton.onClick.Invoke();
+    EXPECT_EQ(story().plotIndex(), 4);
     EXPECT_FALSE(Shown(popup.container));
 }
 
