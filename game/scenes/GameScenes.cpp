@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/scenes/MainScreenScene.h"
+#include "game/scenes/StoryPhoneScreens.h"
 #include "game/scenes/StoryScene.h"
 #include "game/scenes/TitleScene.h"
 
@@ -21,6 +22,7 @@ void RegisterGameScenes() {
     engine::SceneManager::Register("AIChatScene", [](engine::Scene& s) { s.CreateObject("ChatCanvas"); });
     engine::SceneManager::Register("BattleScene", [](engine::Scene& s) { s.CreateObject("BattleCanvas"); });
     RegisterMainScreenPopups();
+    RegisterStoryPopups();
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/scenes/HomeScreen.h"
 #include "game/scenes/StoryEffects.h"
 #include "game/scenes/StoryPanels.h"
+#include "game/scenes/StoryPhoneScreens.h"
 #include "game/story/characters/CharactersHandler.h"
 #include "game/story/engine/AffectionHandler.h"
 #include "game/story/engine/AutoPlayDialog.h"
@@ -24,6 +25,7 @@
 #include "game/story/engine/HalvgardStoryEndHandler.h"
 #include "game/story/engine/IconHandler.h"
 #include "game/story/engine/PrologueHandler.h"
+#include "game/story/engine/MessengerHandler.h"
 #include "game/story/engine/RequisiteHandler.h"
 #include "game/story/engine/SfxHandler.h"
 #include "game/story/engine/StoryHandler.h"
@@ -52,6 +54,7 @@ void BuildStoryEngine(engine::Scene& scene) {
     story.AddComponent<AffectionHandler>();
     story.AddComponent<ChoiceForceTutorHandler>();
     story.AddComponent<HalvgardStoryEndHandler>();
+    story.AddComponent<MessengerHandler>();
     auto& assets = scene.CreateObject("StoryAssets");
     assets.AddComponent<CharactersHandler>();
     assets.AddComponent<BackgroundHandler>();
@@ -108,6 +111,7 @@ void BuildStoryScene(engine::Scene& scene) {
     BuildStoryCurrencyBar(bar);
     BuildStoryReader(scene);
     BuildStoryPanels(*scene.Find("StoryHandler"), canvas);
+    BuildStoryPhoneScreens(canvas);
 }
 
 }  // namespace game

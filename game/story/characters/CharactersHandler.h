@@ -23,7 +23,11 @@ public:
     // The least of the moves and the look that the media rows and the scene restore call: the
     // character on stage leaves (none is on stage so far), the player's figure is looked up.
     Character* playerCharacter = nullptr;
-    engine::Task<> HideCharacter() { co_return; }
+    // Stage moves (the least so far: they complete at once).
+    virtual engine::Task<> ShowCharacter(std::string /*characterName*/, std::string /*expression*/, std::string /*line*/) {
+        co_return;
+    }
+    virtual engine::Task<> HideCharacter() { co_return; }
     engine::Task<> SuperHideCharacter(Character*) { co_return; }
     engine::Task<> LoadRecordCharacter(std::string characterName) {
         engine::Debug::Log("Load(characterName) : " + characterName);

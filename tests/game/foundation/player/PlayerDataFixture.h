@@ -33,6 +33,8 @@ protected:
         Restart();
         RunFrames(1);
     }
+
+public:
     static void BuildPlayerScene(engine::Scene& scene) {
         auto& internetObject = scene.CreateObject("InternetManager");
         internetObject.AddComponent<InternetManager>().noInternetPopupWindow = &internetObject.CreateChild("Window");
@@ -49,6 +51,7 @@ protected:
         scene.CreateObject("PlayFabLogInManager").AddComponent<PlayFabLogInManager>();
     }
 
+protected:
     static platform::backend::BackendClient& backend() { return platform::backend::BackendClient::Instance(); }
     static PlayFabUserDataManager& data() { return *PlayFabUserDataManager::instance; }
     static PlayFabLogInManager& login() { return *PlayFabLogInManager::instance; }

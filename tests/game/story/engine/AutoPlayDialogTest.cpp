@@ -125,8 +125,7 @@ TEST_F(AutoPlay, AChatMessageIsPressedOnlyOnceItHasFinishedTypingAndNotAgainAfte
     WriteChapter({Say("Jun", "Typing..."), Cmd("@hold", "4"), Cmd("@hold", "WaitForInput")});
     BootPanels();
     auto* chat = Tavrek::Story::UI::UIMessenger::Instance();
-    auto& message = engine::CreateGameObject("Message").AddComponent<Tavrek::Story::UI::UIMsgDialog>();
-    message.SetFinished(false);
+    auto& message = engine::CreateGameObject("Message").AddComponent<Tavrek::Story::UI::UIMsgDialog>();  // typing
     chat->m_currentMsg_ = &message;
     chat->m_proceedButton = &engine::CreateGameObject("Proceed").AddComponent<engine::Button>();
     Tavrek::Story::DialogHandler::Instance()->dialogType = Tavrek::Story::DialogHandler::DialogType::MESSENGER;
@@ -137,7 +136,7 @@ TEST_F(AutoPlay, AChatMessageIsPressedOnlyOnceItHasFinishedTypingAndNotAgainAfte
     RunFor(3);
     EXPECT_EQ(story().plotIndex(), 0) << "a message still typing is not skipped";
     EXPECT_FALSE(chat->m_proceedButton->enabled());
-    message.SetFinished(true);
+    message.FinishTyping();
     EXPECT_NEAR(SecondsOn(0), 1.0, 0.05);
     EXPECT_NEAR(SecondsOn(1), 4.0, 0.05) << "the wait after the message is not cut short";
 }

@@ -127,9 +127,11 @@ protected:
         engine::FileUtil::CreateDirectory(folder);
         engine::FileUtil::WriteAllText(folder + "/" + std::to_string(chapter) + suffix + ".json", ScriptJson(rows));
     }
-    // The story scene; more adds to it (panels, managers) before it is built.
+    // The story scene; more adds to it (panels, managers) before it is built, beforeEngine before the
+    // story engine is.
     void BootStory(int chapter = 1, std::function<void(engine::Scene&)> more = {}) {
-        Boot({{"Story", [more](engine::Scene& s) {
+        Boot({{"Story", [this, more](engine::Scene& s) {
+                   if (beforeEngine) beforeEngine(s);
                    auto& managers = s.CreateObject("Managers");
                    managers.AddComponent<SceneController>();
                    managers.AddComponent<MainGameFlow>();
@@ -175,6 +177,8 @@ protected:
         return ids;
     }
 
+    // More of the story scene, built before the interpreter (objects found first by their type).
+    std::function<void(engine::Scene&)> beforeEngine;
     testing_support::TempFolder content_;
 };
 
