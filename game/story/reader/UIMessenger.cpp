@@ -43,6 +43,8 @@ void UIMessenger::ScrollToBottom() {
 }
 
 engine::Task<> UIMessenger::Show(std::string characterName) {
+    // A bubble of an earlier chat is no bubble of this one: a tap while the chat opens must not step.
+    m_currentMsg_ = nullptr;
     if (m_targetNameLabel) {
         m_targetNameLabel->text = characterName;
         m_targetNameLabel->gameObject().SetActive(false);

@@ -10,6 +10,7 @@
 #include "game/foundation/player/PlayFabUserDataManager.h"
 #include "game/home/PopupError.h"
 #include "game/story/engine/MessengerHandler.h"
+#include "game/story/reader/UIJumpEffect.h"
 #include "game/story/reader/UIMessenger.h"
 #include "game/story/reader/UIMsgDialog.h"
 #include "platform/backend/BackendClient.h"
@@ -21,6 +22,7 @@ namespace {
 
 using engine::Prefs;
 using Tavrek::Story::MessengerHandler;
+using Tavrek::Story::UI::UIJumpEffect;
 using Tavrek::Story::UI::UIMessenger;
 using Tavrek::Story::UI::UIMsgDialog;
 using Type = Tavrek::Story::DialogHandler::DialogType;
@@ -40,6 +42,7 @@ protected:
         return out;
     }
     bool TapChat() { return TapOn("UIPopupMessenger/Proceed"); }
+    static std::vector<UIJumpEffect*> Dots() { return bubble()->gameObject().GetComponentsInChildren<UIJumpEffect>(); }
     void WaitForBubble(const std::string& line) {
         ASSERT_TRUE(RunUntil([&] { return bubble() && bubble()->line() == line; }, 5)) << line;
     }
@@ -104,7 +107,13 @@ TEST_F(Messenger, EachBubbleTypesWritesAndHintsAtItsOwnTimes) {
         EXPECT_FALSE(HintShown()) << "the tap hid it";
         if (c.typing > 0) {
             EXPECT_EQ(BubbleText(), "     ");
-            RunFor(c.typing - 0.05);
+            EXPECT_EQ(Dots().size(), 3u);
+            double at = 0;
+            if (c.typing >= 0.5) {
+                RunFor(at = 0.4);
+                for (auto* dot : Dots()) EXPECT_TRUE(dot->jumping()) << "each dot hops after its own delay";
+            }
+            RunFor(c.typing - 0.05 - at);
             EXPECT_EQ(BubbleText(), "     ");
             RunFor(0.06);
             EXPECT_EQ(BubbleText(), c.line);
@@ -114,6 +123,7 @@ TEST_F(Messenger, EachBubbleTypesWritesAndHintsAtItsOwnTimes) {
         EXPECT_TRUE(bubble()->isFinished());
         EXPECT_EQ(BubbleText(), c.line);
         EXPECT_EQ(bubble()->_isPlayer, c.actor == "Player");
+        EXPECT_TRUE(Dots().empty());
         RunFor(c.hint - c.typing - 0.2);
         EXPECT_FALSE(HintShown());
         RunFor(0.2);
@@ -136,6 +146,23 @@ TEST_F(Messenger, ATapDuringTheDotsEndsThemEarlyAndATapOnAFinishedBubbleStepsOn)
     ASSERT_TRUE(TapChat());
     WaitForBubble("next");
     EXPECT_EQ(Bubbles(), (std::vector<std::string>{"< " + std::string(40, 'y'), "<      "}));
+}
+
+TEST_F(Messenger, AContinueWhileTheNextChatOpensDoesNotStepOnWithTheLastChatsBubble) {
+    BootWith({Cmd("@messenger", "texts Jun"), Say("Player", "one"), Cmd("@messenger", "ends"),
+              Cmd("@messenger", "texts Ronin"), Say("Player", "two"), Cmd("@messenger", "ends"),
+              Cmd("@hold", "WaitForInput")});
+    Start();
+    WaitForBubble("one");
+    ASSERT_TRUE(RunUntil([] { return bubble()->isFinished(); }, 1));
+    ASSERT_TRUE(TapChat());
+    ASSERT_TRUE(RunUntil([] { return story().plotIndex() == 3 && popup().IsShowing(); }, 2));
+    chat().OnClicked();  // as auto-play taps
+    WaitForBubble("two");
+    RunFor(0.5);
+    EXPECT_EQ(story().plotIndex(), 4) << "the chat's own step only";
+    EXPECT_TRUE(popup().IsVisible());
+    EXPECT_EQ(MessengerHandler::Instance()->CurrentMessengerCharacter, "Ronin");
 }
 
 // The chat with the player's data on the local backend, so answers can be paid for.
