@@ -31,6 +31,8 @@ engine::Image& FullScreenImage(engine::GameObject& canvas, const char* name, flo
     engine::RectTransformOf(object)->SetSizeDelta({0, 0});
     auto& image = object.AddComponent<engine::Image>();
     image.color = {1, 1, 1, alpha};
+    // Layers over the story's screens: they must not take the taps meant for the screens below.
+    image.raycastTarget = false;
     return image;
 }
 
