@@ -23,10 +23,6 @@ public:
     // The least of the moves and the look that the media rows and the scene restore call: the
     // character on stage leaves (none is on stage so far), the player's figure is looked up.
     Character* playerCharacter = nullptr;
-    // Stage moves (the least so far: they complete at once).
-    virtual engine::Task<> ShowCharacter(std::string /*characterName*/, std::string /*expression*/, std::string /*line*/) {
-        co_return;
-    }
     virtual engine::Task<> HideCharacter() { co_return; }
     engine::Task<> SuperHideCharacter(Character*) { co_return; }
     engine::Task<> LoadRecordCharacter(std::string characterName) {
@@ -45,7 +41,7 @@ public:
     // Where the eye effects of the character on the right are placed.
     engine::Vector3 GetNPCEyeEffectPosition() const { return {}; }
     // The speaker's entry as the dialogue windows await it (nobody moves yet).
-    engine::Task<> ShowCharacter(std::string characterName, std::string expression, std::string line) {
+    virtual engine::Task<> ShowCharacter(std::string characterName, std::string expression, std::string line) {
         (void)characterName, (void)expression, (void)line;
         co_return;
     }
