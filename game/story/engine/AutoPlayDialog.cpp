@@ -10,6 +10,7 @@
 #include "game/story/engine/TipsHandler.h"
 #include "game/story/reader/UICharDialogWindow.h"
 #include "game/story/reader/UIMessenger.h"
+#include "game/story/reader/UIMsgDialog.h"
 #include "game/story/reader/UINarratorDialogWindow.h"
 
 using Tavrek::Story::DialogHandler;

@@ -6,6 +6,12 @@
 #include "game/home/UIUserCurrencyBar.h"
 #include "game/story/engine/DialogHandler.h"
 #include "game/story/reader/UIMessenger.h"
+#include "game/story/reader/UIMsgDialog.h"
+#include "game/scenes/StoryPhoneScreens.h"
+#include "game/scenes/StoryPanels.h"
+#include "game/economy/IAPPackPopup.h"
+#include "game/story/engine/MessengerHandler.h"
+#include "engine/ui/popups/Popups.h"
 #include "tests/game/story/engine/PanelsFixture.h"
 
 namespace story_test {
@@ -122,23 +128,27 @@ TEST_F(AutoPlay, TheSwitchIsHiddenUntilChapter1HasBeenFinished) {
 
 TEST_F(AutoPlay, AChatMessageIsPressedOnlyOnceItHasFinishedTypingAndNotAgainAfterwards) {
     windowsTap = false;
-    WriteChapter({Say("Jun", "Typing..."), Cmd("@hold", "4"), Cmd("@hold", "WaitForInput")});
-    BootPanels();
-    auto* chat = Tavrek::Story::UI::UIMessenger::Instance();
-    auto& message = engine::CreateGameObject("Message").AddComponent<Tavrek::Story::UI::UIMsgDialog>();  // typing
-    chat->m_currentMsg_ = &message;
-    chat->m_proceedButton = &engine::CreateGameObject("Proceed").AddComponent<engine::Button>();
-    Tavrek::Story::DialogHandler::Instance()->dialogType = Tavrek::Story::DialogHandler::DialogType::MESSENGER;
+    const std::string line(160, 'a');  // four seconds of typing
+    WriteChapter({Cmd("@messenger", "texts Jun"), Say("Jun", line), Cmd("@hold", "4"), Cmd("@hold", "WaitForInput")});
+    BootStory(1, [](engine::Scene& s) {
+        auto& canvas = engine::CreateCanvas(s, "StoryCanvas", 0);
+        game::BuildStoryPanels(*s.Find("StoryHandler"), canvas);
+        game::BuildStoryPhoneScreens(canvas);
+        game::RegisterStoryPopups();
+        s.CreateObject("IAPPackPopup").AddComponent<IAPPackPopup>();
+    });
     autoPlay().OnClick_AutoPlayDialogButton();
     Start();
-    ASSERT_TRUE(RunUntil([this] { return !Played().empty(); }, 5));
-    EXPECT_EQ(autoPlay().currentWindow, 3);
+    ASSERT_TRUE(RunUntil([this] { return story().plotIndex() == 1; }, 5));
+    const double start = engine::Time::timeAsDouble();
     RunFor(3);
-    EXPECT_EQ(story().plotIndex(), 0) << "a message still typing is not skipped";
-    EXPECT_FALSE(chat->m_proceedButton->enabled());
-    message.FinishTyping();
-    EXPECT_NEAR(SecondsOn(0), 1.0, 0.05);
-    EXPECT_NEAR(SecondsOn(1), 4.0, 0.05) << "the wait after the message is not cut short";
+    EXPECT_EQ(autoPlay().currentWindow, 3);
+    EXPECT_EQ(story().plotIndex(), 1) << "a message still typing is not skipped";
+    EXPECT_FALSE(Tavrek::Story::UI::UIMessenger::Instance()->m_proceedButton->enabled());
+    ASSERT_TRUE(RunUntil([this] { return story().plotIndex() != 1; }, 15));
+    const double typed = Tavrek::Story::UI::UIMsgDialog::TypingSeconds(line) + Tavrek::Story::UI::UIMsgDialog::kWriteSeconds;
+    EXPECT_NEAR(engine::Time::timeAsDouble() - start, typed + 1.0, 0.15) << "pressed a second after it is written";
+    EXPECT_NEAR(SecondsOn(2), 4.0, 0.05) << "the wait after the message is not cut short";
 }
 
 }  // namespace
