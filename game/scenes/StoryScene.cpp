@@ -12,7 +12,11 @@
 #include "game/scenes/StoryEffects.h"
 #include "game/scenes/StoryPanels.h"
 #include "game/scenes/StoryPhoneScreens.h"
+#include "game/scenes/kit/SceneKit.h"
+#include "game/story/characters/CharacterStyleHandler.h"
 #include "game/story/characters/CharactersHandler.h"
+#include "game/story/characters/UICharacterStage.h"
+#include "game/story/characters/UIChangingRoomHotTorvane.h"
 #include "game/story/engine/AffectionHandler.h"
 #include "game/story/engine/AutoPlayDialog.h"
 #include "game/story/engine/BackgroundHandler.h"
@@ -39,6 +43,50 @@
 
 namespace game {
 
+namespace {
+
+// The stage of the story characters: the five anchors, the "left" and "right" places per screen
+// shape, the stand-by skeletons, the style commands with the story's dress-up room, and the
+// stage caption.
+void BuildCharacterStage(engine::Scene& scene, Tavrek::Story::CharactersHandler& characters) {
+    using namespace Tavrek::Story;
+    auto& anchors = scene.CreateObject("CharacterPositions");
+    const float anchorX[] = {-3.f, -1.5f, 0.f, 1.5f, 3.f};
+    for (int i = 0; i < 5; ++i) {
+        auto& anchor = scene.CreateObject("Position" + std::to_string(i));
+        anchor.transform().SetParent(&anchors.transform());
+        anchor.transform().SetPosition({anchorX[i], -1.f, 0.f});
+        characters.m_positions.push_back(&anchor.transform());
+    }
+    // Narrower screens bring "left" and "right" closer to the middle (bands 0 to 6).
+    const float sideX[] = {1.3f, 1.35f, 1.4f, 1.2f, 1.15f, 1.1f, 1.05f};
+    for (float x : sideX) {
+        characters.m_positionsXLV3s.push_back({-x, -1.f, 0.f});
+        characters.m_positionsXRV3s.push_back({x, -1.f, 0.f});
+    }
+    characters.m_tempPlayerSkeleton = CharacterSpineData::LoadResource("Offline1/Player/CharacterSpineData_Player");
+    characters.m_tempCharSkeleton = CharacterSpineData::LoadResource("Characters/StandBy");
+
+    auto& roomCanvas = engine::CreateCanvas(scene, "ChangingRoomCanvas", 20);
+    auto& room = roomCanvas.AddComponent<UIChangingRoomHotTorvane>();
+    room.inStory = true;
+    auto& container = kit::Area(roomCanvas, "Container", {0, 0}, {1, 1});
+    container.AddComponent<engine::Image>().color = {0.1f, 0.1f, 0.15f, 0.95f};
+    kit::Translated(container, "Title", {0.1f, 0.8f}, {0.9f, 0.9f}, 48, "ChangingRoom_Title");
+    auto& next = kit::ButtonWith(container, "ContinueBtn", {0.3f, 0.1f}, {0.7f, 0.18f}, "ChangingRoom_Continue");
+    next.onClick.Add([&room] { room.OnClick_ContinueBtn(); });
+    room.container = &container;
+    room.continueBtn = &next.gameObject();
+    container.SetActive(false);
+    scene.Find("StoryHandler")->AddComponent<CharacterStyleHandler>().changingRoomPage = &room;
+
+    auto& stageCanvas = engine::CreateCanvas(scene, "CharacterStageCanvas", 1);
+    auto& caption = kit::Label(stageCanvas, "Stage", {0.05f, 0.55f}, {0.95f, 0.7f}, 36);
+    stageCanvas.AddComponent<UICharacterStage>().label = &caption;
+}
+
+}  // namespace
+
 void BuildStoryEngine(engine::Scene& scene) {
     using namespace Tavrek::Story;
     auto& story = scene.CreateObject("StoryHandler");
@@ -56,7 +104,7 @@ void BuildStoryEngine(engine::Scene& scene) {
     story.AddComponent<HalvgardStoryEndHandler>();
     story.AddComponent<MessengerHandler>();
     auto& assets = scene.CreateObject("StoryAssets");
-    assets.AddComponent<CharactersHandler>();
+    auto& characters = assets.AddComponent<CharactersHandler>();
     assets.AddComponent<BackgroundHandler>();
     // The prop draws and takes its taps on an object of its own.
     auto& prop = scene.CreateObject("Requisite");
@@ -72,6 +120,7 @@ void BuildStoryEngine(engine::Scene& scene) {
     assets.AddComponent<VideoHandler>();
     BuildStoryEffects(scene);
     scene.CreateObject("GameAndEndHandler").AddComponent<UI::GameAndEndHandler>();
+    BuildCharacterStage(scene, characters);
     BuildStoryMedia(scene);
 }
 

@@ -3,13 +3,16 @@
 // the home download queue into the start-up's dress-up job when it is created; its clothes
 // categories; opening and closing it (opened from home: back and diamonds on the top bar, and a
 // back action that goes home); and the leave-without-saving prompt for previewed, unsaved choices,
-// which runs its callback once the player discards or saves them.
+// which runs its callback once the player discards or saves them. In a story (the story scene's
+// own room): opened behind a fade, Continue dresses the player in the saved look, waits two
+// seconds, fades the room out and goes on with the story.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Task.h"
 
 class UIChangingRoomHotTorvane : public engine::Component {
 public:
@@ -20,6 +23,11 @@ public:
     engine::Ref<engine::GameObject> confirmUnsavePopup;
     // Previewed choices not yet saved (the room's choices set it).
     bool hasUnsavedPreview = false;
+    // Scene data of the story scene's room: it has no part in the start-up's downloads; its
+    // Continue button; the length of each fade, in seconds.
+    bool inStory = false;
+    engine::Ref<engine::GameObject> continueBtn;
+    float fadeDuration = 1.f;
 
     struct Item {
         int index = 0;
@@ -43,6 +51,10 @@ public:
     // The prompt's buttons: both end the previews, close the prompt and run its callback once.
     void OnClick_DiscardPreviews();
     void OnClick_SavePreviews();
+    // The clothes category the room was opened on (empty: every one) and whether it offers face and skin.
+    const std::string& overrideClothesCategory() const { return overrideClothesCategory_; }
+    bool shouldShowFaceAndSkinType() const { return shouldShowFaceAndSkinType_; }
+    void OnClick_ContinueBtn();
 
 protected:
     void Awake() override;
@@ -51,8 +63,13 @@ protected:
 private:
     void FinishConfirm();
     void BackToHome();
+    engine::Task<> OpenClose(bool state);
+    engine::Task<> SaveInStory();
 
     std::vector<Category> noCategories_;
     bool openFromHome_ = false;
     std::function<void()> finishConfirmCallBack_;
+    bool closingInStory_ = false;
+    std::string overrideClothesCategory_;
+    bool shouldShowFaceAndSkinType_ = false;
 };
