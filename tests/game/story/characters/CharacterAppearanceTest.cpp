@@ -39,9 +39,10 @@ TEST_F(CharacterAppearance, ClothesSetTheOutfitSkinAndAChestOfOutfitAndStoredSki
 
 TEST_F(CharacterAppearance, ASkeletonWithoutTheNullChestIsLeftWithAnEmptyChest) {
     Character* ronin = Ready("Ronin");
+    Prefs::SetInt("Offline1/1/Player_Clothes", 5);
     Await(chars().ChangeClothes(ronin, 7, false));
     EXPECT_EQ(Shows(ronin, "Chest"), "");
-    EXPECT_FALSE(Prefs::HasKey("Offline1/1/Player_Clothes")) << "only the player records the chapter outfit";
+    EXPECT_EQ(Prefs::GetInt("Offline1/1/Player_Clothes"), 5) << "only the player records the chapter outfit";
     EXPECT_TRUE(logs().Contains("ChangeClothes => character.name : Ronin"));
 }
 
@@ -99,9 +100,10 @@ TEST_F(CharacterAppearance, OnlyThePlayerRecordsItsHairAndAccessories) {
                                           {&CharactersHandler::ChangeWaistTattoo, "WaistTattoo", "waistTattoo_2", "PlayerwaistTattooDefault"},
                                           {&CharactersHandler::ChangeArmTattoo, "ArmTattoo", "armTattoo_2", "PlayerarmTattooDefault"},
                                           {&CharactersHandler::ChangeLegTattoo, "LegTattoo", "legTattoo_2", "PlayerlegTattooDefault"}}) {
+        Prefs::SetInt(c.key, 9);
         Await((chars().*c.op)(jun, 2));
         EXPECT_EQ(Shows(jun, c.slot), c.attachment);
-        EXPECT_FALSE(Prefs::HasKey(c.key)) << "dressing Jun keeps the player's " << c.key;
+        EXPECT_EQ(Prefs::GetInt(c.key), 9) << "dressing Jun keeps the player's " << c.key;
         Await((chars().*c.op)(player, 2));
         EXPECT_EQ(Shows(player, c.slot), c.attachment);
         EXPECT_EQ(Prefs::GetInt(c.key), 2) << c.key;

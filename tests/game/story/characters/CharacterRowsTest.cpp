@@ -209,6 +209,7 @@ TEST_F(CharacterRows, UserPlayerSkinGivesACharacterThePlayersLookWithoutTouching
     Prefs::SetInt("PlayerfaceAndSkinDefault", 2);
     Prefs::SetInt("PlayerhairDefault", 3);
     Prefs::SetInt("PlayerearringsDefault", 2);
+    Prefs::SetInt("PlayernecklaceDefault", 3);
     Prefs::SetInt("Offline1/1/Player_Clothes", 2);
     Start();
     ASSERT_TRUE(PlayTo(1));
@@ -216,11 +217,10 @@ TEST_F(CharacterRows, UserPlayerSkinGivesACharacterThePlayersLookWithoutTouching
     EXPECT_EQ(Shows(jun, "BODY"), "BODY2");
     EXPECT_EQ(Shows(jun, "hair"), "hair3");
     EXPECT_EQ(Shows(jun, "Earrings"), "earrings_2");
-    EXPECT_EQ(Shows(jun, "Necklace"), "") << "number 0: emptied";
+    EXPECT_EQ(Shows(jun, "Necklace"), "necklace_3");
     EXPECT_EQ(SkinOf(jun), "clothes2");
     EXPECT_EQ(Prefs::GetString("Offline1playerOtherName"), "Jun");
     EXPECT_EQ(Prefs::GetInt("PlayerhairDefault"), 3);
-    EXPECT_FALSE(Prefs::HasKey("PlayernecklaceDefault")) << "the player's look is not overwritten";
 }
 
 

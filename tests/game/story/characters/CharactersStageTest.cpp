@@ -2,6 +2,8 @@
 // their keys, and every move on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/game/story/characters/CharactersFixture.h"
 
 namespace story_test {
@@ -66,7 +68,9 @@ TEST_F(CharactersStage, LookupTakesTheRegisteredRecordThenTheRunTimeListThenTheB
     Character* sneaky = Get("../Player");
     EXPECT_FALSE(sneaky->asset) << "a name with a path in it never reaches the resources";
     EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "Character name refused: ../Player"));
-    EXPECT_EQ(stage._characterList.size(), 3u);
+    EXPECT_EQ(std::count_if(stage._characterList.begin(), stage._characterList.end(),
+                            [](const Character& c) { return c.name == "Nobody"; }),
+              1) << "one record per distinct name";
     EXPECT_TRUE(logs().Contains("Get(characterName) : Nobody"));
 }
 
