@@ -1,5 +1,5 @@
 #pragma once
-// The story scene with the cast's placeholder skeletons in the test's content folder, and ways to
+// The story scene (the cast's placeholder skeletons are in the test's content folder) and ways to
 // run the characters' tasks on the virtual clock.
 #include <string>
 #include <vector>
@@ -20,16 +20,7 @@ class CharactersFixture : public StoryFixture {
 protected:
     void SetUp() override {
         StoryFixture::SetUp();
-        for (const char* name : {"Player", "Jun", "Ronin", "Aizen"})
-            CopyResource(std::string("Offline1/") + name + "/CharacterSpineData_" + name);
-        CopyResource("Characters/StandBy");
         engine::Screen::SetResolution(1080, 1920);
-    }
-    void CopyResource(const std::string& path) {
-        const std::string from = std::string(TAVREK_SOURCE_DIR) + "/content/resources/" + path + ".json";
-        const std::string to = content_.Path() + "/resources/" + path + ".json";
-        engine::FileUtil::CreateDirectory(to.substr(0, to.rfind('/')));
-        engine::FileUtil::WriteAllText(to, *engine::FileUtil::ReadAllText(from));
     }
     // A chapter of rows {Type, Actor, Line, Expression} (Expression optional).
     void WriteRows(const std::vector<std::vector<std::string>>& rows, int chapter = 1) {

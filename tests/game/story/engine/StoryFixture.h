@@ -116,6 +116,17 @@ protected:
         instantTaps = false;
         windowsTap = true;
         config.app.contentPath = content_.Path();
+        // The cast's built-in skeletons, as the game's content has them.
+        for (const char* name : {"Player", "Jun", "Ronin", "Aizen"})
+            CopyResource(std::string("Offline1/") + name + "/CharacterSpineData_" + name);
+        CopyResource("Characters/StandBy");
+    }
+    // A built-in resource of the game's content folder, copied into the test's.
+    void CopyResource(const std::string& path) {
+        const std::string from = std::string(TAVREK_SOURCE_DIR) + "/content/resources/" + path + ".json";
+        const std::string to = content_.Path() + "/resources/" + path + ".json";
+        engine::FileUtil::CreateDirectory(to.substr(0, to.rfind('/')));
+        engine::FileUtil::WriteAllText(to, *engine::FileUtil::ReadAllText(from));
     }
     void TearDown() override {
         EngineFixture::TearDown();

@@ -132,6 +132,7 @@ TEST_F(Reader, ACharacterLineLosesItsMarkersShowsTheNameTagAndTheForcedWait) {
     EXPECT_TRUE(logs().Contains("Dialog Force Auto-play wait for 2.5 seconds"));
 
     window.OnClick();
+    RunFor(0.6);  // Jun leaves the stage before the player's line
     window.Finish();
     EXPECT_EQ(Shows(window), "I wonder...") << "a thought loses the dollar and every quote";
     EXPECT_EQ(window.m_actorNameLabel->text.get(), "Mara");
