@@ -96,7 +96,7 @@ engine::Task<> UIChangingRoomHotTorvane::OpenClose(bool state) {
 void UIChangingRoomHotTorvane::OnClick_ContinueBtn() {
     if (AudioManager::instance) AudioManager::instance->PlayOneShot("button_click");
     if (auto* button = continueBtn.get()) button->SetActive(false);
-    if (!isOpenFromHome_) SaveInStory().Forget();
+    if (!openFromHome_) SaveInStory().Forget();
 }
 
 engine::Task<> UIChangingRoomHotTorvane::SaveInStory() {
