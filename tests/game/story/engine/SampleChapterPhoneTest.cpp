@@ -3,6 +3,8 @@
 // headphone boxes, up to the next character row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Prefs.h"
 #include "engine/io/FileUtil.h"
 #include "game/story/reader/UIMessenger.h"
@@ -65,7 +67,9 @@ TEST_F(SampleChapterPhone, TheCallsTheChatAndTheBoxesPlayTapByTap) {
     TapUntil("StoryCanvas/ComicTextBox/NextPlotButton", 83);
     EXPECT_TRUE(Shows("Can anyone hear me?")) << engine::ScreenView::Describe();
     TapUntil("StoryCanvas/HeadphoneTextBox/NextPlotButton", 84);
-    EXPECT_EQ(stage().moves, (std::vector<std::string>{"hide", "hide", "show Jun smile enters", "hide", "show Player  enters"}))
+    // Row 84 ("@Ronin enters") starts at once and makes moves of its own.
+    const std::vector<std::string> moves(stage().moves.begin(), stage().moves.begin() + std::min<size_t>(5, stage().moves.size()));
+    EXPECT_EQ(moves, (std::vector<std::string>{"hide", "hide", "show Jun smile enters", "hide", "show Player  enters"}))
         << "each chat bubble first takes the character on stage off it";
 }
 
