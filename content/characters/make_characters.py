@@ -29,30 +29,50 @@ ANIMATIONS = {"idle": {"duration": 1.5}, "natural": {"duration": 1.5},
               "smile": {"duration": 1.2, "events": [{"name": "blink", "time": 0.6}]}}
 
 
-def skeleton(outfits, chest_outfits, tones, ears=False, without=(), chest_null=True):
+# What the window draws of a figure: regions in the skeleton's units from its origin (the stage
+# anchor), [x, y, width, height], with a colour; the other attachments are names only.
+OUTFIT_REGION = [-0.9, -2.5, 1.8, 3.0]
+OUTFIT_COLOURS = ["#5B6C8F", "#8F5B5B", "#5B8F6A", "#8F7F5B", "#6F5B8F", "#3F4F5F", "#9F6F3F"]
+SKIN_COLOURS = ["#F1C9A5", "#D9A27A", "#A86B45"]
+REGIONS = {"BODY": [-0.55, 0.4, 1.1, 1.4], "hair": [-0.65, 1.5, 1.3, 0.5], "L_eye": [-0.35, 1.05, 0.2, 0.14],
+           "R_eye": [0.15, 1.05, 0.2, 0.14], "mouth_up": [-0.18, 0.7, 0.36, 0.07]}
+EYE_COLOUR, MOUTH_COLOUR = "#2A2A35", "#9E3B3B"
+
+
+def drawn(slot, name, n, hair):
+    region = REGIONS.get(slot)
+    if not region:
+        return name
+    colour = {"BODY": SKIN_COLOURS[(n - 1) % len(SKIN_COLOURS)], "hair": hair[(n - 1) % len(hair)],
+              "mouth_up": MOUTH_COLOUR}.get(slot, EYE_COLOUR)
+    return {"name": name, "region": region, "color": colour}
+
+
+def skeleton(outfits, chest_outfits, tones, ears=False, without=(), chest_null=True, hair=("#3B2A20",)):
     parts = {**FACE, **HAIR, **ACCESSORIES}
     for slot in without:
         parts.pop(slot, None)
     slots = [{"name": "Outfit", "bone": "root", "attachment": "outfit"},
              {"name": "Chest", "bone": "root", "attachment": "Chest1_1"}]
     slots += [{"name": s, "bone": "root", "attachment": f.format(n=1)} for s, f in parts.items()]
-    default = {s: [f.format(n=n) for n in NUMBERS] for s, f in parts.items()}
+    default = {s: [drawn(s, f.format(n=n), n, hair) for n in NUMBERS] for s, f in parts.items()}
     default["Chest"] = [f"Chest{o}_{t}" for o in chest_outfits for t in tones] + (["null"] if chest_null else [])
     if ears:
         slots += [{"name": "VornEar", "bone": "root"}, {"name": "VornTail", "bone": "root"}]
         default["VornEar"], default["VornTail"] = ["VornEar"], ["VornTail"]
     skins = {"default": default}
-    for o in outfits:
-        skins[f"clothes{o}"] = {"Outfit": ["outfit"]}
+    for i, o in enumerate(outfits):
+        colour = OUTFIT_COLOURS[i % len(OUTFIT_COLOURS)]
+        skins[f"clothes{o}"] = {"Outfit": [{"name": "outfit", "region": OUTFIT_REGION, "color": colour}]}
     return {"bones": [{"name": "root"}], "slots": slots, "skins": skins, "animations": ANIMATIONS}
 
 
 CAST = {
-    "Player": skeleton([1, 2, 3, 4, 5, 60, 61], range(0, 6), range(0, 4)),
-    "Jun": skeleton([1, 2], range(0, 3), range(0, 4), ears=True),
+    "Player": skeleton([1, 2, 3, 4, 5, 60, 61], range(0, 6), range(0, 4), hair=("#4A3222", "#C9A15A", "#1E1E28")),
+    "Jun": skeleton([1, 2], range(0, 3), range(0, 4), ears=True, hair=("#D8D8E0",)),
     # Without "hair1B" and without the chest's "null": the failure paths.
-    "Ronin": skeleton([1, 2, 3], range(0, 4), range(0, 4), without=["hair1B"], chest_null=False),
-    "Aizen": skeleton([1, 2], range(0, 3), range(0, 4)),
+    "Ronin": skeleton([1, 2, 3], range(0, 4), range(0, 4), without=["hair1B"], chest_null=False, hair=("#1A1A1A",)),
+    "Aizen": skeleton([1, 2], range(0, 3), range(0, 4), hair=("#7A2E2E",)),
 }
 STAND_BY = skeleton([1], [1], [1])
 

@@ -25,6 +25,7 @@ public:
 
     const std::shared_ptr<SkeletonData>& data() const { return data_; }
     std::vector<SkeletonSlot>& slots() { return slots_; }
+    const std::vector<SkeletonSlot>& slots() const { return slots_; }
     SkeletonSlot* FindSlot(const std::string& name);
     std::shared_ptr<SkeletonSkin> FindSkin(const std::string& name) const { return data_->FindSkin(name); }
 

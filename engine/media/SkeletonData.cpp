@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/json/JsonParse.h"
@@ -38,6 +39,34 @@ const json& Member(const json& object, const char* key, bool (json::*is)() const
     return *it;
 }
 
+// {"name": "hair1", "region": [x, y, width, height], "color": "#RRGGBB" or "#RRGGBBAA"}.
+std::shared_ptr<SkeletonAttachment> ReadAttachment(const json& n) {
+    auto a = std::make_shared<SkeletonAttachment>();
+    a->name = Text(n, "name", true);
+    if (auto r = n.find("region"); r != n.end()) {
+        if (!r->is_array() || r->size() != 4) throw std::runtime_error("the region of " + a->name + " is not 4 numbers");
+        float v[4];
+        for (size_t i = 0; i < 4; ++i) {
+            if (!(*r)[i].is_number()) throw std::runtime_error("the region of " + a->name + " is not 4 numbers");
+            v[i] = (*r)[i].get<float>();
+            if (!std::isfinite(v[i]) || std::fabs(v[i]) > 1e6f) throw std::runtime_error("the region of " + a->name + " is out of range");
+        }
+        if (v[2] < 0 || v[3] < 0) throw std::runtime_error("the region of " + a->name + " has a negative size");
+        a->hasRegion = true;
+        a->x = v[0], a->y = v[1], a->width = v[2], a->height = v[3];
+    }
+    const std::string color = Text(n, "color", false);
+    if (!color.empty()) {
+        const bool hex = color.size() >= 7 && color[0] == '#' &&
+                         color.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos &&
+                         (color.size() == 7 || color.size() == 9);
+        if (!hex) throw std::runtime_error("the colour of " + a->name + " is not #RRGGBB or #RRGGBBAA");
+        auto byte = [&](size_t at) { return static_cast<float>(std::stoi(color.substr(at, 2), nullptr, 16)) / 255.f; };
+        a->color = {byte(1), byte(3), byte(5), color.size() == 9 ? byte(7) : 1.f};
+    }
+    return a;
+}
+
 void Read(SkeletonData& data, const json& doc) {
     if (!doc.is_object()) throw std::runtime_error("the document is not an object");
     for (auto& b : Member(doc, "bones", &json::is_array, "a list")) {
@@ -58,8 +87,12 @@ void Read(SkeletonData& data, const json& doc) {
             if (slot < 0) throw std::runtime_error("skin " + skinName + " names an unknown slot " + slotName);
             if (!names.is_array()) throw std::runtime_error("skin " + skinName + " slot " + slotName + " is not a list");
             for (auto& n : names) {
-                if (!n.is_string()) throw std::runtime_error("an attachment name is not a text");
-                skin.SetAttachment(slot, n.get<std::string>());
+                if (n.is_string()) {
+                    skin.SetAttachment(slot, n.get<std::string>());
+                    continue;
+                }
+                if (!n.is_object()) throw std::runtime_error("an attachment is neither a name nor an object");
+                skin.SetAttachment(slot, Text(n, "name", true), ReadAttachment(n));
             }
         }
     }

@@ -7,7 +7,8 @@
 //    "skins": {"default": {"hair": ["hair1", "hair2"]}, "clothes1": {"hair": ["hair1"]}},
 //    "animations": {"idle": {"duration": 1.5, "events": [{"name": "blink", "time": 0.5}]}}}
 //
-// The skin "default" holds the attachments every skin falls back on.
+// The skin "default" holds the attachments every skin falls back on. A skin's attachment may also be
+// an object: {"name": "hair1", "region": [x, y, width, height], "color": "#RRGGBB"}.
 #include <memory>
 #include <string>
 #include <vector>

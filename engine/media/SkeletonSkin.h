@@ -6,10 +6,17 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Vector.h"
+
 namespace engine {
 
+// An attachment: its name and, when it has one, the region it covers in the skeleton's own units
+// (from its origin; drawn as a plain area of its colour, as no image data is loaded).
 struct SkeletonAttachment {
     std::string name;
+    bool hasRegion = false;
+    float x = 0, y = 0, width = 0, height = 0;
+    Color color = Color::white();
 };
 
 class SkeletonSkin {

@@ -12,7 +12,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/media/Camera.h"
+#include "engine/media/MeshRenderer.h"
 #include "engine/media/ParticleSystem.h"
+#include "engine/media/SkeletonAnimation.h"
 #include "engine/media/Sprite.h"
 #include "engine/media/SpriteRenderer.h"
 #include "engine/media/Texture2D.h"
@@ -74,6 +76,12 @@ void UiRenderer::Gather(GameObject& go, Context ctx, int& depth) {
         if (auto* sr = go.GetComponent<SpriteRenderer>(); sr && sr->enabled() && sr->sprite)
             world_.push_back({Canvas::SortingLayerIndex(sr->sortingLayerName), sr->sortingOrder, depth++, sr, nullptr,
                               false});
+    if (!node.rect)
+        if (auto* sa = go.GetComponent<SkeletonAnimation>(); sa && sa->enabled() && sa->valid()) {
+            auto* mr = go.GetComponent<MeshRenderer>();
+            world_.push_back({mr ? Canvas::SortingLayerIndex(mr->sortingLayerName) : 0, mr ? mr->sortingOrder : 0, depth++,
+                              nullptr, nullptr, false, sa});
+        }
     if (auto* ps = go.GetComponent<ParticleSystem>(); ps && ps->enabled() && ps->particleCount() > 0)
         world_.push_back({ctx.canvas ? 1000 : 0, ctx.canvas ? ctx.order : 0, depth++, nullptr, ps, ctx.canvas});
     for (auto& part : node.parts) {
@@ -87,6 +95,7 @@ void UiRenderer::Gather(GameObject& go, Context ctx, int& depth) {
         }
         const Canvas& sorting = canvas->sortingCanvas();
         ctx.canvas = true;
+        ctx.withWorld = canvas->rootCanvas().renderMode != RenderMode::ScreenSpaceOverlay;
         ctx.layer = sorting.sortingLayerIndex();
         ctx.order = sorting.sortingOrder;
         break;
@@ -112,7 +121,7 @@ void UiRenderer::Gather(GameObject& go, Context ctx, int& depth) {
             if (!g || !g->enabled()) continue;
             int d = depth++;
             if (hideOwn) continue;
-            items_.push_back({ctx.layer, ctx.order, d, g, drawn, ctx.clip, ctx.clipped, angle, bounds});
+            items_.push_back({ctx.layer, ctx.order, d, g, drawn, ctx.clip, ctx.clipped, angle, bounds, ctx.withWorld});
         }
         if (clips) {
             ctx.clip = ctx.clipped ? Intersect(ctx.clip, world) : world;
@@ -159,13 +168,26 @@ void UiRenderer::Paint(const Viewport& vp, const Rect* limit) {
     };
     const Rect screen{0, 0, vp.screenWidth, vp.screenHeight};
     const Rect whole = vp.ToTarget(screen);
-    if (clipTo(whole))
-        for (const WorldItem& item : world_)
-            if (!item.onCanvas) DrawWorld(item, vp);
-    for (const Item& item : items_) {
-        if (!clipTo(vp.ToTarget(item.clipped ? Intersect(item.clip, screen) : screen))) continue;
-        DrawItem(item, vp);
+    auto drawItem = [&](const Item& item) {
+        if (clipTo(vp.ToTarget(item.clipped ? Intersect(item.clip, screen) : screen))) DrawItem(item, vp);
+    };
+    // The world's renderers and the camera and world-space canvases by sorting layer and order (the
+    // world first on a tie), then the overlay canvases.
+    size_t next = 0;
+    for (const WorldItem& w : world_) {
+        if (w.onCanvas) continue;
+        for (; next < items_.size(); ++next) {
+            const Item& item = items_[next];
+            if (!item.withWorld) continue;
+            if (item.layer > w.layer || (item.layer == w.layer && item.order >= w.order)) break;
+            drawItem(item);
+        }
+        if (clipTo(whole)) DrawWorld(w, vp);
     }
+    for (; next < items_.size(); ++next)
+        if (items_[next].withWorld) drawItem(items_[next]);
+    for (const Item& item : items_)
+        if (!item.withWorld) drawItem(item);
     // A UI effect's particles fly over the UI.
     if (clipTo(whole))
         for (const WorldItem& item : world_)
@@ -229,10 +251,14 @@ std::vector<UiRenderer::Look> UiRenderer::Looks(const Viewport& vp) const {
     const Rect whole = vp.ToTarget(screen);
     for (const WorldItem& item : world_) {
         Signature sig;
-        sig.Add(item.sprite).Add(item.particles).Add(item.onCanvas).Add(view.value);
+        sig.Add(item.sprite).Add(item.particles).Add(item.skeleton).Add(item.onCanvas).Add(item.layer).Add(item.order)
+            .Add(view.value);
         if (SpriteRenderer* sr = item.sprite) {
             sig.Add(sr->sprite.get()).Add(sr->sprite->rect).Add(sr->color).Add(sr->transform().position())
                 .Add(sr->transform().lossyScale());
+        } else if (SkeletonAnimation* sa = item.skeleton) {
+            sig.Add(sa->transform().position()).Add(sa->transform().lossyScale()).Add(sa->skeleton()->color);
+            for (const SkeletonSlot& slot : sa->skeleton()->slots()) sig.Add(slot.attachment.get()).Add(slot.color);
         } else {
             // Particles move every frame they live.
             sig.Add(item.particles->particleCount());
@@ -244,7 +270,8 @@ std::vector<UiRenderer::Look> UiRenderer::Looks(const Viewport& vp) const {
     for (const Item& item : items_) {
         const Graphic* g = item.graphic;
         Signature sig;
-        sig.Add(g).Add(item.world).Add(item.clipped).Add(item.angle).Add(g->color).Add(g->VisibleAlpha());
+        sig.Add(g).Add(item.world).Add(item.clipped).Add(item.angle).Add(g->color).Add(g->VisibleAlpha()).Add(item.layer)
+            .Add(item.order).Add(item.withWorld);
         if (item.clipped) sig.Add(item.clip);
         Rect area = vp.ToTarget(item.bounds);
         if (auto* text = dynamic_cast<const Text*>(g)) {
@@ -408,6 +435,26 @@ void UiRenderer::DrawWorld(const WorldItem& item, const Viewport& vp) {
         Vector3 b = camera->WorldToScreenPoint(lowerLeft + Vector3{size.x, size.y, 0});
         return vp.ToTarget(Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
     };
+    if (SkeletonAnimation* sa = item.skeleton) {
+        // Each slot's attachment that has a region, in slot order, tinted by slot and skeleton.
+        const Vector3 pos = sa->transform().position(), scale = sa->transform().lossyScale();
+        const Skeleton& skeleton = *sa->skeleton();
+        for (const SkeletonSlot& slot : skeleton.slots()) {
+            const SkeletonAttachment* a = slot.attachment.get();
+            if (!a || !a->hasRegion || a->width <= 0 || a->height <= 0) continue;
+            const float x0 = pos.x + a->x * scale.x, x1 = pos.x + (a->x + a->width) * scale.x;
+            const float y0 = pos.y + a->y * scale.y, y1 = pos.y + (a->y + a->height) * scale.y;
+            const Color c{a->color.r * slot.color.r * skeleton.color.r, a->color.g * slot.color.g * skeleton.color.g,
+                          a->color.b * slot.color.b * skeleton.color.b, a->color.a * slot.color.a * skeleton.color.a};
+            if (c.a <= 0) continue;
+            const Rect dst = toTarget({std::min(x0, x1), std::min(y0, y1), pos.z}, {std::abs(x1 - x0), std::abs(y1 - y0)});
+            SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1.f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+            SDL_FRect f = ToSdl(dst);
+            SDL_RenderFillRectF(renderer_, &f);
+        }
+        return;
+    }
     if (SpriteRenderer* sr = item.sprite) {
         const Sprite& sprite = *sr->sprite;
         Vector3 scale = sr->transform().lossyScale();

@@ -25,6 +25,7 @@ class Camera;
 class GameObject;
 class Graphic;
 class ParticleSystem;
+class SkeletonAnimation;
 class SpriteRenderer;
 class Texture2D;
 
@@ -62,6 +63,7 @@ private:
         bool clipped;
         float angle = 0;  // degrees about z, counter-clockwise
         Rect bounds{};    // the turned rectangle's bounds
+        bool withWorld = false;  // a camera or world-space canvas: sorted with the world's renderers
     };
     // What one drawn thing looked like and where it inked, in target pixels.
     struct Look {
@@ -75,9 +77,11 @@ private:
         SpriteRenderer* sprite;
         ParticleSystem* particles;
         bool onCanvas;  // particles of a UI effect: positions are screen points
+        SkeletonAnimation* skeleton = nullptr;
     };
     struct Context {
         bool canvas = false;
+        bool withWorld = false;
         Camera* world = nullptr;  // the camera a world-space canvas is seen through
         int layer = 0, order = 0;
         Rect clip{};

@@ -128,6 +128,8 @@ void BuildStoryEngine(engine::Scene& scene) {
 void BuildStoryMedia(engine::Scene& scene) {
     using namespace Tavrek::Story;
     auto& canvas = engine::CreateCanvas(scene, "BackgroundCanvas", -10);
+    // Seen through the camera and sorted with the world, so the characters stand in front of it.
+    canvas.GetComponent<engine::Canvas>()->renderMode = engine::RenderMode::ScreenSpaceCamera;
     auto& picture = engine::CreateUIObject(canvas, "BackgroundImage");
     auto& rect = *engine::RectTransformOf(picture);
     rect.SetAnchors({0, 0}, {1, 1});

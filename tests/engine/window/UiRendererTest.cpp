@@ -6,6 +6,9 @@
 
 #include "engine/headless/CommandReader.h"
 #include "engine/media/Camera.h"
+#include "engine/media/MeshRenderer.h"
+#include "engine/media/SkeletonAnimation.h"
+#include "engine/media/SkeletonData.h"
 #include "engine/media/Sprite.h"
 #include "engine/media/SpriteRenderer.h"
 #include "engine/media/Texture2D.h"
@@ -219,6 +222,42 @@ TEST_F(UiRendererTest, WorldSpaceCanvasIsSeenThroughTheCamera) {
     px = Screenshot::Capture();
     EXPECT_TRUE(Same(px.At(540 + 380, 960 + 380), kRed));
     EXPECT_TRUE(Same(px.At(540 + 400, 960), kBlack));
+}
+
+TEST_F(UiRendererTest, SkeletonRegionsAreDrawnThroughTheCameraInFrontOfACameraCanvasBehindThem) {
+    auto& cam = engine().activeScene().CreateObject("Main Camera");
+    cam.AddComponent<engine::Camera>().orthographicSize = 5;  // 192 pixels a unit
+    // A backdrop on a camera canvas sorted behind the world (order -10), and an overlay canvas above.
+    auto& back = engine::CreateCanvas(engine().activeScene(), "Backdrop", -10);
+    back.GetComponent<engine::Canvas>()->renderMode = engine::RenderMode::ScreenSpaceCamera;
+    Paint(Box(back, "Blue", {0, 0, 1080, 1920}), {0, 0, 1, 1});
+    Paint(Box(*canvas, "Corner", {0, 0, 100, 100}), {1, 1, 1, 1});
+    // Two regions: a red body and a green head over it; an attachment without a region draws nothing.
+    std::string error;
+    auto data = engine::SkeletonData::FromJson(R"({"bones": [{"name": "root"}],
+        "slots": [{"name": "body", "bone": "root", "attachment": "body"}, {"name": "head", "bone": "root", "attachment": "head"},
+                  {"name": "hat", "bone": "root", "attachment": "hat"}],
+        "skins": {"default": {"body": [{"name": "body", "region": [-1, -2, 2, 2], "color": "#FF0000"}],
+                              "head": [{"name": "head", "region": [-0.5, -0.5, 1, 1], "color": "#00FF00"}],
+                              "hat": ["hat"]}}})", "Figure", &error);
+    ASSERT_TRUE(data) << error;
+    auto& figure = engine().activeScene().CreateObject("Figure");
+    figure.AddComponent<engine::MeshRenderer>();
+    auto& skeleton = figure.AddComponent<engine::SkeletonAnimation>();
+    skeleton.skeletonDataAsset = data;
+    skeleton.Initialize(true);
+    figure.transform().SetPosition({1, 0, 0});  // 192 pixels right of the middle
+    auto px = Screenshot::Capture();
+    EXPECT_TRUE(Same(px.At(540 + 192, 960 - 300), kRed)) << "the body, a unit and a half below";
+    EXPECT_TRUE(Same(px.At(540 + 192, 960 - 60), kGreen)) << "the head over the body's top";
+    EXPECT_TRUE(Same(px.At(540 + 192, 960 + 60), kGreen));
+    EXPECT_TRUE(Same(px.At(540 + 192, 960 + 150), (Rgba{0, 0, 255, 255}))) << "the backdrop around the figure";
+    EXPECT_TRUE(Same(px.At(50, 50), (Rgba{255, 255, 255, 255}))) << "the overlay canvas over everything";
+    // Mirrored and faded out: the body flips about the figure's place, and a clear figure is gone.
+    figure.transform().localScale = {-1, 1, 1};
+    EXPECT_TRUE(Same(Screenshot::Capture().At(540 + 192 - 150, 960 - 300), kRed));
+    skeleton.skeleton()->color.a = 0;
+    EXPECT_TRUE(Same(Screenshot::Capture().At(540 + 192, 960 - 300), (Rgba{0, 0, 255, 255})));
 }
 
 TEST_F(UiRendererTest, ScreenshotCommandWritesAPngOfTheScreen) {
