@@ -104,6 +104,13 @@ TEST(SkeletonData, BadDocumentsAreRefusedWithAReason) {
         {R"({"skins": {"default": {"ghost": ["x"]}}})", "skin default names an unknown slot ghost"},
         {R"({"animations": {"idle": {"duration": "long"}}})", "\"duration\" is not a number"},
         {R"({"animations": {"idle": {"duration": 1e300}}})", "\"duration\" is out of range"},
+        {R"({"slots": [{"name": "a"}], "skins": {"default": {"a": [7]}}})", "an attachment is neither a name nor an object"},
+        {R"({"slots": [{"name": "a"}], "skins": {"default": {"a": [{"name": "h", "region": [0, 0, 1]}]}}})",
+         "the region of h is not 4 numbers"},
+        {R"({"slots": [{"name": "a"}], "skins": {"default": {"a": [{"name": "h", "region": [0, 0, -1, 1]}]}}})",
+         "the region of h has a negative size"},
+        {R"({"slots": [{"name": "a"}], "skins": {"default": {"a": [{"name": "h", "color": "red"}]}}})",
+         "the colour of h is not #RRGGBB or #RRGGBBAA"},
     };
     for (const auto& [text, reason] : cases) {
         std::string error;
