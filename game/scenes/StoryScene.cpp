@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/scenes/HomeScreen.h"
 #include "game/scenes/StoryEffects.h"
+#include "game/scenes/StoryEndPopups.h"
 #include "game/scenes/StoryPanels.h"
 #include "game/scenes/StoryPhoneScreens.h"
 #include "game/scenes/kit/SceneKit.h"
@@ -163,6 +164,7 @@ void BuildStoryScene(engine::Scene& scene) {
     BuildStoryReader(scene);
     BuildStoryPanels(*scene.Find("StoryHandler"), canvas);
     BuildStoryPhoneScreens(canvas);
+    if (auto* handler = scene.Find("GameAndEndHandler")) BuildStoryEndPopups(*handler, canvas);
 }
 
 }  // namespace game

@@ -33,6 +33,18 @@ engine::Routine AdMobManager::IEInitializeConsent() {
 
 bool AdMobManager::IsInterstitialAdReady(int) const { return false; }
 
+bool AdMobManager::PlayInterstitialAD(int placement) {
+    if (IsInterstitialAdReady(placement)) return true;
+    engine::Debug::LogWarning(engine::Format("Interstitial ad placement {0} not loaded", placement));
+    CreateAndLoadInterstitialAd(placement);
+    return false;
+}
+
+bool AdMobManager::PlayRewardedAD(int callbackID) {
+    engine::Debug::LogWarning(engine::Format("Rewarded ad for callback {0} not loaded", callbackID));
+    return false;
+}
+
 void AdMobManager::CreateAndLoadInterstitialAd(int placement) {
     engine::Debug::Log(engine::Format("Start loading interstitial ad placement {0}", placement));
     if (!loadingInterstitials_.insert(placement).second)

@@ -19,8 +19,15 @@ public:
 
     // Interstitials, per placement number. The least so far: loads are started and remembered;
     // no ad becomes ready until the ad service is wired.
+    static constexpr int kInterstitialPlacements = 2;
     bool IsInterstitialAdReady(int placement) const;
     void CreateAndLoadInterstitialAd(int placement);
+    // Shows the placement's ad when one is ready (never yet); otherwise warns, starts a load
+    // and returns false.
+    bool PlayInterstitialAD(int placement);
+    // Shows a rewarded ad for the callback number when one is ready (never yet); otherwise
+    // returns false.
+    bool PlayRewardedAD(int callbackID);
 
 protected:
     void Awake() override;

@@ -3,12 +3,17 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Debug.h"
 
 class PlayFabAnalyticsManager : public engine::Component {
 public:
     static inline PlayFabAnalyticsManager* instance = nullptr;
 
     void Story(const std::string& /*storyId*/, const std::string& /*action*/) {}
+    // The backend player event "WatchAD"; the local stand-in logs it.
+    void WatchAD(const std::string& adType, const std::string& rewardType) {
+        engine::Debug::Log("Player event WatchAD " + adType + " " + rewardType);
+    }
 
 protected:
     void Awake() override { instance = this; }

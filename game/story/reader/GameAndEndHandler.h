@@ -1,23 +1,35 @@
 #pragma once
-// The end-of-chapter popup of the story scene. The least of it so far: shown (logs
-// "ShowEndChapter"); its texts and continue button come with the reader's windows.
+// The story scene's hub of the popups around the reading: the writer's note at the start, the
+// end-of-chapter popup the story engine opens on "@story ends", the bonus popup and the
+// not-enough-diamonds panel.
 #include "engine/core/Component.h"
-#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "game/story/engine/IconHandler.h"
+#include "game/story/reader/UIPopupEndChapter.h"
+#include "game/story/reader/UIPopupRewardBonus.h"
+#include "game/story/reader/UIPopupWriterSpeech.h"
 
 namespace Tavrek::Story::UI {
 
 class GameAndEndHandler : public engine::Component {
 public:
     static inline GameAndEndHandler* instance = nullptr;
-    bool endChapterShown = false;
+    engine::Ref<engine::GameObject> uINotEnoughGems;
+    engine::Ref<UIPopupWriterSpeech> uIPopupWriterSpeech;
+    engine::Ref<Tavrek::Story::IconHandler> iconHandler;
+    engine::Ref<UIPopupEndChapter> uIPopupEndChapter;
+    engine::Ref<UIPopupRewardBonus> uIPopupRewardBonus;
 
-    virtual void ShowEndChapter() {
-        engine::Debug::Log("ShowEndChapter");
-        endChapterShown = true;
-    }
+    void ShowEndChapter();
+    void ShowEndChapterRewardBonus();
+    void ShowNotEnoughGemsUI();
+    void ShowWriteSpeech();
+    // The chapter starts from its first row: the chapter-start app event.
+    void CheckBookView();
 
 protected:
     void Awake() override { instance = this; }
+    void Start() override;
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }

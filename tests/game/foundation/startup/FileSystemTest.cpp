@@ -77,7 +77,7 @@ TEST_F(FileCache, PathsFromOutsideThatLeaveTheDataFolderAreRefused) {
 
 TEST_F(FileCache, ASpriteLoadReadsTheCoverCatalogue) {
     auto cover = std::make_shared<engine::Sprite>("cover_book1");
-    BookCoverManager::instance->coverSprites["books/book1/bookcover.png"] = cover;
+    BookCoverManager::bookCoverDict["books/book1/bookcover.png"] = cover;
     EXPECT_EQ(Await(fs().LoadSprite("ignored", "books/book1/bookcover.png")), cover);
     EXPECT_EQ(Await(fs().LoadSprite("ignored", "books/none/bookcover.png")), nullptr);
     EXPECT_TRUE(logs().Contains(LogLevel::Warning, "BookCoverManager does not have sprite: books/none/bookcover.png"));
