@@ -201,7 +201,11 @@ engine::Task<> UIBookDetails::PlayStory() {
     auto* data = PlayFabUserDataManager::instance;
     auto* own = GetComponent<engine::UIPopup>();
     if (!isContinueStory && (!data || data->ReadRewardItemAmount("currency_energy") < requiredTicketAmount)) {
-        if (flow) flow->StopStoryLoadingJobID();
+        if (flow) {
+            flow->StopStoryLoadingJobID();
+            // The page's own job too, or the loading screen would wait for it.
+            SetJob(flow->BookDetailsJobID, 1.f);
+        }
         SetButtonsInteractable(true);
         IAPPackPopup::notEnoughType = 1;
         if (IAPPackPopup::instance) IAPPackPopup::instance->EnablePopup(true, false);

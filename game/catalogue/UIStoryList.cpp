@@ -85,7 +85,9 @@ engine::Routine UIStoryList::IEEnterStory(std::string bookId, std::string scene,
         PlayFabAnalyticsManager::instance->Story(SystemController::instance->storyStageID, "enter");
     if (IsOffline(bookId)) engine::SceneManager::LoadScene(scene);
     else if (SceneController::instance) SceneController::instance->LoadScene(scene, -1);
-    co_await engine::WaitUntil([scene] { return engine::SceneManager::GetActiveScene().name() == scene; });
+    // The name lives in the routine's frame; the predicate only refers to it.
+    const std::string* name = &scene;
+    co_await engine::WaitUntil([name] { return engine::SceneManager::GetActiveScene().name() == *name; });
     StoryHandler::Instance()->StartStory(bookId, story);
     if (SceneController::instance && job >= 0) SceneController::instance->UpdateJobProgress(job, 1.f);
 }

@@ -92,8 +92,8 @@ engine::Task<> UIStoryStageBookDetail::Init(std::string _bookId, std::string _st
         system->AssignChapterID(chapter);
         system->AssignMaxChapterID(chapterCount);
         system->AssignStoryStageID(stageID);
-        if (auto* records = Tavrek::AddressDeleteManager::instance) records->InitNowAddressRecordData(m_bookId, chapter);
     }
+    if (auto* records = Tavrek::AddressDeleteManager::instance) records->InitNowAddressRecordData(m_bookId, chapter);
     requiredTicketAmount = _energyRequired;
 
     if (system) {

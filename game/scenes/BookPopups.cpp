@@ -1,5 +1,7 @@
 #include "game/scenes/BookPopups.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/popups/Popups.h"
 #include "engine/ui/popups/UIPopup.h"
+#include "game/catalogue/UIOfflineBook.h"
 #include "game/catalogue/UIOfflineBookshelf.h"
 #include "game/catalogue/UIStoryList.h"
 #include "game/catalogue/UIStoryStageBookDetail.h"
@@ -190,10 +193,29 @@ void RegisterBookPopups() {
     engine::Popups::Register(RateUsPopup());
 }
 
-void AddOfflineBookshelf(GameObject& holder) {
+void AddOfflineBookshelf(GameObject& canvas) {
+    auto& holder = Area(canvas, "OfflineBookshelf", {0.1f, 0.15f}, {0.9f, 0.4f});
+    holder.AddComponent<engine::CanvasGroup>();
     auto& shelf = holder.AddComponent<Tavrek::Story::UI::UIOfflineBookshelf>();
     shelf.m_offlineBookshelf = Tavrek::Story::OfflineBookshelf::Load("OfflineBookshelf");
     shelf.m_canvasGroup = holder.GetComponent<engine::CanvasGroup>();
+    // One tile per built-in book; a tap opens its book details.
+    float left = 0;
+    const float width = 1.f / static_cast<float>(std::max<size_t>(shelf.m_offlineBookshelf->books.size(), 1));
+    for (const auto& book : shelf.m_offlineBookshelf->books) {
+        auto& go = Area(holder, book->_id, {left, 0}, {left + width, 1});
+        left += width;
+        auto& tile = go.AddComponent<Tavrek::Story::UI::UIOfflineBook>();
+        tile.m_offlineBook = book;
+        tile.cover = &Area(go, "Cover", {0, 0.3f}, {1, 1}).AddComponent<engine::Image>();
+        tile.m_btn = &go.AddComponent<engine::Button>();
+        tile.m_title = &Label(go, "Title", {0, 0}, {1, 0.3f}, kFontSize);
+        engine::Ref<Tavrek::Story::UI::UIOfflineBookshelf> target = &shelf;
+        const std::string id = book->_id;
+        tile.m_ClickBtnEvent.Add([target, id] {
+            if (target) target->ShowBookDetails(id);
+        });
+    }
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@ class GameObject;
 namespace game {
 
 void RegisterBookPopups();
-// The shelf of the built-in books, on an object of the main screen.
-void AddOfflineBookshelf(engine::GameObject& holder);
+// The shelf of the built-in books on the main screen, a tile per book.
+void AddOfflineBookshelf(engine::GameObject& canvas);
 
 }  // namespace game

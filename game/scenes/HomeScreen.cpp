@@ -26,6 +26,7 @@
 #include "game/home/UIMainScreen.h"
 #include "game/home/UIPopupInHouseAd.h"
 #include "game/home/UIUserCurrencyBar.h"
+#include "game/scenes/BookPopups.h"
 #include "game/scenes/kit/SceneKit.h"
 #include "game/stages/EventSideStoriesManager.h"
 #include "game/stages/StagesManager.h"
@@ -199,6 +200,7 @@ void BuildPages(GameObject& canvas, GameObject& managers, UIMainScreen& home, St
     library.onClick.Add([&home] { home.OnClick_ShowLibraryUI(); });
     Translated(*home.m_homePage, "EnergyTimerName", {0.1f, 0.45f}, {0.6f, 0.52f}, 32, "Home_EnergyTimer");
     home.homeStartStoryEnergyTimerText = &Label(*home.m_homePage, "EnergyTimer", {0.6f, 0.45f}, {0.9f, 0.52f}, 32);
+    AddOfflineBookshelf(*home.m_homePage);
     home.m_bookmarkPage = &Page(pages, "BookmarkPage", "Page_Bookmark");
     home.m_libraryPage = &Page(pages, "LibraryPage", "Page_Library");
 

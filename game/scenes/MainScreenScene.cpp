@@ -15,7 +15,6 @@ void BuildMainScreenScene(engine::Scene& scene) {
     engine::DontDestroyOnLoad(engine::Popups::canvas());
     BuildHomeShell(scene);
     scene.CreateObject("CacheBookshelfController").AddComponent<CacheBookshelfController>();
-    AddOfflineBookshelf(scene.CreateObject("OfflineBookshelf"));
     scene.CreateObject("FirstPlayManager").AddComponent<Tavrek::Story::FirstPlayManager>();
 }
 

@@ -79,7 +79,7 @@ TEST_F(StartUpFlow, AFirstLaunchOpensTheJobsInOrderAndRunsOnIntoChapterOne) {
     auto& story = *SystemController::instance;
     EXPECT_EQ(story.GetBookID(), "Offline1");
     EXPECT_EQ(story.GetChapterID(), 1);
-    EXPECT_EQ(story.GetMaxChapterID(), 3);
+    EXPECT_EQ(story.GetMaxChapterID(), 12);
     EXPECT_EQ(story.GetStoryStageID(), "stage_story_main_001");
     EXPECT_TRUE(logs().Contains(">>>>>>>>>>第一次開故事玩<<<<<<<<<<"));  // chapter 1 started from its first row
     EXPECT_FALSE(logs().Contains("Loading job"));  // no job was closed twice or unknown

@@ -155,11 +155,11 @@ TEST_F(ContentDownload, AThirdBookEvictsTheLeastRecentlyPlayed) {
 }
 
 TEST_F(ContentDownload, OpeningAStoryStageBookStartsRecordingItsContent) {
-    engine::Prefs::SetString("AddressRecord_book7", "c0ffee42:d00dfeed");
+    engine::Prefs::SetString("AddressRecord_Offline7", "c0ffee42:d00dfeed");
     auto& details = engine::CreateGameObject("UIPopupStoryStageBookDetails").AddComponent<UIStoryStageBookDetail>();
-    auto init = details.Init("book7", "stage_story_main_004", 5, false, {});
+    auto init = details.Init("Offline7", "stage_story_main_004", 5, false, {});
     RunUntil([&] { return init.IsCompleted(); });
-    EXPECT_EQ(records().m_nowBookID, "book7");
+    EXPECT_EQ(records().m_nowBookID, "Offline7");
     EXPECT_EQ(records().m_nowChapterIndex, 4);
     EXPECT_EQ(records().m_nowStoreAddressRecord, (std::vector<std::string>{"c0ffee42", "d00dfeed"}));
 }
