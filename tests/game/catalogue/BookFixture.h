@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
+#include "game/foundation/language/MultiLanguageManager.h"
 #include "engine/ui/popups/Popups.h"
 #include "engine/ui/popups/UIPopup.h"
 #include "game/catalogue/UIOfflineBookshelf.h"
@@ -37,6 +39,9 @@ protected:
                    managers.AddComponent<IAPPackPopup>();
                    managers.AddComponent<AdMobManager>();
                    managers.AddComponent<FirebaseManager>();
+                   // The translations, so that texts read as the player sees them.
+                   auto& language = scene.CreateObject("MultiLanguageManager").AddComponent<MultiLanguageManager>();
+                   language.dataCsv = engine::Resources::LoadText("TranslationTable").value_or("");
                }},
               {"Home", [](engine::Scene& scene) { game::AddOfflineBookshelf(engine::CreateCanvas(scene, "MainCanvas", 0)); }},
               {"Story", [](engine::Scene& scene) { game::BuildStoryScene(scene); }}});
