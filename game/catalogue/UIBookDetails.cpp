@@ -255,6 +255,8 @@ engine::Task<> UIBookDetails::PlayStory() {
     SetInt(m_bookId + "_ChapterIndex", m_chapterIndex);
     if (auto* list = uIStoryList.get()) list->OnClick(nullptr);
     else engine::Debug::LogError("The book details of " + m_bookId + " have no story list");
+    // The page sits on the persistent popup canvas: it goes out of the way of the story.
+    if (own) own->Hide();
     SetJob(job, 1.f);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Prefs.h"
+#include "engine/text/Format.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,6 +22,7 @@
 #include "game/economy/RewardItemIcon.h"
 #include "game/foundation/language/LanguageDisplay.h"
 #include "game/foundation/startup/SceneController.h"
+#include "game/foundation/titledata/PlayFabTitleDataManager.h"
 #include "game/home/UIPopupRateUs.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/kit/SceneKit.h"
@@ -183,6 +186,21 @@ engine::Prefab RateUsPopup() {
             }};
 }
 
+// The main story's tile opens its current chapter as the story map's node would: the
+// story-stage details of that chapter's stage, at the stage's price.
+void OpenMainStoryChapter(Tavrek::Story::UI::UIOfflineBookshelf& shelf, const std::string& bookId) {
+    const int count = shelf.GetOfflineBookChapterCount(bookId);
+    const int chapter = std::clamp(engine::Prefs::GetInt(bookId + "_ChapterIndex", 1), 1, std::max(count, 1));
+    const std::string stage = engine::Format("stage_story_main_{0:000}", chapter);
+    auto* titleData = PlayFabTitleDataManager::instance;
+    auto* row = titleData ? titleData->ReadStoryStagesData(stage) : nullptr;
+    auto* popup = engine::Popups::GetNewInstance("UIPopupStoryStageBookDetails");
+    auto* details = popup ? popup->GetComponent<UIStoryStageBookDetail>() : nullptr;
+    if (!details) return;
+    details->Init(bookId, stage, row ? row->energyRequired : UIBookDetails::kOfflineMainStoryPrice, false, {});
+    popup->Show();
+}
+
 }  // namespace
 
 void RegisterBookPopups() {
@@ -213,7 +231,9 @@ void AddOfflineBookshelf(GameObject& canvas) {
         engine::Ref<Tavrek::Story::UI::UIOfflineBookshelf> target = &shelf;
         const std::string id = book->_id;
         tile.m_ClickBtnEvent.Add([target, id] {
-            if (target) target->ShowBookDetails(id);
+            if (!target) return;
+            if (id == "Offline1") OpenMainStoryChapter(*target, id);
+            else target->ShowBookDetails(id);
         });
     }
 }

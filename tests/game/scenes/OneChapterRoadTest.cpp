@@ -1,0 +1,123 @@
+// The one-chapter road in the game's own scenes: a later launch, the built-in book's tile on the
+// main screen, the details of its chapter 2 (as the story map's node opens them), Play paying the energy once, the chapter read to
+// its end, the chapter-end popup and the rate-us prompt back home, with the stage finished in
+// the stage save and the settings backup uploaded five seconds after the last write.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/Prefs.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/InputSimulator.h"
+#include "engine/ui/popups/Popups.h"
+#include "engine/ui/popups/UIPopup.h"
+#include "game/catalogue/UIBookDetails.h"
+#include "game/foundation/player/PlayFabLogInManager.h"
+#include "game/foundation/player/PlayFabUserDataManager.h"
+#include "game/foundation/startup/SceneController.h"
+#include "game/stages/StagesManager.h"
+#include "game/story/engine/StoryHandler.h"
+#include "game/story/reader/GameAndEndHandler.h"
+#include "game/story/reader/UICharDialogWindow.h"
+#include "game/story/reader/UINarratorDialogWindow.h"
+#include "platform/backend/BackendClient.h"
+#include "platform/backend/local/LocalBackend.h"
+#include "tests/game/scenes/GameSceneFixture.h"
+
+namespace onechapter_test {
+namespace {
+
+using engine::Prefs;
+using Tavrek::Story::UI::GameAndEndHandler;
+using Tavrek::Story::UI::UICharDialogWindow;
+using Tavrek::Story::UI::UINarratorDialogWindow;
+
+class OneChapterRoad : public GameSceneFixture {
+protected:
+    static int ActiveScene() { return engine::SceneManager::GetActiveScene().buildIndex(); }
+    static bool Loading() { return SceneController::instance->GetLoadingState(); }
+    static bool TapObject(engine::GameObject& go) { return engine::InputSimulator::Tap(go); }
+    static int Energy() { return PlayFabUserDataManager::instance->ReadRewardItemAmount("currency_energy"); }
+    static std::string BackendUserData(const std::string& key) {
+        auto& backend = platform::backend::BackendClient::Instance();
+        auto data = backend.local()->GetUserData(backend.playFabId(), {}).Data;
+        auto it = data.find(key);
+        return it == data.end() ? std::string() : it->second.Value;
+    }
+};
+
+TEST_F(OneChapterRoad, FromTheBookTileThroughChapterTwoAndItsEndBackHome) {
+    // The first launch runs into chapter 1; the next one starts after chapter 1 was finished.
+    BootGame();
+    PressStart();
+    ASSERT_TRUE(RunUntil([] { return ActiveScene() == game::StorySceneIndex && !Loading(); }, 30));
+    Prefs::SetInt("FinishChapter1Once", 1);
+    Prefs::SetInt("Offline1_ChapterIndex", 2);
+    Prefs::SetInt("Offline1_MaximumFinishedChapter", 1);
+    BootGame();
+    PressStart();
+    ASSERT_TRUE(RunUntil([] { return ActiveScene() == game::MainScreenIndex && !Loading(); }, 30));
+    const int energy = Energy();
+    ASSERT_GT(energy, 0);
+
+    Tap("MainCanvas/OfflineBookshelf/Offline1");
+    ASSERT_TRUE(RunUntil([] { return engine::Popups::IsVisible("UIPopupStoryStageBookDetails"); }, 5));
+    auto& page = *engine::Popups::Find("UIPopupStoryStageBookDetails")->GetComponent<UIBookDetails>();
+    EXPECT_EQ(std::string(page.m_chapterTitleText->text), "Chapter 2");
+    EXPECT_EQ(std::string(page.m_bookTitleText->text), "The Oath");
+    EXPECT_EQ(std::string(page.playText->text), "Start Chapter");
+    EXPECT_EQ(std::string(page.playTicketAmountText->text), "5");
+
+    ASSERT_TRUE(TapObject(page.playButton->gameObject()));
+    ASSERT_TRUE(RunUntil([] { return ActiveScene() == game::StorySceneIndex && !Loading(); }, 30));
+    EXPECT_EQ(Energy(), energy - 5);
+
+    // Read the chapter: every shown line is tapped on.
+    auto ended = [] {
+        auto* end = GameAndEndHandler::instance;
+        return end && end->uIPopupEndChapter && end->uIPopupEndChapter->gameObject().activeSelf();
+    };
+    int lines = 0;
+    int lastRow = -1, sameRowFrames = 0;
+    auto& story = *Tavrek::Story::StoryHandler::Instance();
+    for (int frame = 0; frame < 3000 && !ended(); ++frame) {
+        if (UINarratorDialogWindow::Instance()->shownPlot) {
+            ++lines;
+            UINarratorDialogWindow::Instance()->OnClick();
+        }
+        if (UICharDialogWindow::Instance()->shownPlot) {
+            ++lines;
+            UICharDialogWindow::Instance()->OnClick();
+        }
+        RunFrames(1);
+        // A row that no handler of the scene finishes (the characters' entries and exits, until
+        // the characters handler plays them) is stepped over after two seconds.
+        sameRowFrames = story.plotIndex() == lastRow ? sameRowFrames + 1 : 0;
+        lastRow = story.plotIndex();
+        if (sameRowFrames == 120) story.NextPlot(1);
+    }
+    ASSERT_TRUE(ended()) << lines << " lines, row " << story.plotIndex();
+    EXPECT_EQ(lines, 5);
+    auto& end = *GameAndEndHandler::instance->uIPopupEndChapter;
+    EXPECT_EQ(std::string(end.titleText->text), "Chapter Completed");
+    EXPECT_EQ(Prefs::GetInt("Offline1_ChapterIndex"), 3);
+    EXPECT_FALSE(Prefs::HasKey("Offline1_Watching_Chapter2"));
+
+    // Continue: chapter 2 asks for a rating once; its close goes home.
+    ASSERT_TRUE(TapObject(end.continueBtn->gameObject()));
+    RunFrames(3);
+    ASSERT_TRUE(engine::Popups::IsVisible("UIPopupRateUs"));
+    EXPECT_EQ(Prefs::GetInt("FirstShowRateUs"), 1);
+    ASSERT_TRUE(TapObject(engine::Popups::Find("UIPopupRateUs")->gameObject().transform().Find("Panel/LaterButton")->gameObject()));
+    ASSERT_TRUE(RunUntil([] { return ActiveScene() == game::MainScreenIndex && !Loading(); }, 30));
+
+    EXPECT_EQ(Energy(), energy - 5) << "the energy is spent once";
+    const auto& finished = StagesManager::instance->stagesSave.finishedStages;
+    EXPECT_NE(std::find(finished.begin(), finished.end(), "stage_story_main_002"), finished.end());
+    EXPECT_NE(BackendUserData("StagesManager").find("stage_story_main_002"), std::string::npos);
+    RunFor(6);
+    EXPECT_NE(BackendUserData("PlayerPrefsBackup").find("FirstShowRateUs"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace onechapter_test
