@@ -17,6 +17,7 @@ void GameAndEndHandler::ShowEndChapter() {
         popup->gameObject().SetActive(true);
     }
     engine::Debug::Log("ShowEndChapter");
+    endChapterShown = true;
 }
 
 void GameAndEndHandler::ShowEndChapterRewardBonus() {

@@ -19,6 +19,8 @@ public:
     engine::Ref<Tavrek::Story::IconHandler> iconHandler;
     engine::Ref<UIPopupEndChapter> uIPopupEndChapter;
     engine::Ref<UIPopupRewardBonus> uIPopupRewardBonus;
+    // The end-of-chapter popup was opened in this scene.
+    bool endChapterShown = false;
 
     void ShowEndChapter();
     void ShowEndChapterRewardBonus();

@@ -81,7 +81,7 @@ TEST_F(StoryPlay, PlaysFromTheFirstRowToTheEndWithAFreeChoiceFlagsJumpsAndHolds)
     EXPECT_TRUE(system()._doneStory);
     EXPECT_TRUE(system().ShowBackHomeStagePageStoryMap);
     EXPECT_FALSE(system().ShowBackHomeBookDetails);
-    EXPECT_TRUE(logs().Contains("ShowEndChapter"));
+    EXPECT_TRUE(Tavrek::Story::UI::GameAndEndHandler::instance->endChapterShown);
     RunFrames(5);
     EXPECT_EQ(story().plotIndex(), 23) << "the end row never steps";
 }
