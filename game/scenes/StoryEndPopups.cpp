@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/kit/SceneKit.h"
@@ -22,6 +23,7 @@ using namespace Tavrek::Story::UI;
 
 constexpr float kFontSize = 44;
 constexpr float kSmallFont = 34;
+constexpr int kPopupCanvasOrder = 20;
 
 void BuildEndChapter(GameObject& canvas, GameAndEndHandler& handler) {
     auto& window = Area(canvas, "EndChapterPopup", {0, 0}, {1, 1});
@@ -100,9 +102,12 @@ void BuildSettingPage(GameObject& canvas) {
 
 }  // namespace
 
-void BuildStoryEndPopups(GameObject& handlerObject, GameObject& canvas) {
-    auto* handler = handlerObject.GetComponent<GameAndEndHandler>();
+void BuildStoryEndPopups(engine::Scene& scene) {
+    auto* handlerObject = scene.Find("GameAndEndHandler");
+    auto* handler = handlerObject ? handlerObject->GetComponent<GameAndEndHandler>() : nullptr;
     if (!handler) return;
+    // Over the story's pages and effects.
+    auto& canvas = engine::CreateCanvas(scene, "StoryPopupCanvas", kPopupCanvasOrder);
     BuildWriterSpeech(canvas, *handler);
     BuildSettingPage(canvas);
     BuildRewardBonus(canvas, *handler);

@@ -3,11 +3,12 @@
 // note, the end-of-chapter popup with its star reward, the bonus popup, the not-enough-diamonds
 // panel and the settings page with its button.
 namespace engine {
-class GameObject;
+class Scene;
 }
 
 namespace game {
 
-void BuildStoryEndPopups(engine::GameObject& handlerObject, engine::GameObject& canvas);
+// On a canvas of their own above the story's pages and effects.
+void BuildStoryEndPopups(engine::Scene& scene);
 
 }  // namespace game

@@ -164,7 +164,7 @@ void BuildStoryScene(engine::Scene& scene) {
     BuildStoryReader(scene);
     BuildStoryPanels(*scene.Find("StoryHandler"), canvas);
     BuildStoryPhoneScreens(canvas);
-    if (auto* handler = scene.Find("GameAndEndHandler")) BuildStoryEndPopups(*handler, canvas);
+    BuildStoryEndPopups(scene);
 }
 
 }  // namespace game

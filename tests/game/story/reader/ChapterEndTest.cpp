@@ -155,7 +155,7 @@ TEST_F(ChapterEndRoad, TheBonusGrantsEightDiamondsThenRateUsOrHome) {
 
 TEST_F(ChapterEndRoad, TheSettingsPageSwitchesSoundAndGoesHomeOnceAChapterIsFinished) {
     EnterStory("Offline1", 2, "stage_story_main_002");
-    auto& page = *engine::SceneManager::GetActiveScene().Find("StoryCanvas/GameSettingPage")->GetComponent<UIGameSettingPage>();
+    auto& page = *engine::SceneManager::GetActiveScene().Find("StoryPopupCanvas/GameSettingPage")->GetComponent<UIGameSettingPage>();
     page.OnClick_SettingButton();
     RunFrames(1);
     EXPECT_FALSE(page.backToHomeBtn->interactable) << "no chapter finished yet";
@@ -170,7 +170,7 @@ TEST_F(ChapterEndRoad, TheSettingsPageSwitchesSoundAndGoesHomeOnceAChapterIsFini
 
     Prefs::SetInt("Offline1_MaximumFinishedChapter", 1);
     EnterStory("Offline1", 2, "stage_story_main_002");
-    auto& again = *engine::SceneManager::GetActiveScene().Find("StoryCanvas/GameSettingPage")->GetComponent<UIGameSettingPage>();
+    auto& again = *engine::SceneManager::GetActiveScene().Find("StoryPopupCanvas/GameSettingPage")->GetComponent<UIGameSettingPage>();
     again.OnClick_SettingButton();
     RunFrames(1);
     EXPECT_TRUE(again.backToHomeBtn->interactable);
