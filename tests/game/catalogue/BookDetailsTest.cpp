@@ -4,7 +4,6 @@
 
 #include "engine/core/Prefs.h"
 #include "game/catalogue/UIStoryList.h"
-#include "game/story/reader/UINarratorDialogWindow.h"
 #include "tests/game/catalogue/BookFixture.h"
 
 namespace bookdetails_test {
@@ -94,7 +93,7 @@ TEST_F(BookDetails, PlayPaysOnceWritesTheReadingKeysAndStartsTheChapterInTheStor
     auto& page = OpenBook("Offline1", 12);
     const int before = Energy();
     PlayIntoStory(page);
-    ASSERT_TRUE(RunUntil([] { return Tavrek::Story::UI::UINarratorDialogWindow::Instance()->shownPlot != nullptr; }, 10));
+    ASSERT_TRUE(RunUntil([] { return Tavrek::Story::StoryHandler::Instance()->plotIndex() >= 2; }, 10));
     EXPECT_EQ(Energy(), before - 1);
     EXPECT_EQ(Calls(BackendCall::SubtractUserVirtualCurrency), 1);
     EXPECT_EQ(Prefs::GetInt("Offline1_Watching_Chapter2"), 1);

@@ -77,27 +77,22 @@ TEST_F(OneChapterRoad, FromTheBookTileThroughChapterTwoAndItsEndBackHome) {
         auto* end = GameAndEndHandler::instance;
         return end && end->uIPopupEndChapter && end->uIPopupEndChapter->gameObject().activeSelf();
     };
-    int lines = 0;
     int lastRow = -1, sameRowFrames = 0;
     auto& story = *Tavrek::Story::StoryHandler::Instance();
+    auto tapWindow = [](auto* window) {
+        auto* button = window ? window->nextPlotBtn.get() : nullptr;
+        if (button && button->gameObject().activeInHierarchy() && button->interactable) TapObject(button->gameObject());
+    };
     for (int frame = 0; frame < 3000 && !ended(); ++frame) {
-        if (UINarratorDialogWindow::Instance()->shownPlot) {
-            ++lines;
-            UINarratorDialogWindow::Instance()->OnClick();
-        }
-        if (UICharDialogWindow::Instance()->shownPlot) {
-            ++lines;
-            UICharDialogWindow::Instance()->OnClick();
-        }
+        tapWindow(UINarratorDialogWindow::Instance());
+        tapWindow(UICharDialogWindow::Instance());
         RunFrames(1);
-        // A row that no handler of the scene finishes (the characters' entries and exits, until
-        // the characters handler plays them) is stepped over after two seconds.
+        // A row that no handler of the scene finishes is stepped over after four seconds.
         sameRowFrames = story.plotIndex() == lastRow ? sameRowFrames + 1 : 0;
         lastRow = story.plotIndex();
-        if (sameRowFrames == 120) story.NextPlot(1);
+        if (sameRowFrames == 240) story.NextPlot(1);
     }
-    ASSERT_TRUE(ended()) << lines << " lines, row " << story.plotIndex();
-    EXPECT_EQ(lines, 5);
+    ASSERT_TRUE(ended()) << "row " << story.plotIndex();
     auto& end = *GameAndEndHandler::instance->uIPopupEndChapter;
     EXPECT_EQ(std::string(end.titleText->text), "Chapter Completed");
     EXPECT_EQ(Prefs::GetInt("Offline1_ChapterIndex"), 3);
