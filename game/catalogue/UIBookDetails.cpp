@@ -21,6 +21,7 @@
 #include "game/services/AdMobManager.h"
 #include "game/services/FirebaseManager.h"
 #include "game/stages/TutorialManager.h"
+#include "game/story/engine/HalvgardStoryEndHandler.h"
 #include "game/story/reader/UIPopupRestartBook.h"
 
 using engine::Prefs;
@@ -63,7 +64,7 @@ engine::Task<> UIBookDetails::Init(std::shared_ptr<ChapterList> list, std::strin
     if (m_chapterDesc) m_chapterDesc->gameObject().SetActive(false);
     m_chapterList = list;
     m_bookId = bookId;
-    const bool storyEnded = Prefs::HasKey("HalvgardStoryEnd");
+    const bool storyEnded = HalvgardStoryEndHandler::ReadStoryEnded();
 
     int chapter = 1;
     const std::string indexKey = bookId + "_ChapterIndex";
@@ -238,7 +239,7 @@ engine::Task<> UIBookDetails::PlayStory() {
             if (own) own->Hide();
             co_return;
         }
-        if (Prefs::HasKey("HalvgardStoryEnd")) data->PlayerPrefsDeleteKey("HalvgardStoryEnd");
+        if (HalvgardStoryEndHandler::ReadStoryEnded()) HalvgardStoryEndHandler::ClearHalvgardStoryEnd();
         SetInt(WatchingKey(m_bookId, m_chapterIndex), 1);
         const std::string seenKey = engine::Format("Seen_{0}_Chapter{1}", m_bookId, m_chapterIndex);
         if (!Prefs::HasKey(seenKey)) SetInt(seenKey, 1);

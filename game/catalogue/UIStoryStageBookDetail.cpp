@@ -13,11 +13,11 @@
 #include "engine/ui/Screen.h"
 #include "game/catalogue/TranslatedText.h"
 #include "game/catalogue/UIOfflineBookshelf.h"
-#include "game/economy/RewardItemIcon.h"
 #include "game/foundation/startup/AddressDeleteManager.h"
 #include "game/foundation/startup/Config.h"
 #include "game/foundation/story/SystemController.h"
 #include "game/foundation/titledata/PlayFabTitleDataManager.h"
+#include "game/home/RewardItemIcon.h"
 #include "game/stages/StagesManager.h"
 
 namespace {
@@ -38,12 +38,8 @@ int StageNumber(const std::string& stageID) {
     }
 }
 
-bool Contains(const std::vector<std::string>& ids, const std::string& id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 bool IsStageFinished(const std::string& stageID) {
-    return StagesManager::instance && Contains(StagesManager::instance->stagesSave.finishedStages, stageID);
+    return StagesManager::instance && StagesManager::instance->IsStageFinished(stageID);
 }
 
 void Show(engine::GameObject* go, bool on) {
@@ -111,7 +107,8 @@ engine::Task<> UIStoryStageBookDetail::Init(std::string _bookId, std::string _st
 
     if (_isAffectionRewardRestartPopup) {
         if (auto* display = affectionRewardLockedDescText ? affectionRewardLockedDescText->GetComponent<LanguageDisplay>() : nullptr) {
-            const int order = StageNumber(stageID);
+            const int order = StagesManager::instance ? StagesManager::instance->GetMainStoryStageOrder(stageID)
+                                                      : StageNumber(stageID);
             engine::Ref<engine::Text> desc = affectionRewardLockedDescText;
             display->onRefreshedText.Add([desc, order] {
                 if (desc) desc->text = engine::Format(std::string(desc->text), engine::Format("{0:00}", order));
@@ -170,8 +167,7 @@ void UIStoryStageBookDetail::FillRewards() {
     Show(rewardBar.get(), any);
     if (rewardIconParent) rewardIconParent->gameObject().SetActive(any);
     if (!any) return;
-    // First-clear claims come with the stage save's reward records.
-    const bool claimed = false;
+    const bool claimed = StagesManager::instance && StagesManager::instance->IsStageFirstTimeRewardClaimed(stageID);
     if (rewardBarLD) {
         rewardBarLD->queryKey = claimed ? "BK_BookDetails_RewardBar_Claimed" : "BK_BookDetails_RewardBar_NotClaimed";
         if (!rewardBarLD->enabled()) rewardBarLD->SetEnabled(true);

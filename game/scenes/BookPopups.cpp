@@ -19,10 +19,10 @@
 #include "game/catalogue/UIOfflineBookshelf.h"
 #include "game/catalogue/UIStoryList.h"
 #include "game/catalogue/UIStoryStageBookDetail.h"
-#include "game/economy/RewardItemIcon.h"
 #include "game/foundation/language/LanguageDisplay.h"
 #include "game/foundation/startup/SceneController.h"
 #include "game/foundation/titledata/PlayFabTitleDataManager.h"
+#include "game/home/RewardItemIcon.h"
 #include "game/home/UIPopupRateUs.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/kit/SceneKit.h"
@@ -127,8 +127,10 @@ engine::Prefab StoryStageBookDetailsPopup() {
                     details.rewardIconSlotsLayoutElement.emplace_back(&slot.AddComponent<engine::LayoutElement>());
                 }
                 details.rewardIconObj = {"RewardIcon", [](GameObject& icon) {
-                                             icon.AddComponent<RewardItemIcon>().amountText =
-                                                 &Label(icon, "Amount", {0, 0}, {1, 1}, kSmallFont * 0.6f);
+                                             auto& reward = icon.AddComponent<RewardItemIcon>();
+                                             reward.itemImg = &icon.AddComponent<engine::Image>();
+                                             reward.amountText = &Label(icon, "Amount", {0, 0}, {1, 1}, kSmallFont * 0.6f);
+                                             reward.claimedObj = &Label(icon, "Claimed", {0.6f, 0.6f}, {1, 1}, kSmallFont * 0.6f, "✓").gameObject();
                                          }};
                 auto& lockedTitle = Translated(panel, "AffectionLockedTitle", {0.05f, 0.5f}, {0.95f, 0.58f}, kFontSize,
                                                "BK_BookDetails_AffectionLocked_Title");

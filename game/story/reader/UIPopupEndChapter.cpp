@@ -5,6 +5,7 @@
 #include "game/catalogue/TranslatedText.h"
 #include "game/foundation/story/SystemController.h"
 #include "game/services/FacebookAnalyticsManager.h"
+#include "game/story/engine/HalvgardStoryEndHandler.h"
 #include "game/story/reader/ChapterEndRoad.h"
 
 namespace Tavrek::Story::UI {
@@ -34,7 +35,7 @@ void UIPopupEndChapter::AssignPopupText() {
     static constexpr Texts kBook{"Gameplay_CompleteBook_Title", "Book Completed", "Gameplay_CompleteBook_Desc",
                                  "We hope you enjoyed!\nReady to find your next romance?", "Gameplay_CompleteBook_Btn",
                                  "Home"};
-    const bool chapterOnly = stage.rfind("stage_story_main", 0) == 0 && !Prefs::HasKey("HalvgardStoryEnd");
+    const bool chapterOnly = stage.rfind("stage_story_main", 0) == 0 && !HalvgardStoryEndHandler::ReadStoryEnded();
     const Texts& texts = chapterOnly ? kChapter : stage == "stage_story_main_025" ? kNormalEnd : kBook;
     if (titleText) titleText->text = TranslatedOr(texts.titleKey, texts.title);
     if (descText) descText->text = TranslatedOr(texts.descKey, texts.desc);

@@ -1,23 +1,12 @@
 #include "game/story/reader/UIPopupRestartBook.h"
 
-#include "engine/core/Prefs.h"
 #include "game/catalogue/TranslatedText.h"
-#include "game/foundation/player/PlayFabUserDataManager.h"
 #include "game/foundation/story/SystemController.h"
 #include "engine/ui/popups/UIPopup.h"
+#include "game/story/engine/HalvgardStoryEndHandler.h"
 #include "game/story/reader/ChapterEndRoad.h"
 
 namespace Tavrek::Story::UI {
-namespace {
-
-void ClearStoryEnd() {
-    if (!engine::Prefs::HasKey("HalvgardStoryEnd")) return;
-    if (auto* data = PlayFabUserDataManager::instance) data->PlayerPrefsDeleteKey("HalvgardStoryEnd");
-    else engine::Prefs::DeleteKey("HalvgardStoryEnd");
-}
-
-}  // namespace
-
 void UIPopupRestartBook::Start() {
     if (restartBookBtn) restartBookBtn->onClick.Add([this] { OnClick_RestartBookBtn(); });
     if (restartChapterBtn) restartChapterBtn->onClick.Add([this] { OnClick_RestartChapterBtn(); });
@@ -61,10 +50,10 @@ void UIPopupRestartBook::OnClick_ConfirmYesBtn() {
     ChapterEndRoad::Click();
     auto* system = SystemController::instance;
     if (isRestartBook) {
-        ClearStoryEnd();
+        HalvgardStoryEndHandler::ClearHalvgardStoryEnd();
         if (system) system->ClearRecordPlotID();
     } else if (isRestartChapter) {
-        ClearStoryEnd();
+        HalvgardStoryEndHandler::ClearHalvgardStoryEnd();
         if (system) system->ResetRecordPlotID();
     } else {
         return;

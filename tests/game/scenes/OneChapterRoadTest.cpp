@@ -61,7 +61,7 @@ TEST_F(OneChapterRoad, FromTheBookTileThroughChapterTwoAndItsEndBackHome) {
     const int energy = Energy();
     ASSERT_GT(energy, 0);
 
-    Tap("MainCanvas/OfflineBookshelf/Offline1");
+    Tap("CacheBookShelf/HomeCanvas/Pages/HomePage/OfflineBookshelf/Offline1");
     ASSERT_TRUE(RunUntil([] { return engine::Popups::IsVisible("UIPopupStoryStageBookDetails"); }, 5));
     auto& page = *engine::Popups::Find("UIPopupStoryStageBookDetails")->GetComponent<UIBookDetails>();
     EXPECT_EQ(std::string(page.m_chapterTitleText->text), "Chapter 2");
