@@ -35,7 +35,7 @@ protected:
                    managers.AddComponent<SceneController>();
                    managers.AddComponent<MainGameFlow>();
                    managers.AddComponent<SystemController>();
-                   managers.AddComponent<StagesManager>();
+                   managers.AddComponent<StagesManager>().mainStoryZones = {"zone_main_001", "zone_main_002"};
                    managers.AddComponent<IAPPackPopup>();
                    managers.AddComponent<AdMobManager>();
                    managers.AddComponent<FirebaseManager>();

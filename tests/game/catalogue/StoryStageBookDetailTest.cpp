@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Prefs.h"
-#include "game/economy/RewardItemIcon.h"
+#include "game/home/RewardItemIcon.h"
 #include "tests/game/catalogue/BookFixture.h"
 
 namespace stagedetail_test {
@@ -24,7 +24,7 @@ protected:
         for (auto& slot : page.rewardIconSlots) {
             if (!slot->activeSelf()) continue;
             auto* icon = slot->GetComponentInChildren<RewardItemIcon>(true);
-            shown.push_back(icon ? icon->rewardID + "/" + std::to_string(icon->amount) : "empty");
+            shown.push_back(icon && icon->amountText ? std::string(icon->amountText->text) : "empty");
         }
         return shown;
     }
@@ -68,9 +68,18 @@ TEST_F(StoryStageDetails, ThePlayLabelIsResumeRestartOrStart) {
 
 TEST_F(StoryStageDetails, FirstClearRewardsFillTheSlotsInOrderAndSpareSlotsHide) {
     auto& two = Open("stage_story_main_002");
-    EXPECT_EQ(Rewards(two), (std::vector<std::string>{"currency_diamonds/20", "item_exps/2"}));
+    EXPECT_EQ(Rewards(two), (std::vector<std::string>{"20", "2"}));
     EXPECT_TRUE(two.rewardBar->activeSelf());
     EXPECT_EQ(two.rewardBarLD->queryKey, "BK_BookDetails_RewardBar_NotClaimed");
+    // A claimed first clear says so on the bar and on every icon.
+    StagesManager::instance->stagesSave.firstTimeRewardClaimedStages = {"stage_story_main_002"};
+    auto& claimed = Open("stage_story_main_002");
+    EXPECT_EQ(claimed.rewardBarLD->queryKey, "BK_BookDetails_RewardBar_Claimed");
+    for (auto& slot : claimed.rewardIconSlots) {
+        if (auto* icon = slot->activeSelf() ? slot->GetComponentInChildren<RewardItemIcon>(true) : nullptr) {
+            EXPECT_TRUE(icon->claimedObj->activeSelf());
+        }
+    }
     EXPECT_EQ(Rewards(Open("stage_story_main_004")).size(), 4u);
     auto& none = Open("stage_story_main_099");
     EXPECT_FALSE(none.rewardBar->activeSelf()) << "a stage without a title-data row";
@@ -87,10 +96,11 @@ TEST_F(StoryStageDetails, TheAffectionModeShowsTheLockedTextsWithTheStageNumber)
     EXPECT_TRUE(page.affectionRewardLockedDescText->gameObject().activeSelf());
     EXPECT_FALSE(page.rewardBar->activeSelf());
     EXPECT_FALSE(page.m_chapterDesc->gameObject().activeSelf());
-    EXPECT_EQ(std::string(page.affectionRewardLockedDescText->text), "Finish chapter 05 to unlock this affection reward.");
+    // The main-story number counts the battles of the zones before it: stage 5 is the eighth.
+    EXPECT_EQ(std::string(page.affectionRewardLockedDescText->text), "Finish chapter 08 to unlock this affection reward.");
     // A language change puts the number in again.
     page.affectionRewardLockedDescText->GetComponent<LanguageDisplay>()->RefreshText();
-    EXPECT_EQ(std::string(page.affectionRewardLockedDescText->text), "Finish chapter 05 to unlock this affection reward.");
+    EXPECT_EQ(std::string(page.affectionRewardLockedDescText->text), "Finish chapter 08 to unlock this affection reward.");
 }
 
 TEST_F(StoryStageDetails, PlayFromTheStagePaysTheStagePriceAndResumesFree) {

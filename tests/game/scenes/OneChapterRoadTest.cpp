@@ -55,12 +55,22 @@ TEST_F(OneChapterRoad, FromTheBookTileThroughChapterTwoAndItsEndBackHome) {
     Prefs::SetInt("FinishChapter1Once", 1);
     Prefs::SetInt("Offline1_ChapterIndex", 2);
     Prefs::SetInt("Offline1_MaximumFinishedChapter", 1);
+    // The stage save agrees: chapter 1 and the battle after it are done, so chapter 2 leads on to 3.
+    ASSERT_NE(StagesManager::instance, nullptr);
+    StagesManager::instance->SetStageFinished("stage_story_main_001", false);
+    StagesManager::instance->SetStageFinished("stage_battle_main_normal_001", true);
+    RunFrames(5);
     BootGame();
     PressStart();
     ASSERT_TRUE(RunUntil([] { return ActiveScene() == game::MainScreenIndex && !Loading(); }, 30));
     const int energy = Energy();
     ASSERT_GT(energy, 0);
 
+    // The home popups of a later launch come one at a time over the page; each is closed.
+    for (const char* popup : {"InHouseAdPopup", "DailyRewardPopup"}) {
+        const std::string path = std::string("CacheBookShelf/HomePopups/") + popup;
+        if (RunUntil([&path] { return Find(path).activeSelf(); }, 2)) Tap(path + "/Window/Panel/CloseButton");
+    }
     Tap("CacheBookShelf/HomeCanvas/Pages/HomePage/OfflineBookshelf/Offline1");
     ASSERT_TRUE(RunUntil([] { return engine::Popups::IsVisible("UIPopupStoryStageBookDetails"); }, 5));
     auto& page = *engine::Popups::Find("UIPopupStoryStageBookDetails")->GetComponent<UIBookDetails>();
@@ -73,12 +83,11 @@ TEST_F(OneChapterRoad, FromTheBookTileThroughChapterTwoAndItsEndBackHome) {
     ASSERT_TRUE(RunUntil([] { return ActiveScene() == game::StorySceneIndex && !Loading(); }, 30));
     EXPECT_EQ(Energy(), energy - 5);
 
-    // Read the chapter: every shown line is tapped on.
+    // Read the chapter: every shown line is tapped on; the scene's handlers finish every other row.
     auto ended = [] {
         auto* end = GameAndEndHandler::instance;
         return end && end->uIPopupEndChapter && end->uIPopupEndChapter->gameObject().activeSelf();
     };
-    int lastRow = -1, sameRowFrames = 0;
     auto& story = *Tavrek::Story::StoryHandler::Instance();
     auto tapWindow = [](auto* window) {
         auto* button = window ? window->nextPlotBtn.get() : nullptr;
@@ -88,10 +97,6 @@ TEST_F(OneChapterRoad, FromTheBookTileThroughChapterTwoAndItsEndBackHome) {
         tapWindow(UINarratorDialogWindow::Instance());
         tapWindow(UICharDialogWindow::Instance());
         RunFrames(1);
-        // A row that no handler of the scene finishes is stepped over after four seconds.
-        sameRowFrames = story.plotIndex() == lastRow ? sameRowFrames + 1 : 0;
-        lastRow = story.plotIndex();
-        if (sameRowFrames == 240) story.NextPlot(1);
     }
     ASSERT_TRUE(ended()) << "row " << story.plotIndex();
     RunFrames(2);
