@@ -17,7 +17,7 @@ screenshot $dir/language.png
 tap English
 waitfor "Chapter 1" 30
 screenshot $dir/chapter.png
-tap Play
+tap "Start Chapter"
 waitfor "The ferry reaches" 30
 wait 2
 screenshot $dir/dialogue.png
