@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/story/engine/CameraHandler.h"
 #include "game/story/engine/ParticleVfxHandler.h"
+#include "game/story/engine/TimingHandler.h"
 #include "game/story/engine/VfxHandler.h"
 #include "game/story/engine/VideoHandler.h"
 
@@ -62,6 +63,9 @@ void BuildEffectLayers(engine::Scene& scene) {
     video.rawImageObj = &surface;
     video.videoPlayer = &scene.CreateObject("VideoPlayer").AddComponent<engine::VideoPlayer>();
     video.buttonNext = &HiddenButton(canvas, "VideoButtonNext");
+    // "@hold WaitForInput" waits for a tap anywhere.
+    if (auto* story = scene.Find("StoryHandler"); story && story->GetComponent<TimingHandler>())
+        story->GetComponent<TimingHandler>()->buttonNext = &HiddenButton(canvas, "HoldButtonNext");
 }
 
 void BuildParticles(engine::Scene& scene) {
