@@ -1,6 +1,7 @@
 #pragma once
 // Volume fades of the story's audio sources (linear, on scaled time, targeting the source).
 #include <functional>
+#include <string>
 
 #include "engine/media/AudioSource.h"
 
@@ -12,5 +13,15 @@ void FadeVolume(engine::AudioSource& source, float to, float seconds, std::funct
 void FadeInClip(engine::AudioSource& source, std::shared_ptr<engine::AudioClip> clip, float seconds);
 // Faded to 0, then stopped.
 void FadeOutAndStop(engine::AudioSource& source, float seconds);
+// What is playing fades out first, then the clip fades in; a silent source fades the clip in at once.
+void FadeOutThenIn(engine::AudioSource& source, std::shared_ptr<engine::AudioClip> clip, float seconds);
+
+// The verb of an "@bgm"/"@sfx" row and the name it plays: "plays N", "stops", "fades in N", "fades out".
+enum class AudioVerb { Plays, Stops, FadesIn, FadesOut, None };
+struct AudioRow {
+    AudioVerb verb = AudioVerb::None;
+    std::string name;
+};
+AudioRow ReadAudioRow(const std::string& line);
 
 }  // namespace Tavrek::Story::AudioFades

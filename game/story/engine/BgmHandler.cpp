@@ -1,11 +1,9 @@
 #include "game/story/engine/BgmHandler.h"
 
 #include "engine/core/Debug.h"
-#include "engine/text/Strings.h"
 #include "game/foundation/startup/SceneController.h"
 #include "game/story/engine/AudioFades.h"
 #include "game/story/engine/StoryPrefs.h"
-#include "game/story/engine/StoryText.h"
 
 namespace Tavrek::Story {
 
@@ -27,22 +25,22 @@ void BgmHandler::OnDisable() {
 
 void BgmHandler::OnPlotExecute(Plot& plot) {
     if (!plot.IsCommand() || plot.Keyword() != "@bgm") return;
-    const auto words = StoryText::Words(plot.Line);
-    const std::string command = engine::ToLowerInvariant(words[0]);
-    const bool named = words.size() >= 2;
-    if (command == "plays" && named) {
-        Plays(words.back());
-    } else if (command == "stops") {
+    const AudioFades::AudioRow row = AudioFades::ReadAudioRow(plot.Line);
+    switch (row.verb) {
+    case AudioFades::AudioVerb::Plays: Plays(row.name); break;
+    case AudioFades::AudioVerb::FadesIn: FadesIn(row.name); break;
+    case AudioFades::AudioVerb::Stops:
         if (m_camAudioSource) m_camAudioSource->Stop();
         Advance();
-    } else if (command == "fades" && named && words[1] == "in" && words.size() >= 3) {
-        FadesIn(words.back());
-    } else if (command == "fades" && named && words[1] == "out") {
+        break;
+    case AudioFades::AudioVerb::FadesOut:
         FadeOutBgm();
         Advance();
-    } else {
+        break;
+    case AudioFades::AudioVerb::None:
         Debug::LogError("Row " + std::to_string(plot.id) + ": \"@bgm " + plot.Line + "\" is not a music command");
         Advance();
+        break;
     }
 }
 
@@ -73,14 +71,9 @@ engine::Task<> BgmHandler::FadesIn(std::string name) {
     auto* source = m_camAudioSource.get();
     if (record && record->asset && source) {
         StoryPrefs::SetString(StoryPrefs::ChapterKey("StoryBGM"), record->name);
+        // The same track playing goes on as it is.
         const bool sameClip = source->clip && source->clip->name() == record->name;
-        if (!source->isPlaying()) {
-            AudioFades::FadeInClip(*source, record->asset, kFadeSeconds);
-        } else if (!sameClip) {
-            engine::Ref<engine::AudioSource> ref = source;
-            AudioFades::FadeVolume(*source, 0, kFadeSeconds,
-                                   [ref, clip = record->asset] { AudioFades::FadeInClip(*ref, clip, kFadeSeconds); });
-        }
+        if (!source->isPlaying() || !sameClip) AudioFades::FadeOutThenIn(*source, record->asset, kFadeSeconds);
     }
     Advance();
 }

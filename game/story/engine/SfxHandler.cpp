@@ -1,11 +1,9 @@
 #include "game/story/engine/SfxHandler.h"
 
 #include "engine/core/Debug.h"
-#include "engine/text/Strings.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/startup/SceneController.h"
 #include "game/story/engine/AudioFades.h"
-#include "game/story/engine/StoryText.h"
 
 namespace Tavrek::Story {
 
@@ -29,22 +27,22 @@ void SfxHandler::OnPlotExecute(Plot& plot) {
     plot.Line = ChoiceVarFunction::ReturnPlotLine(plot.Line, StoryHandler::Instance()->bookId());
     if (!plot.IsCommand() || plot.Keyword() != "@sfx") return;
     if (!AudioManager::isSFXOn) return Advance();
-    const auto words = StoryText::Words(plot.Line);
-    const std::string command = engine::ToLowerInvariant(words[0]);
-    const bool named = words.size() >= 2;
-    if (command == "plays" && named) {
-        Plays(words.back());
-    } else if (command == "stops") {
+    const AudioFades::AudioRow row = AudioFades::ReadAudioRow(plot.Line);
+    switch (row.verb) {
+    case AudioFades::AudioVerb::Plays: Plays(row.name); break;
+    case AudioFades::AudioVerb::FadesIn: FadesIn(row.name); break;
+    case AudioFades::AudioVerb::Stops:
         if (m_camAudioSource) m_camAudioSource->Stop();
         Advance();
-    } else if (command == "fades" && named && words[1] == "in" && words.size() >= 3) {
-        FadesIn(words.back());
-    } else if (command == "fades" && named && words[1] == "out") {
+        break;
+    case AudioFades::AudioVerb::FadesOut:
         FadeOutSfx();
         Advance();
-    } else {
+        break;
+    case AudioFades::AudioVerb::None:
         Debug::LogError("Row " + std::to_string(plot.id) + ": \"@sfx " + plot.Line + "\" is not a sound command");
         Advance();
+        break;
     }
 }
 
@@ -63,15 +61,7 @@ engine::Task<> SfxHandler::Plays(std::string name) {
 engine::Task<> SfxHandler::FadesIn(std::string name) {
     Sfx* record = co_await Get(name);
     auto* source = m_camAudioSource.get();
-    if (record && record->asset && source) {
-        if (source->isPlaying()) {
-            engine::Ref<engine::AudioSource> ref = source;
-            AudioFades::FadeVolume(*source, 0, kFadeSeconds,
-                                   [ref, clip = record->asset] { AudioFades::FadeInClip(*ref, clip, kFadeSeconds); });
-        } else {
-            AudioFades::FadeInClip(*source, record->asset, kFadeSeconds);
-        }
-    }
+    if (record && record->asset && source) AudioFades::FadeOutThenIn(*source, record->asset, kFadeSeconds);
     Advance();
 }
 
