@@ -220,7 +220,7 @@ void BuildPages(GameObject& canvas, GameObject& managers, UIMainScreen& home, St
     managers.AddComponent<GachaUIManager>().container = &Page(pages, "SummonPage", "Page_Summon");
     managers.AddComponent<CardInventory>().container = &Page(pages, "CardsPage", "Page_Cards");
     stages.storyMapContainer = &Page(pages, "StoryMapPage", "Page_StoryMap");
-    stages.stageZoneListContainer = &Page(pages, "ZoneListPage", "Page_ZoneList");
+    stages.zoneListContainer = &Page(pages, "ZoneListPage", "Page_ZoneList");
     sideStories.container = &Page(pages, "SideStoriesPage", "Page_SideStories");
     auto& faq = managers.AddComponent<UIFAQPopup>();
     faq.container = &Page(pages, "FAQPage", "Page_FAQ");

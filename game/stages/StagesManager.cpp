@@ -310,60 +310,6 @@ std::vector<std::string> StagesManager::MapArtKeys() const {
     return keys;
 }
 
-// ---- stage-map screens ----
-
-bool StagesManager::IsAnyContainerActive() const {
-    if ((storyMapContainer && storyMapContainer->activeInHierarchy()) ||
-        (stageZoneListContainer && stageZoneListContainer->activeInHierarchy()))
-        return true;
-    for (const auto& container : containers)
-        if (container && container->activeInHierarchy()) return true;
-    return false;
-}
-
-void StagesManager::CloseAllContainers() {
-    auto* home = UIMainScreen::instance;
-    auto close = [home](const engine::Ref<engine::GameObject>& view) {
-        if (!view || !view->activeSelf()) return;
-        view->SetActive(false);
-        if (home) home->PopBackBtnFunction();
-    };
-    close(storyMapContainer);
-    close(stageZoneListContainer);
-    for (const auto& container : containers) close(container);
-    if (home) home->EnableTopBarButtons(true, false, false, true, true, true, true, true);
-}
-
-namespace {
-// Hides one stage view; once none is open, the home top bar.
-void CloseStageView(const engine::Ref<engine::GameObject>& view) {
-    if (view) view->SetActive(false);
-    if (StagesManager::instance && !StagesManager::instance->IsAnyContainerActive() && UIMainScreen::instance)
-        UIMainScreen::instance->EnableTopBarButtons(true, false, false, true, true, true, true, true);
-}
-}  // namespace
-
-void StagesManager::EnableStoryMap(bool state, const std::string&, int, bool) {
-    if (!state) return CloseStageView(storyMapContainer);
-    if (storyMapContainer) storyMapContainer->SetActive(true);
-    if (auto* home = UIMainScreen::instance) {
-        home->EnableTopBarButtons(false, false, true, false, false, true, true, true);
-        home->SetBackBtnFunction([this] { CloseStageView(storyMapContainer); });
-    }
-}
-
-void StagesManager::EnableStageZoneList(bool state, int) {
-    if (!state) return CloseStageView(stageZoneListContainer);
-    if (stageZoneListContainer) stageZoneListContainer->SetActive(true);
-    if (auto* home = UIMainScreen::instance) {
-        home->EnableTopBarButtons(false, true, true, false, false, true, true, true);
-        home->SetBackBtnFunction([this] { CloseStageView(stageZoneListContainer); });
-    }
-}
-
-// The story map is built with the stage map itself; until then there is nothing to rebuild.
-void StagesManager::RefreshStoryMapDisplay(bool) {}
-
 // ---- developer buttons ----
 
 void StagesManager::Debug_ChangeStoryVersion(int version) {

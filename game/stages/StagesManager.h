@@ -17,8 +17,30 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/media/Animator.h"
+#include "engine/media/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RatioFitter.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/stages/StagesSave.h"
+
+class LanguageDisplay;
+class RewardItemIcon;
+class UIMainStoryBattleStage;
+class UIMainStoryStoryStage;
+class UINextZone;
+class UIQuestStage;
+class UIRestartProgress;
+class UIStageZone;
+class UIStoryStageBookDetail;
 
 class StagesManager : public engine::Component {
 public:
@@ -36,10 +58,91 @@ public:
     engine::Ref<engine::Text> debugFemaleVersionText;
     float lastScreenWidth = 0;
     float lastScreenHeight = 0;
-    // The stage views (scene data): the zone list and the story map, and every view in `containers`.
-    engine::Ref<engine::GameObject> stageZoneListContainer;
-    engine::Ref<engine::GameObject> storyMapContainer;
+    // Other stage views (scene data) that count as open stage screens.
     std::vector<engine::Ref<engine::GameObject>> containers;
+
+    // --- zone list and story map (scene data unless marked as state) ---
+    engine::Ref<engine::GraphicRaycaster> graphicRaycaster;
+    engine::Ref<engine::GameObject> zoneListContainer;
+    engine::Ref<engine::RectTransform> zoneListWholeContentTransform;
+    engine::Ref<engine::Button> zoneListStorySelectBtn;
+    engine::Ref<engine::Button> zoneListQuestSelectBtn;
+    engine::Ref<engine::GameObject> zoneListStorySelectBtnOnImg;
+    engine::Ref<engine::GameObject> zoneListStorySelectBtnOffImg;
+    engine::Ref<engine::GameObject> zoneListQuestSelectBtnOnImg;
+    engine::Ref<engine::GameObject> zoneListQuestSelectBtnOffImg;
+    engine::Ref<engine::GameObject> zoneObj;
+    engine::Ref<engine::Transform> zoneObjParent;
+    std::vector<engine::Ref<UIStageZone>> zoneList;  // state
+    engine::Ref<engine::ScrollRect> zoneListScrollRect;
+    engine::Ref<engine::GameObject> storyMapContainer;
+    engine::Ref<engine::RectTransform> storyMapWholeContentTransform;
+    std::string currentZoneID;  // state
+    int currentZoneType = -1;   // state: 0 main story, 1 quest, -1 unset
+    engine::Ref<engine::Image> storyMapBG;
+    engine::Ref<engine::AspectRatioFitter> storyMapBGFitter;
+    engine::Ref<engine::VerticalLayoutGroup> storyMapZoneInfoParentLayoutGrp;
+    engine::Ref<engine::Image> storyMapZoneInfoImg;
+    std::shared_ptr<engine::Sprite> storyMapZoneInfoWithStageNumSprite;
+    std::shared_ptr<engine::Sprite> storyMapZoneInfoWithoutStageNumSprite;
+    engine::Ref<engine::LayoutElement> storyMapZoneInfoImgLayoutElement;
+    engine::Ref<engine::Text> storyMapZoneInfoNameText;
+    engine::Ref<engine::Text> storyMapZoneInfoStagesText;
+    engine::Ref<engine::Image> storyMapZoneNameImg;
+    std::vector<std::shared_ptr<engine::Sprite>> storyMapZoneNameSprites;
+    engine::Ref<engine::ScrollRect> storyMapScrollRect;
+    engine::Ref<engine::RectTransform> storyMapStagesParent;
+    engine::Ref<engine::VerticalLayoutGroup> storyMapStagesParentVerticalLG;
+    bool storyMapScrollToNewUnlockedPosition = false;  // state
+    engine::Ref<engine::RectTransform> scrollTargetStageRT;  // state
+    std::string scrollTargetStageID;  // state
+    engine::Ref<engine::GameObject> mainStoryStoryStageObj;
+    engine::Ref<engine::GameObject> mainStoryStoryStageEndingObj;
+    engine::Ref<engine::GameObject> mainStoryBattleStageObj;
+    engine::Ref<engine::GameObject> nextZoneObj;
+    engine::Ref<engine::GameObject> restartProgressObj;
+    engine::Ref<engine::GameObject> questStageObj;
+    std::vector<engine::Ref<UIMainStoryStoryStage>> mainStoryStoryStageList;  // state
+    std::vector<engine::Ref<UIMainStoryBattleStage>> mainStoryBattleStageList;  // state
+    engine::Ref<UINextZone> currentNextZone;  // state
+    engine::Ref<UIRestartProgress> currentRestartProgress;  // state
+    engine::Ref<engine::GameObject> lineObj_new;
+    engine::Ref<engine::GameObject> spacingObj;
+    engine::Ref<engine::GameObject> ratingMilestoneRewardBar;
+    std::vector<engine::Ref<engine::Button>> ratingMilestoneRewardBtn;
+    std::vector<engine::Ref<engine::Image>> ratingMilestoneRewardImg;
+    std::vector<engine::Ref<engine::Animator>> ratingMilestoneRewardNewUnlockAnimator;
+    std::vector<engine::Ref<engine::GameObject>> ratingMilestoneRewardNewUnlockRedDot;
+    std::vector<engine::Ref<engine::Text>> ratingMilestoneRewardAmount;
+    std::shared_ptr<engine::Sprite> ratingMilestoneRewardOnSprite;
+    std::shared_ptr<engine::Sprite> ratingMilestoneRewardOffSprite;
+    std::vector<engine::Ref<engine::Slider>> ratingMilestoneRewardSliders;
+    std::vector<engine::Ref<UIQuestStage>> questStageList;  // state
+
+    // --- enter-battle page (least form: a container with its back action) ---
+    engine::Ref<engine::GameObject> enterBattlePageContainer;
+    std::string enterBattleStageID;  // state
+    // The story-stage book details a story node opened last.
+    engine::Ref<UIStoryStageBookDetail> currentStageBookDetail;
+
+    // --- claim popups (scene data) ---
+    engine::Ref<engine::GameObject> claimStoryStageRewardPopupContainer;
+    engine::Ref<engine::RectTransform> claimStoryStageRewardPopupRewardIconParent;
+    std::vector<engine::Ref<RewardItemIcon>> claimStoryStageRewardPopupRewardIcon;
+    std::vector<engine::Ref<engine::LayoutElement>> claimStoryStageRewardPopupRewardIconSlotsLayoutElement;
+    engine::Ref<engine::Button> claimStoryStageRewardPopupRewardClaimBtn;
+    engine::Ref<engine::Button> claimStoryStageRewardPopupRewardCloseBtn;
+    engine::Ref<engine::GameObject> unlockEndingPopupContainer;
+    engine::Ref<engine::Text> unlockEndingPopupTitle;
+    engine::Ref<LanguageDisplay> unlockEndingPopupDescLD;
+    engine::Ref<engine::Button> unlockEndingPopupConfirmBtn;
+    engine::Ref<engine::GameObject> claimRatingMilestonePopupContainer;
+    engine::Ref<engine::RectTransform> claimRatingMilestonePopupRewardIconParent;
+    std::vector<engine::Ref<RewardItemIcon>> claimRatingMilestonePopupRewardIcon;
+    std::vector<engine::Ref<engine::LayoutElement>> claimRatingMilestonePopupRewardIconSlotsLayoutElement;
+    engine::Ref<engine::Button> claimRatingMilestonePopupRewardClaimBtn;
+    engine::Ref<engine::Button> claimRatingMilestonePopupRewardCloseBtn;
+    engine::Ref<LanguageDisplay> claimRatingMilestonePopupRewardClaimBtnTextLD;
 
     StagesSave stagesSave;
     // Whether saves may go to the backend (see the file comment).
@@ -81,18 +184,37 @@ public:
     // story stages' pictures (endings aside), then the monsters' icons.
     std::vector<std::string> MapArtKeys() const;
 
-    // --- stage-map screens ---
+    // --- stage-map screens (StagesManagerMap.cpp) ---
     bool IsAnyContainerActive() const;
-    // The story map of a zone (empty: the current one); shown with the back and three bars and a back
-    // action that closes it.
-    void EnableStoryMap(bool state, const std::string& zoneID, int stageIndex, bool scrollToStage);
-    // The zone list of a type (-1 as last shown, 0 main story, 1 quests); shown with home, back and
-    // the three bars and a back action that closes it.
-    void EnableStageZoneList(bool state, int zoneType);
-    // Closes every open stage view (one back-stack entry each) and restores the home top bar.
+    // Hides the enter-battle page, the story map and the zone list, dropping one back action for
+    // each that was shown.
     void CloseAllContainers();
-    // Rebuilds the story map of the current zone; returnToTop scrolls back to the top.
+    // The zone list of a type (-1 as last shown, 0 main story, 1 quests).
+    void EnableStageZoneList(bool state, int type);
+    void OnClick_ZoneListTypeSelectBtn(int type);
+    void RefreshZoneList();
+    // The story map of a zone (empty: the last shown) and type (-1: the last shown).
+    void EnableStoryMap(bool state, const std::string& zoneId, int type, bool returnToTop);
+    void OnClick_OpenStoryMap(const std::string& zoneID);
+    // Rebuilds the shown zone's nodes; returnToTop scrolls back to the top.
     void RefreshStoryMapDisplay(bool returnToTop);
+    void RefreshRatingMilestoneReward();
+    // Re-lays out whatever stage screen or claim popup is shown.
+    void FixLayout();
+    void ResetTopButton();
+    // The enter-battle page of a stage (least form until the page is built).
+    void EnableEnterBattlePageContainer(bool state, const std::string& stageID);
+
+    // --- claim popups (StagesManagerClaims.cpp) ---
+    void EnableClaimStoryStageRewardPopup(bool state, const std::string& stageID);
+    void OnClick_ClaimStoryStageReward(const std::string& stageID);
+    engine::Routine ClaimStoryStageReward(std::string stageID);
+    void OnClick_RatingMilestoneRewardBtn(int index);
+    void EnableClaimRatingMilestoneRewardPopup(bool state, int index);
+    void OnClick_ClaimRatingMilestoneReward(int index);
+    engine::Routine ClaimRatingMilestoneReward(int index);
+    void EnableUnlockEndingPopup(bool state, const std::string& stageID);
+    void OnClick_CloseUnlockEndingPopup();
 
     // --- developer buttons ---
     void Debug_ChangeStoryVersion(int version);

@@ -211,7 +211,7 @@ TEST_F(MainScreen, ReturnRoutingOpensTheFirstFlaggedPageInItsOrder) {
     ComeHome();
     EXPECT_TRUE(AffectionDisplayer::instance->IsPanelActive());
     ComeHome();
-    EXPECT_TRUE(StagesManager::instance->stageZoneListContainer->activeSelf());
+    EXPECT_TRUE(StagesManager::instance->zoneListContainer->activeSelf());
 
     // The book-details route leaves its flag; with no book only home shows.
     system().ShowBackHomeBookDetails = true;

@@ -1,0 +1,75 @@
+#pragma once
+// A story node of the story map: the chapter's picture, title, number and lock, its first-clear
+// reward button and its affection button (both may be absent on a template). Opening it shows the
+// story-stage book details.
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Vector.h"
+#include "engine/media/Animator.h"
+#include "engine/media/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/titledata/StoryStagesScriptableObject.h"
+
+class UIMainStoryStoryStage : public engine::Component {
+public:
+    engine::Ref<engine::RectTransform> rectTransform;
+    engine::Ref<engine::LayoutElement> layoutElement;
+    // The picture's frame; the node's height follows its width.
+    engine::Ref<engine::RectTransform> imageOffsetRectTransform;
+    engine::Ref<engine::Image> image;
+    float imageSizeRatio = 1;
+    StoryStagesScriptableObject::StoryStagesData stageData;
+    engine::Ref<engine::GameObject> infoBar;
+    engine::Ref<engine::Text> stageName;
+    engine::Ref<engine::Text> stageNum;
+    bool overrideName = false;
+    std::string overrideNameString;
+    engine::Ref<engine::Button> openBtn;
+    engine::Ref<engine::GameObject> openBtnOffset;
+    engine::Ref<engine::GameObject> lockObj;
+    engine::Color lockedColor{0.5f, 0.5f, 0.5f, 1};
+    engine::Ref<engine::GameObject> newUnlockedBling;
+    engine::Ref<engine::Button> affectionBtn;
+    engine::Ref<engine::Image> affectionBtnImg;
+    std::shared_ptr<engine::Sprite> affectionNotClaimedSprite;
+    std::shared_ptr<engine::Sprite> affectionClaimedSprite;
+    engine::Ref<engine::GameObject> affectionRedDot;
+    engine::Ref<engine::GameObject> rewardObj;
+    engine::Ref<engine::Button> rewardBtn;
+    engine::Ref<engine::Image> rewardBtnImg;
+    std::shared_ptr<engine::Sprite> rewardNotClaimedSprite;
+    std::shared_ptr<engine::Sprite> rewardClaimedSprite;
+    engine::Ref<engine::Animator> rewardAnimator;
+    engine::Ref<engine::GameObject> rewardRedDot;
+    // The line below the node, made by the map.
+    engine::Ref<engine::GameObject> lineObject;
+
+    const std::string& stageID() const { return stageID_; }
+
+    void Init(const std::string& _stageID, bool _showInfoBar);
+    virtual void RefreshImageAndLock();
+    virtual void OpenBtn();
+    virtual void FixSize();
+    void RefreshStageName();
+    void RefreshAffectionBtn();
+    void RefreshRewardBtn();
+    void OnClick_OpenBtn();
+    void OpenBookDetailsPopup(bool isAffectionRewardRestartPopup);
+    void OnClick_AffectionBtn();
+    void OnClick_RewardBtn();
+    void Align(int alignment, float alignOffset);
+    void EnableNewUnlockedBling(bool state);
+    void OverrideName(bool isOverride, const std::string& name);
+    void SetRatio(float ratio);
+    void SetLockHorizontalPosition(float anchoredPos);
+
+protected:
+    std::string stageID_;
+};

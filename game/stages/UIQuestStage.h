@@ -1,0 +1,44 @@
+#pragma once
+// A row of a quest zone's map: the quest battle's name, recommended level, energy, stars, first
+// repeat reward and lock; an unlocked row opens the enter-battle page.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/Sprite.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+class UIQuestStage : public engine::Component {
+public:
+    engine::Ref<engine::RectTransform> rectTransform;
+    engine::Ref<engine::LayoutElement> layoutElement;
+    float sizeRatio = 1;
+    engine::Ref<engine::Text> stageNameText;
+    engine::Ref<engine::Text> stageLevelNumText;
+    engine::Ref<engine::Text> stageEnergyText;
+    std::vector<engine::Ref<engine::Image>> ratingImg;
+    std::shared_ptr<engine::Sprite> ratingOnSprite;
+    std::shared_ptr<engine::Sprite> ratingOffSprite;
+    engine::Ref<engine::GameObject> rewardItemIconObj;
+    engine::Ref<engine::Transform> rewardItemIconParent;
+    engine::Ref<engine::GameObject> lockObj;
+    engine::Ref<engine::GameObject> lockMaskObj;
+    engine::Ref<engine::Button> openBtn;
+
+    const std::string& stageID() const { return stageID_; }
+
+    void Init(const std::string& stageID);
+    void SetRating(int count);
+    void OnClick_OpenBtn(const std::string& stageID);
+    void FixSize();
+
+private:
+    std::string stageID_;
+};

@@ -1,0 +1,5 @@
+#include "game/stages/UIRestartProgress.h"
+
+void UIRestartProgress::Init() {}
+void UIRestartProgress::OnClick_OpenBtn() {}
+void UIRestartProgress::FixSize() {}
