@@ -510,6 +510,25 @@ GameObject& Instantiate(const Prefab& prefab, GameObject* parent) {
     e.BeginBuild();
     GameObject& go = parent ? parent->CreateChild(prefab.name + "(Clone)") : e.activeScene().CreateObject(prefab.name + "(Clone)");
     if (prefab.build) Guard("Instantiate " + prefab.name, [&] { prefab.build(go); });
+    go.builtFrom_ = std::make_shared<const Prefab>(prefab);
+    e.EndBuild();
+    return go;
+}
+
+GameObject& Instantiate(const GameObject& original, GameObject* parent) {
+    auto& e = Engine::Get();
+    const std::string name = original.name() + "(Clone)";
+    const auto prefab = original.builtFrom_;
+    if (!prefab) {
+        Debug::LogError("Instantiate: " + original.name() + " was not instantiated from a template");
+        return parent ? parent->CreateChild(name) : e.activeScene().CreateObject(name);
+    }
+    e.BeginBuild();
+    GameObject& go = parent ? parent->CreateChild(name) : e.activeScene().CreateObject(name);
+    // Inactive within the build, so an inactive original's copy is not awoken.
+    go.SetActive(original.activeSelf());
+    if (prefab->build) Guard("Instantiate " + prefab->name, [&] { prefab->build(go); });
+    go.builtFrom_ = prefab;
     e.EndBuild();
     return go;
 }

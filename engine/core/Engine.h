@@ -34,6 +34,10 @@ struct Prefab {
 
 // Builds the prefab's tree under parent (or as a root of the active scene); created as a scene is.
 GameObject& Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
+// A copy of an object instantiated from a template (as the template builds it, named after the
+// original with "(Clone)", active as the original is); an object built otherwise cannot be copied:
+// the error is logged and an empty object stands in.
+GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
 // Deferred to the end of the frame, or the first frame end after delaySeconds of scaled time.
 void Destroy(Object* obj, float delaySeconds = 0.f);
 void DestroyImmediate(Object* obj);
@@ -89,6 +93,7 @@ private:
     friend class Component;
     friend class SceneManager;
     friend GameObject& Instantiate(const Prefab& prefab, GameObject* parent);
+    friend GameObject& Instantiate(const GameObject& original, GameObject* parent);
     friend void Destroy(Object* obj, float delaySeconds);
     friend void DestroyImmediate(Object* obj);
 

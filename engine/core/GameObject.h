@@ -12,6 +12,7 @@ namespace engine {
 
 class Scene;
 class Transform;
+struct Prefab;
 
 class GameObject : public Object {
 public:
@@ -98,6 +99,9 @@ public:
     Scene* scene() const { return scene_; }
     bool isDestroying() const { return destroying_; }
 
+    // The template this object was instantiated from (null for an object built otherwise).
+    const Prefab* builtFrom() const { return builtFrom_.get(); }
+
     // Pre-order walk; the visitor returns false to skip an object's children.
     void VisitTree(const std::function<bool(const GameObject&)>& visit) const;
 
@@ -114,6 +118,8 @@ private:
     friend class Scene;
     friend class Engine;
     friend class Component;
+    friend GameObject& Instantiate(const Prefab& prefab, GameObject* parent);
+    friend GameObject& Instantiate(const GameObject& original, GameObject* parent);
     explicit GameObject(std::string name, Scene* scene);
 
     void AttachComponent(std::unique_ptr<Component> component);
@@ -129,6 +135,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;  // [0] is the transform
     bool activeSelf_ = true;
     bool destroying_ = false;
+    std::shared_ptr<const Prefab> builtFrom_;
 };
 
 template <class T>

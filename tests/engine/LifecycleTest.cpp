@@ -252,6 +252,35 @@ TEST_F(Lifecycle, InstantiateBuildsThePrefabBeforeItsAwake) {
     EXPECT_EQ(parent.GetComponentInChildren<Tile>()->seenInAwake, "card_010");
 }
 
+TEST_F(Lifecycle, ACopyOfAnInstantiatedObjectIsBuiltFromItsTemplateAndKeepsItInactive) {
+    struct Tile : engine::Component {
+        int awakened = 0;
+        void Awake() override { ++awakened; }
+    };
+    BootEmpty();
+    auto& list = engine::CreateGameObject("List");
+    engine::Prefab prefab{"Tile", [](engine::GameObject& go) { go.CreateChild("Label").AddComponent<Tile>(); }};
+    auto& original = engine::Instantiate(prefab, &list);
+    original.SetName("TileTemplate");
+    original.SetActive(false);
+
+    auto& copy = engine::Instantiate(original, &list);
+    EXPECT_EQ(copy.name(), "TileTemplate(Clone)");
+    EXPECT_FALSE(copy.activeSelf());
+    auto* tile = copy.GetComponentInChildren<Tile>(true);
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->awakened, 0) << "an inactive copy is not awoken";
+    copy.SetActive(true);
+    EXPECT_EQ(tile->awakened, 1);
+    EXPECT_NE(tile, original.GetComponentInChildren<Tile>(true));
+    EXPECT_TRUE(engine::Instantiate(copy).GetComponentInChildren<Tile>()) << "a copy can be copied again";
+
+    auto& plain = engine::CreateGameObject("Plain");
+    plain.AddComponent<Tile>();
+    EXPECT_FALSE(engine::Instantiate(plain).GetComponent<Tile>());
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "Plain was not instantiated from a template"));
+}
+
 }  // namespace
 
 namespace Tavrek::Utility {
