@@ -39,6 +39,9 @@ public:
     engine::Ref<engine::GameObject> easyNewUnlockedBling;
     engine::Ref<engine::GameObject> hardNewUnlockedBling;
     engine::Ref<engine::RectTransform> linePointIn;
+    // Each half's stars as text, "★★☆" (may be absent).
+    engine::Ref<engine::Text> easyRatingText;
+    engine::Ref<engine::Text> hardRatingText;
 
     // The normal stage.
     const std::string& easyStageID() const { return easyStageID_; }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Task.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector.h"
 #include "engine/media/Animator.h"
@@ -41,6 +42,8 @@ public:
     std::shared_ptr<engine::Sprite> affectionNotClaimedSprite;
     std::shared_ptr<engine::Sprite> affectionClaimedSprite;
     engine::Ref<engine::GameObject> affectionRedDot;
+    // Shown while the affection reward is claimed (may be absent).
+    engine::Ref<engine::GameObject> affectionClaimedMark;
     engine::Ref<engine::GameObject> rewardObj;
     engine::Ref<engine::Button> rewardBtn;
     engine::Ref<engine::Image> rewardBtnImg;
@@ -48,6 +51,8 @@ public:
     std::shared_ptr<engine::Sprite> rewardClaimedSprite;
     engine::Ref<engine::Animator> rewardAnimator;
     engine::Ref<engine::GameObject> rewardRedDot;
+    // Shown while the first-clear reward is claimed (may be absent).
+    engine::Ref<engine::GameObject> rewardClaimedMark;
     // The line below the node, made by the map.
     engine::Ref<engine::GameObject> lineObject;
 
@@ -71,5 +76,8 @@ public:
     void SetLockHorizontalPosition(float anchoredPos);
 
 protected:
+    // Shows the loaded picture with the lock of the stage; the open button follows the lock.
+    engine::Task<> ShowPicture(std::string key);
+
     std::string stageID_;
 };

@@ -8,4 +8,8 @@ public:
     void RefreshImageAndLock() override;
     void OpenBtn() override;
     void FixSize() override;
+
+private:
+    // plainKey: the picture's key was in the catalogue, so a locked ending is tinted.
+    engine::Task<> ShowEndingPicture(std::string key, bool plainKey);
 };

@@ -26,6 +26,8 @@ public:
     std::vector<engine::Ref<engine::Image>> ratingImg;
     std::shared_ptr<engine::Sprite> ratingOnSprite;
     std::shared_ptr<engine::Sprite> ratingOffSprite;
+    // The stars as text, "★★☆" (may be absent).
+    engine::Ref<engine::Text> ratingText;
     engine::Ref<engine::GameObject> rewardItemIconObj;
     engine::Ref<engine::Transform> rewardItemIconParent;
     engine::Ref<engine::GameObject> lockObj;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Task.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/Button.h"
@@ -35,5 +36,7 @@ public:
     void FixSize();
 
 private:
+    engine::Task<> ShowPicture(std::string key);
+
     std::string zoneId_;
 };
