@@ -60,15 +60,18 @@ TEST_F(StoryNode, APictureArrivesWithTheLockAndTheTextsComeFromTheStage) {
     EXPECT_EQ(std::string(open.stageNum->text), "01");
 
     stages().noNumberStagesID = {"stage_story_main_025"};
-    auto& interlude = Make<UIMainStoryStoryStage>(stages().mainStoryStoryStageObj);
-    interlude.OverrideName(true, "Letters");
-    interlude.Init("stage_story_main_025", false);
+    auto& interlude = Node("stage_story_main_025", false);
     EXPECT_FALSE(interlude.stageNum->gameObject().activeSelf());
     EXPECT_FALSE(interlude.infoBar->activeSelf());
-    EXPECT_EQ(std::string(interlude.stageName->text), "Letters");
-    interlude.OverrideName(false, "ignored");
-    interlude.RefreshStageName();
-    EXPECT_EQ(std::string(interlude.stageName->text), "Interlude: Letters Home");
+
+    auto& renamed = Make<UIMainStoryStoryStage>(stages().mainStoryStoryStageObj);
+    renamed.OverrideName(true, "Festival Night");
+    renamed.Init("stage_story_main_003", true);
+    EXPECT_EQ(std::string(renamed.stageName->text), "Festival Night");
+    renamed.OverrideName(false, "ignored");
+    renamed.RefreshStageName();
+    EXPECT_EQ(std::string(renamed.stageName->text), "Lanterns");
+    EXPECT_EQ(renamed.overrideNameString, "Festival Night") << "only a true override sets the name";
 
     auto& missing = Node("stage_story_main_099");
     EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "Can't get the sprite stage_story_main_099_StageImg!"));
@@ -146,7 +149,7 @@ TEST_F(StoryNode, AnAffectionDialogueEntersTheStorySceneForItsStage) {
     auto& node = Node("stage_story_main_001");
     EXPECT_TRUE(node.affectionRedDot->activeSelf());
     ASSERT_TRUE(engine::InputSimulator::Tap(node.affectionBtn->gameObject()));
-    RunFrames(1);
+    ASSERT_TRUE(RunUntil([] { return !Prefs::HasKey("MiddleChapterAdNotPlayed"); }, 2));
     EXPECT_EQ(system().bookID, "Offline_AffectionRewardDialogue");
     EXPECT_EQ(system().chapterID, 1);
     EXPECT_EQ(system().storyStageID, "stage_story_main_001");

@@ -5,6 +5,7 @@
 #include "game/foundation/titledata/PlayFabTitleDataManager.h"
 #include "game/stages/UIMainStoryBattleStage.h"
 #include "game/stages/UIMainStoryStoryStage.h"
+#include "game/stages/UIMainStoryStoryStageEnding.h"
 #include "game/stages/UINextZone.h"
 #include "game/stages/UIQuestStage.h"
 #include "game/stages/UIRestartProgress.h"
