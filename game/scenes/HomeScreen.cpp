@@ -27,6 +27,7 @@
 #include "game/home/UIPopupInHouseAd.h"
 #include "game/home/UIUserCurrencyBar.h"
 #include "game/scenes/BookPopups.h"
+#include "game/scenes/StageMapPopups.h"
 #include "game/scenes/kit/SceneKit.h"
 #include "game/stages/EventSideStoriesManager.h"
 #include "game/stages/StagesManager.h"
@@ -299,6 +300,7 @@ void BuildHomeShell(engine::Scene& scene) {
     BuildPages(canvas, managers, home, stages, sideStories);
     BuildTopBar(canvas, home, particles);
     BuildTabBar(canvas, home);
+    BuildStageMapPopups(canvas, stages);
     BuildHomePopups(holder, managers, home);
     canvas.SetActive(false);
     shelf.container = &canvas;

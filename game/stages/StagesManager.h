@@ -12,6 +12,7 @@
 // A persistent manager: the first instance is kept and survives scene loads, later copies
 // destroy their object.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/foundation/titledata/RewardData.h"
 #include "game/stages/StagesSave.h"
 
 class LanguageDisplay;
@@ -215,6 +217,10 @@ public:
     engine::Routine ClaimRatingMilestoneReward(int index);
     void EnableUnlockEndingPopup(bool state, const std::string& stageID);
     void OnClick_CloseUnlockEndingPopup();
+    // The layout pass's part for the claim popups: the icon row of each shown claim popup is rebuilt
+    // at once and, at the end of the frame, every slot becomes as wide as the row is high. Returns
+    // the routines it started.
+    std::vector<engine::RoutineHandle> FixClaimPopupIconSlots();
 
     // --- developer buttons ---
     void Debug_ChangeStoryVersion(int version);
@@ -231,6 +237,21 @@ private:
     std::vector<std::string> ZoneStages(const std::string& zoneID) const;
     int NumberedCount(const std::string& zoneID) const;
     bool IsEndingUnlocked(const std::string& requirement) const;
+    // What a granted claim records: a stage's first-clear reward, or a milestone (index 0 or more).
+    struct RewardClaim {
+        std::string stageID;
+        int milestoneIndex = -1;
+    };
+    // The claims' shared ceremony: each reward's effect in turn, one grant of them all, then the
+    // wait for the effects; the claim is recorded only once the grant succeeded, as `granted` tells.
+    engine::Routine PlayRewardCeremony(std::vector<RewardData> rewards, std::string source, RewardClaim claim,
+                                       std::shared_ptr<bool> granted);
+    engine::Routine SquareIconSlots(engine::Ref<engine::RectTransform> row,
+                                    std::vector<engine::Ref<engine::LayoutElement>> slots);
+    UIMainStoryStoryStage* FindStoryNode(const std::string& stageID) const;
 
     bool canSave_ = false;
+    // The claim routines now running: a claim in flight cannot be started again.
+    engine::RoutineHandle storyStageRewardClaim_;
+    engine::RoutineHandle ratingMilestoneRewardClaim_;
 };

@@ -15,7 +15,7 @@ public:
     std::set<std::string> available;
 
     // Advances the named tutorial only while its popup shows and step is its next step.
-    void ProgressTutorialIfActive(const std::string& /*tutorialType*/, int /*step*/) {}
+    virtual void ProgressTutorialIfActive(const std::string& /*tutorialType*/, int /*step*/) {}
     bool IsDuringAnyTutorial() const { return false; }
     void StartAIChatTutorial() {}
 

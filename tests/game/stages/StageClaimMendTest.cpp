@@ -1,0 +1,108 @@
+// A claim is recorded only once its grant succeeded and its save is retried until stored: a failed
+// grant shows the error popup, records nothing and leaves the claim to be made again; a claim in
+// flight cannot be started a second time; a claimed reward is not granted again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/backend/local/LocalBackend.h"
+#include "tests/game/stages/StageClaimFixture.h"
+
+namespace stageclaim_test {
+namespace {
+
+using platform::backend::PlayFabError;
+using platform::backend::PlayFabErrorCode;
+
+constexpr const char* kStage = "stage_story_main_001";
+constexpr const char* kRecorded = R"("firstTimeRewardClaimedStages":["stage_story_main_001"])";
+
+class StageClaimMend : public StageClaimFixture {
+protected:
+    void SetUp() override {
+        StageClaimFixture::SetUp();
+        FinishedStage(kStage, {{"currency_diamonds", 10}});
+        diamonds_ = Balance("currency_diamonds");
+    }
+    bool PopupShown() { return Shown(stages().claimStoryStageRewardPopupContainer); }
+    bool Recorded() { return BackendUserData("StagesManager").find(kRecorded) != std::string::npos; }
+    void Claim() {
+        stages().EnableClaimStoryStageRewardPopup(true, kStage);
+        Tap(stages().claimStoryStageRewardPopupRewardClaimBtn);
+    }
+    int diamonds_ = 0;
+};
+
+TEST_F(StageClaimMend, AFailedGrantRecordsNothingShowsTheErrorAndTheClaimStaysOpen) {
+    backend().FailNext(BackendCall::AddUserVirtualCurrency, 1,
+                       PlayFabError::Make(PlayFabErrorCode::InternalServerError, "down"));
+    Claim();
+    ASSERT_TRUE(RunUntil([this] { return stages().claimStoryStageRewardPopupRewardClaimBtn->interactable; }));
+    EXPECT_TRUE(PopupShown());
+    EXPECT_TRUE(stages().claimStoryStageRewardPopupRewardCloseBtn->interactable);
+    EXPECT_TRUE(errorPopupShown());
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Warning, "First-clear reward of stage_story_main_001 not granted"));
+    EXPECT_FALSE(stages().IsStageFirstTimeRewardClaimed(kStage));
+    RunFor(1);
+    EXPECT_FALSE(Recorded());
+    EXPECT_EQ(Balance("currency_diamonds"), diamonds_);
+    EXPECT_EQ(tutorialSteps().back(), (Step{"StoryStageReward2", 2})) << "no step for a claim that did not happen";
+
+    PopupError::instance->EnableGeneralErrorPopup(false);
+    Tap(stages().claimStoryStageRewardPopupRewardClaimBtn);
+    ASSERT_TRUE(RunUntil([this] { return !PopupShown(); }));
+    EXPECT_EQ(Balance("currency_diamonds"), diamonds_ + 10);
+    EXPECT_TRUE(stages().IsStageFirstTimeRewardClaimed(kStage));
+    WaitForWrites();
+    EXPECT_TRUE(Recorded());
+
+    // A popup still bound to the claimed stage grants nothing more.
+    const int calls = Calls(BackendCall::AddUserVirtualCurrency);
+    Claim();
+    EXPECT_FALSE(PopupShown());
+    RunFor(2);
+    EXPECT_EQ(Calls(BackendCall::AddUserVirtualCurrency), calls);
+    EXPECT_EQ(Balance("currency_diamonds"), diamonds_ + 10);
+}
+
+TEST_F(StageClaimMend, AClaimInFlightCannotBeStartedAgain) {
+    const int calls = Calls(BackendCall::AddUserVirtualCurrency);
+    SetReachable(false);  // the grant waits for the connection
+    Claim();
+    RunFor(0.1);  // during the effects
+    stages().OnClick_ClaimStoryStageReward(kStage);
+    RunFor(3);  // the effects are over, the grant waits
+    EXPECT_TRUE(PopupShown());
+    stages().EnableClaimStoryStageRewardPopup(true, kStage);
+    EXPECT_FALSE(stages().claimStoryStageRewardPopupRewardClaimBtn->interactable) << "reopening keeps the claim off";
+    EXPECT_FALSE(stages().claimStoryStageRewardPopupRewardCloseBtn->interactable);
+    Tap(stages().claimStoryStageRewardPopupRewardClaimBtn);
+    stages().OnClick_ClaimStoryStageReward(kStage);
+    EXPECT_FALSE(stages().IsStageFirstTimeRewardClaimed(kStage)) << "not recorded before the grant";
+
+    SetReachable(true);
+    InternetManager::instance->ButtonRetry();
+    ASSERT_TRUE(RunUntil([this] { return !PopupShown(); }, 30));
+    RunFor(2);
+    EXPECT_EQ(Calls(BackendCall::AddUserVirtualCurrency) - calls, 1);
+    EXPECT_EQ(Balance("currency_diamonds"), diamonds_ + 10);
+    EXPECT_EQ(std::count(tutorialSteps().begin(), tutorialSteps().end(), Step{"StoryStageReward", 2}), 1);
+}
+
+TEST_F(StageClaimMend, AFailedSaveOfTheClaimIsRetriedUntilStored) {
+    backend().FailNext(BackendCall::UpdateUserData, 2, PlayFabError::Make(PlayFabErrorCode::InternalServerError, "busy"));
+    Claim();
+    ASSERT_TRUE(RunUntil([this] { return !PopupShown(); }));
+    EXPECT_TRUE(stages().IsStageFirstTimeRewardClaimed(kStage));
+    ASSERT_TRUE(RunUntil([this] { return logs().Contains(engine::LogLevel::Warning, "StagesManager claim not saved; retrying in 2 s"); }));
+    EXPECT_FALSE(Recorded());
+    ASSERT_TRUE(RunUntil([this] { return Recorded(); }, 20));
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Warning, "StagesManager claim not saved; retrying in 4 s"));
+    RunFor(70);
+    EXPECT_EQ(logs().Count("StagesManager claim not saved"), 2) << "no retry once stored";
+    EXPECT_EQ(Balance("currency_diamonds"), diamonds_ + 10);
+}
+
+}  // namespace
+}  // namespace stageclaim_test
