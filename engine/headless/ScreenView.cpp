@@ -1,6 +1,7 @@
 #include "engine/headless/ScreenView.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -16,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/InputSimulator.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Selectable.h"
@@ -64,11 +66,22 @@ std::string LabelOf(GameObject& go) {
     return label;
 }
 
-void Collect(GameObject& go, ScreenSection& section) {
+// Whether two rectangles share more than an edge.
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.xMax() > b.xMin() && b.xMax() > a.xMin() && a.yMax() > b.yMin() && b.yMax() > a.yMin();
+}
+Rect Intersection(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+// clip: the part of the screen the masks above leave visible (a scroll view's viewport).
+void Collect(GameObject& go, ScreenSection& section, std::optional<Rect> clip = std::nullopt) {
     if (!go.activeInHierarchy() || CanvasGroup::EffectiveAlpha(go) <= 0.f) return;
     Rect rect = ScreenRectOf(go);
     auto add = [&](ScreenItem::Kind kind, std::string text, bool interactable) {
-        if (!OnScreen(rect)) return;
+        if (!OnScreen(rect) || (clip && !Overlap(rect, *clip))) return;
         ScreenItem item;
         item.kind = kind;
         item.text = std::move(text);
@@ -103,11 +116,13 @@ void Collect(GameObject& go, ScreenSection& section) {
         if (img->isActiveAndEnabled() && img->sprite && img->VisibleAlpha() > 0.f && !img->sprite->name().empty())
             add(ScreenItem::Kind::Image, img->sprite->name(), true);
     }
+    if (auto* mask = go.GetComponent<Mask>(); mask && mask->isActiveAndEnabled())
+        clip = clip ? Intersection(*clip, rect) : rect;
     for (size_t i = 0; i < go.children().size(); ++i) {
         GameObject& child = *go.children()[i];
         // A nested canvas that sorts on its own is a section of its own.
         if (auto* c = child.GetComponent<Canvas>(); c && c->isActiveAndEnabled() && c->overrideSorting) continue;
-        Collect(child, section);
+        Collect(child, section, clip);
     }
 }
 

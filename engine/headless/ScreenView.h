@@ -1,6 +1,6 @@
 #pragma once
-// A text view of what the screen shows: the visible, on-screen UI of every canvas, bottom
-// canvas first (so popups come after the pages they cover), each canvas top to bottom. Buttons
+// A text view of what the screen shows: the visible, on-screen UI of every canvas (what a mask,
+// such as a scroll view's viewport, hides is left out), bottom canvas first (so popups come after the pages they cover), each canvas top to bottom. Buttons
 // and other controls are numbered in that order; a slider the player cannot move (a loading
 // bar) shows as a bar, not a control. The lines of a text with line breaks keep its indent.
 #include <string>

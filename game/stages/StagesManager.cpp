@@ -59,6 +59,7 @@ void StagesManager::Awake() {
     lastScreenWidth = static_cast<float>(engine::Screen::width());
     lastScreenHeight = static_cast<float>(engine::Screen::height());
     LoadUserData();
+    BindZoneListTypeButtons();
     if (!engine::Prefs::HasKey("Offline1/StoryVersion") && PlayFabUserDataManager::instance)
         PlayFabUserDataManager::instance->PlayerPrefsSetString("Offline1/StoryVersion", "v1");
     if (auto* queue = AddressableAtHomeHandler::instance; queue && MainGameFlow::instance)

@@ -13,6 +13,7 @@
 // destroy their object.
 #include <array>
 #include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,7 @@ public:
 
     // --- enter-battle page (least form: a container with its back action) ---
     engine::Ref<engine::GameObject> enterBattlePageContainer;
+    engine::Ref<engine::Text> enterBattleStageText;  // which stage the page is for
     std::string enterBattleStageID;  // state
     // The story-stage book details a story node opened last.
     engine::Ref<UIStoryStageBookDetail> currentStageBookDetail;
@@ -228,9 +230,33 @@ public:
 
 protected:
     void Awake() override;
+    // Re-lays the stage screens out when the screen size changes.
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    // Which stage screen a back action belongs to.
+    enum class Screen { ZoneList, StoryMap, EnterBattle };
+    // Pushes the screen's back action unless it is already the top one.
+    void PushBackActionOnce(Screen screen, std::function<void()> action);
+    void ForgetBackAction(Screen screen);
+    std::size_t& BackDepth(Screen screen);
+    void BindZoneListTypeButtons();
+    // The zone and type to show: unset or unknown ones fall back to the main zone to play next.
+    void ResolveStoryMapZone();
+    void LoadStoryMapBackground();
+    void ShowStoryMapHeader(float width, float height, int leftPadding);
+    void BuildQuestRows(const std::vector<std::string>& stages);
+    void BuildMainStoryNodes(const std::vector<std::string>& stages);
+    void AddClosingNode(const std::vector<std::string>& stages);
+    engine::GameObject& AddMapLine();
+    void AddMapSpacer(float height);
+    void ShowNewUnlockHighlight();
+    void SetScrollTarget(engine::Component* node, const std::string& stageID);
+    engine::Routine FixZoneListSize();
+    engine::Routine FixStoryMapSize();
+    engine::Routine ScrollToTarget(std::vector<engine::RoutineHandle> pass);
+
     void LoadUserData();
     void RunFirstFinishUnlocks(const std::string& stageID);
     // The stage ids of a zone's arrangement; empty when the zone has none.
@@ -254,4 +280,9 @@ private:
     // The claim routines now running: a claim in flight cannot be started again.
     engine::RoutineHandle storyStageRewardClaim_;
     engine::RoutineHandle ratingMilestoneRewardClaim_;
+    // Back-stack size right after each screen pushed its back action (0: none pushed).
+    std::size_t zoneListBackDepth_ = 0;
+    std::size_t storyMapBackDepth_ = 0;
+    std::size_t enterBattleBackDepth_ = 0;
+    int backgroundLoad_ = 0;  // numbers the background loads, so a late one is dropped
 };

@@ -1,0 +1,160 @@
+#pragma once
+// The home shell with its stage-map screens on the game's own title data (zones, stages,
+// milestones), and plain node templates: each node is its component on a rectangle with a fixed
+// height, so the column's layout is known.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/foundation/language/MultiLanguageManager.h"
+#include "game/foundation/player/PlayFabUserDataManager.h"
+#include "game/foundation/startup/InternetManager.h"
+#include "game/foundation/story/SystemController.h"
+#include "game/foundation/titledata/PlayFabTitleDataManager.h"
+#include "game/home/CacheBookShelf.h"
+#include "game/home/UIMainScreen.h"
+#include "game/scenes/HomeScreen.h"
+#include "game/stages/StagesManager.h"
+#include "game/stages/UIMainStoryBattleStage.h"
+#include "game/stages/UIMainStoryStoryStage.h"
+#include "game/stages/UIMainStoryStoryStageEnding.h"
+#include "game/stages/UINextZone.h"
+#include "game/stages/UIQuestStage.h"
+#include "game/stages/UIRestartProgress.h"
+#include "game/stages/UIStageZone.h"
+#include "tests/support/EngineFixture.h"
+
+namespace stagemap_test {
+
+// Heights of the plain templates.
+inline constexpr float kNodeHeight = 300;
+inline constexpr float kLineHeight = 40;
+
+class StageMapFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Boot({{"QVExampleBookshelf", [](engine::Scene& scene) {
+                   auto& managers = scene.CreateObject("Managers");
+                   // The translations, so that texts read as the player sees them.
+                   auto& language = scene.CreateObject("MultiLanguageManager").AddComponent<MultiLanguageManager>();
+                   language.dataCsv = engine::Resources::LoadText("TranslationTable").value_or("");
+                   managers.AddComponent<SystemController>();
+                   managers.AddComponent<PlayFabUserDataManager>();
+                   managers.AddComponent<PlayFabTitleDataManager>();
+                   managers.AddComponent<InternetManager>().noInternetPopupWindow = &managers.CreateChild("NoInternet");
+                   game::BuildHomeShell(scene);
+                   scene.CreateObject("CacheBookshelfController").AddComponent<CacheBookshelfController>();
+               }}});
+        RunFrames(1);
+        ASSERT_TRUE(PlayFabTitleDataManager::instance->ProcessTitleData(ContentTitleData()));
+        MakeTemplates();
+    }
+
+    static StagesManager& stages() { return *StagesManager::instance; }
+    static UIMainScreen& home() { return *UIMainScreen::instance; }
+    static bool Shows(const engine::Ref<engine::GameObject>& view) { return view && view->activeInHierarchy(); }
+
+    // The title data as the game ships it.
+    static PlayFabTitleDataManager::TitleDataReply ContentTitleData() {
+        const char* env = std::getenv("TAVREK_CONTENT");
+        const std::string folder = env != nullptr ? env : TAVREK_SOURCE_DIR "/content";
+        PlayFabTitleDataManager::TitleDataReply reply;
+        for (const auto& table : PlayFabTitleDataManager::kTitleDataTables) {
+            const std::string key(table.key);
+            std::ifstream file(folder + "/title-data/" + key + ".json");
+            std::stringstream text;
+            text << file.rdbuf();
+            reply.emplace_back(key, text.str());
+        }
+        return reply;
+    }
+
+    template <class T>
+    static engine::Prefab Node(const std::string& name, float height) {
+        return {name, [height](engine::GameObject& root) {
+                    root.ReplaceTransform<engine::RectTransform>();
+                    auto& layout = root.AddComponent<engine::LayoutElement>();
+                    layout.SetMinHeight(height);
+                    layout.SetPreferredHeight(height);
+                    root.AddComponent<T>();
+                }};
+    }
+    static engine::Prefab Line() {
+        return {"Line", [](engine::GameObject& root) {
+                    root.ReplaceTransform<engine::RectTransform>();
+                    root.AddComponent<engine::Image>();
+                    root.AddComponent<engine::LayoutElement>().SetPreferredHeight(kLineHeight);
+                }};
+    }
+    static engine::Prefab Spacer() {
+        return {"Spacer", [](engine::GameObject& root) {
+                    root.ReplaceTransform<engine::RectTransform>();
+                    root.AddComponent<engine::LayoutElement>();
+                }};
+    }
+    void MakeTemplates() {
+        auto& holder = engine::CreateGameObject("Templates");
+        holder.SetActive(false);
+        auto make = [&holder](const engine::Prefab& prefab) { return &engine::Instantiate(prefab, &holder); };
+        auto& s = stages();
+        s.zoneObj = make(Node<UIStageZone>("Zone", kNodeHeight));
+        s.mainStoryStoryStageObj = make(Node<UIMainStoryStoryStage>("Story", kNodeHeight));
+        s.mainStoryStoryStageEndingObj = make(Node<UIMainStoryStoryStageEnding>("Ending", kNodeHeight));
+        s.mainStoryBattleStageObj = make(Node<UIMainStoryBattleStage>("Battle", kNodeHeight));
+        s.nextZoneObj = make(Node<UINextZone>("NextZone", kNodeHeight));
+        s.restartProgressObj = make(Node<UIRestartProgress>("Restart", kNodeHeight));
+        s.questStageObj = make(Node<UIQuestStage>("Quest", kNodeHeight));
+        s.lineObj_new = make(Line());
+        s.spacingObj = make(Spacer());
+    }
+
+    // Progress: the stages finished (and, for battles, their stars).
+    static void Finish(const std::vector<std::string>& ids, int stars = 3) {
+        for (const auto& id : ids) {
+            stages().SetStageFinished(id, false);
+            if (id.find("_battle") != std::string::npos) stages().SetBattleStageRating(id, stars, false);
+        }
+    }
+
+    // The map's column as kinds in order: S story, E ending, B battle pair, L line (l: hidden
+    // image), _ spacer (with its height), N next zone, R restart, Q quest row.
+    static std::string Column() {
+        std::string out;
+        auto& column = stages().storyMapStagesParent->gameObject();
+        for (int k = 0; k < column.childCount(); ++k) {
+            auto& child = *column.GetChild(k);
+            if (child.isDestroying()) continue;
+            if (!out.empty()) out += ' ';
+            if (child.GetComponent<UIMainStoryStoryStageEnding>()) out += 'E';
+            else if (child.GetComponent<UIMainStoryStoryStage>()) out += 'S';
+            else if (child.GetComponent<UIMainStoryBattleStage>()) out += 'B';
+            else if (child.GetComponent<UINextZone>()) out += 'N';
+            else if (child.GetComponent<UIRestartProgress>()) out += 'R';
+            else if (child.GetComponent<UIQuestStage>()) out += 'Q';
+            else if (auto* image = child.GetComponent<engine::Image>()) out += image->enabled() ? 'L' : 'l';
+            else out += "_" + std::to_string(static_cast<int>(child.GetComponent<engine::LayoutElement>()->preferredHeight()));
+        }
+        return out;
+    }
+    static std::vector<std::string> StoryNodeIds() {
+        std::vector<std::string> ids;
+        for (const auto& node : stages().mainStoryStoryStageList) ids.push_back(node->stageID());
+        return ids;
+    }
+    static float MapScroll() { return stages().storyMapScrollRect->verticalNormalizedPosition(); }
+};
+
+}  // namespace stagemap_test
