@@ -245,6 +245,7 @@ private:
     // The zone and type to show: unset or unknown ones fall back to the main zone to play next.
     void ResolveStoryMapZone();
     void LoadStoryMapBackground();
+    engine::Routine IELoadStoryMapBackground(std::string zoneID, int load);
     void ShowStoryMapHeader(float width, float height, int leftPadding);
     void BuildQuestRows(const std::vector<std::string>& stages);
     void BuildMainStoryNodes(const std::vector<std::string>& stages);

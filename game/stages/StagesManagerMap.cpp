@@ -59,9 +59,15 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool state) {
     if (go) go->SetActive(state);
 }
 
+// Hidden at once (so the layout rebuilt in this frame leaves it out), destroyed at the frame's end.
+void Discard(engine::GameObject& go) {
+    go.SetActive(false);
+    engine::Destroy(&go);
+}
+
 void DestroyChildren(engine::Transform* parent) {
     if (!parent) return;
-    for (int k = parent->childCount() - 1; k >= 0; --k) engine::Destroy(&parent->GetChild(k)->gameObject());
+    for (int k = parent->childCount() - 1; k >= 0; --k) Discard(parent->GetChild(k)->gameObject());
 }
 
 // A copy of a template under the parent, shown.
@@ -262,21 +268,23 @@ void StagesManager::LoadStoryMapBackground() {
     if (!storyMapBG) return;
     storyMapBG->sprite = nullptr;
     storyMapBG->color = {0, 0, 0, 1};
-    const std::string zoneID = currentZoneID;
-    const int load = ++backgroundLoad_;
+    StartRoutine(IELoadStoryMapBackground(currentZoneID, ++backgroundLoad_));
+}
+
+engine::Routine StagesManager::IELoadStoryMapBackground(std::string zoneID, int load) {
     auto op = engine::Addressables::LoadAssetAsync(zoneID + "_mapBG", engine::ContentKind::Sprite);
-    op->Task().ContinueWith([this, op, zoneID, load, life = life()] {
-        if (!life->alive() || load != backgroundLoad_) return;  // a later rebuild asked for its own
-        auto sprite = op->Status() == engine::AsyncOperationStatus::Succeeded ? op->Result<engine::Sprite>() : nullptr;
-        if (!sprite) {
-            engine::Debug::LogError("Can't Get The sprite " + zoneID + "_mapBG!");
-            return;
-        }
-        if (!storyMapBG) return;
-        storyMapBG->sprite = sprite;
-        if (storyMapBGFitter && sprite->height() > 0) storyMapBGFitter->aspectRatio = sprite->width() / sprite->height();
-        engine::TweenColor(*storyMapBG, {1, 1, 1, 1}, 0.3f);
-    });
+    co_await op->Task();
+    if (load != backgroundLoad_) co_return;  // a later rebuild asked for its own
+    auto sprite = op->Status() == engine::AsyncOperationStatus::Succeeded ? op->Result<engine::Sprite>() : nullptr;
+    engine::Addressables::Release(op);
+    if (!sprite) {
+        engine::Debug::LogError("Can't Get The sprite " + zoneID + "_mapBG!");
+        co_return;
+    }
+    if (!storyMapBG) co_return;
+    storyMapBG->sprite = sprite;
+    if (storyMapBGFitter && sprite->height() > 0) storyMapBGFitter->aspectRatio = sprite->width() / sprite->height();
+    engine::TweenColor(*storyMapBG, {1, 1, 1, 1}, 0.3f);
 }
 
 void StagesManager::ShowStoryMapHeader(float width, float height, int leftPadding) {
@@ -417,7 +425,7 @@ void StagesManager::BuildMainStoryNodes(const std::vector<std::string>& stages) 
                 if (auto* image = line->GetComponent<engine::Image>()) image->SetEnabled(false);
             }
         } else if (auto* line = last->lineObject.get()) {
-            engine::Destroy(line);
+            Discard(*line);
             last->lineObject = nullptr;
         }
     }

@@ -136,7 +136,7 @@ protected:
         auto& column = stages().storyMapStagesParent->gameObject();
         for (int k = 0; k < column.childCount(); ++k) {
             auto& child = *column.GetChild(k);
-            if (child.isDestroying()) continue;
+            if (!child.activeSelf()) continue;  // discarded, destroyed at the frame's end
             if (!out.empty()) out += ' ';
             if (child.GetComponent<UIMainStoryStoryStageEnding>()) out += 'E';
             else if (child.GetComponent<UIMainStoryStoryStage>()) out += 'S';
@@ -155,6 +155,8 @@ protected:
         return ids;
     }
     static float MapScroll() { return stages().storyMapScrollRect->verticalNormalizedPosition(); }
+    // How far the column is scrolled up (0: its top at the viewport's top).
+    static float MapOffset() { return stages().storyMapStagesParent->anchoredPosition().y; }
 };
 
 }  // namespace stagemap_test

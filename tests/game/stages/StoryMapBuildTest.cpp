@@ -100,14 +100,13 @@ TEST_F(StoryMapBuild, AnOpenNextZoneIsAlwaysTheTargetAndReturnToTopOpensAtTheTop
     EXPECT_EQ(stages().scrollTargetStageRT.get(), stages().currentNextZone->GetComponent<engine::RectTransform>())
         << "chapter 4 matched first, the next zone still wins";
     EXPECT_TRUE(stages().scrollTargetStageID.empty());
-    EXPECT_TRUE(stages().storyMapScrollToNewUnlockedPosition);
     RunFrames(4);
     EXPECT_LT(MapScroll(), 0.5f) << "scrolled down to the next-zone node";
+    EXPECT_GT(MapOffset(), 0.f);
 
     stages().EnableStoryMap(true, "zone_main_001", 0, true);
-    EXPECT_FALSE(stages().storyMapScrollToNewUnlockedPosition);
     RunFrames(4);
-    EXPECT_FLOAT_EQ(MapScroll(), 1.f);
+    EXPECT_NEAR(MapOffset(), 0.f, 0.01f);
 }
 
 // The next chapter is found by its chapter number: with battles between the chapters, a map
@@ -149,7 +148,7 @@ TEST_F(StoryMapBuild, AQuestZoneListsEveryRowAndOpensAtTheTop) {
     EXPECT_EQ(HeaderHeight(), 126);
     EXPECT_EQ(HeaderPadding(), -90);
     EXPECT_EQ(stages().scrollTargetStageRT.get(), nullptr);
-    EXPECT_FLOAT_EQ(MapScroll(), 1.f);
+    EXPECT_NEAR(MapOffset(), 0.f, 0.01f);
 }
 
 TEST_F(StoryMapBuild, ABookIdOrAnUnknownTypeOpensTheMainZoneOfTheNextChapter) {

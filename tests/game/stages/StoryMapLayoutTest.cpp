@@ -34,31 +34,31 @@ protected:
 
 TEST_F(StoryMapLayout, TheScrollWaitsForTheSizingFramesAndCentresTheTarget) {
     OpenAtChapter3();
-    EXPECT_FLOAT_EQ(MapScroll(), 1.f) << "nothing moves before the nodes are sized";
+    EXPECT_FLOAT_EQ(MapOffset(), 0.f) << "nothing moves before the nodes are sized";
     RunFrames(1);
-    EXPECT_FLOAT_EQ(MapScroll(), 1.f) << "the sizing pass waits one more frame end";
+    EXPECT_FLOAT_EQ(MapOffset(), 0.f) << "the sizing pass waits one more frame end";
     RunFrames(2);
-    EXPECT_LT(MapScroll(), 1.f);
+    EXPECT_GT(MapOffset(), 0.f);
     EXPECT_NEAR(MapScroll(), CentringScroll(), 1e-4);
     EXPECT_FALSE(stages().storyMapScrollToNewUnlockedPosition);
 }
 
 TEST_F(StoryMapLayout, AResizeWhileTheScrollIsPendingScrollsOnTheNewLayout) {
     OpenAtChapter3();
-    const float portraitWidth = stages().storyMapStagesParent->rect().width;
+    const float portraitView = stages().storyMapScrollRect->viewRect()->rect().height;
     engine::Screen::SetResolution(1920, 1080);
     RunFrames(4);
     EXPECT_EQ(stages().lastScreenWidth, 1920.f);
-    EXPECT_GT(stages().storyMapStagesParent->rect().width, portraitWidth) << "the column was laid out again";
+    EXPECT_LT(stages().storyMapScrollRect->viewRect()->rect().height, portraitView) << "the map was laid out again";
     EXPECT_NEAR(MapScroll(), CentringScroll(), 1e-4) << "the scroll used the landscape layout";
 
     // A resize with the map hidden changes nothing of it.
     stages().EnableStoryMap(false, {}, -1, false);
-    const float scroll = MapScroll();
+    const float offset = MapOffset();
     engine::Screen::SetResolution(1080, 1920);
     RunFrames(3);
     EXPECT_EQ(stages().lastScreenHeight, 1920.f);
-    EXPECT_FLOAT_EQ(MapScroll(), scroll);
+    EXPECT_FLOAT_EQ(MapOffset(), offset);
 }
 
 TEST_F(StoryMapLayout, TheTextViewShowsTheHeaderTheBarAndOnlyTheNodesInTheViewport) {

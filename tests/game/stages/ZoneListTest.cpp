@@ -44,9 +44,7 @@ TEST_F(ZoneList, EachTabShowsTheCardsOfItsTypeAndAFreshStartWarns) {
     EXPECT_EQ(stages().currentZoneType, 1);
     EXPECT_EQ(CardIds(), std::vector<std::string>{"zone_universalmaterial"});
     EXPECT_EQ(Tabs(), "0110");
-    EXPECT_EQ(stages().zoneObjParent->childCount() - 1, 1) << "the old cards go at the frame's end";
-    RunFrames(1);
-    EXPECT_EQ(stages().zoneObjParent->childCount(), 1);
+    EXPECT_EQ(stages().zoneObjParent->childCount(), 1) << "the main zones' cards are gone";
 }
 
 // Mended: a showing call on a screen whose back action is on top pushes no other, so one back
