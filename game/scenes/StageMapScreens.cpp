@@ -32,6 +32,7 @@ using kit::Label;
 using kit::Rect;
 using kit::Translated;
 
+constexpr int kStageMapOrder = 1;
 constexpr engine::Color kPageColor{0.22f, 0.18f, 0.3f, 1.f};
 constexpr engine::Color kTabColor{0.2f, 0.45f, 0.8f, 1.f};
 
@@ -192,7 +193,10 @@ void BuildEnterBattlePage(GameObject& parent, StagesManager& stages) {
 
 GameObject& BuildStageMapScreens(GameObject& pages, StagesManager& stages) {
     auto& holder = Area(pages, "StageMap", {0, 0}, {1, 1});
-    holder.AddComponent<engine::Canvas>();
+    // Sorted on its own, over the home pages it leaves shown and under the home popups.
+    auto& canvas = holder.AddComponent<engine::Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortingOrder = kStageMapOrder;
     stages.graphicRaycaster = &holder.AddComponent<engine::GraphicRaycaster>();
     BuildZoneList(holder, stages);
     BuildStoryMap(holder, stages);
