@@ -27,6 +27,7 @@
 #include "game/home/UIPopupInHouseAd.h"
 #include "game/home/UIUserCurrencyBar.h"
 #include "game/scenes/BookPopups.h"
+#include "game/scenes/StageMapNodes.h"
 #include "game/scenes/StageMapPopups.h"
 #include "game/scenes/StageMapScreens.h"
 #include "game/scenes/kit/SceneKit.h"
@@ -221,11 +222,7 @@ void BuildPages(GameObject& canvas, GameObject& managers, UIMainScreen& home, St
     managers.AddComponent<ChatList>().container = &Page(pages, "ChatListPage", "Page_ChatList");
     managers.AddComponent<GachaUIManager>().container = &Page(pages, "SummonPage", "Page_Summon");
     managers.AddComponent<CardInventory>().container = &Page(pages, "CardsPage", "Page_Cards");
-    auto& stageMapTemplates = BuildStageMapScreens(pages, stages);
-    // The map's node templates (zone card, story, ending, battle, next-zone, restart and quest
-    // nodes, line and spacer) go under stageMapTemplates: BuildStageMapTemplates(stageMapTemplates,
-    // stages) from game/scenes/StageMapNodes.h.
-    static_cast<void>(stageMapTemplates);
+    BuildStageMapTemplates(BuildStageMapScreens(pages, stages), stages);
     sideStories.container = &Page(pages, "SideStoriesPage", "Page_SideStories");
     auto& faq = managers.AddComponent<UIFAQPopup>();
     faq.container = &Page(pages, "FAQPage", "Page_FAQ");

@@ -1,7 +1,6 @@
 #pragma once
 // The home shell with its stage-map screens on the game's own title data (zones, stages,
-// milestones), and plain node templates: each node is its component on a rectangle with a fixed
-// height, so the column's layout is known.
+// milestones) and the game's own node templates.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -38,10 +37,6 @@
 
 namespace stagemap_test {
 
-// Heights of the plain templates.
-inline constexpr float kNodeHeight = 300;
-inline constexpr float kLineHeight = 40;
-
 class StageMapFixture : public EngineFixture {
 protected:
     void SetUp() override {
@@ -60,7 +55,6 @@ protected:
                }}});
         RunFrames(1);
         ASSERT_TRUE(PlayFabTitleDataManager::instance->ProcessTitleData(ContentTitleData()));
-        MakeTemplates();
     }
 
     static StagesManager& stages() { return *StagesManager::instance; }
@@ -80,45 +74,6 @@ protected:
             reply.emplace_back(key, text.str());
         }
         return reply;
-    }
-
-    template <class T>
-    static engine::Prefab Node(const std::string& name, float height) {
-        return {name, [height](engine::GameObject& root) {
-                    root.ReplaceTransform<engine::RectTransform>();
-                    auto& layout = root.AddComponent<engine::LayoutElement>();
-                    layout.SetMinHeight(height);
-                    layout.SetPreferredHeight(height);
-                    root.AddComponent<T>();
-                }};
-    }
-    static engine::Prefab Line() {
-        return {"Line", [](engine::GameObject& root) {
-                    root.ReplaceTransform<engine::RectTransform>();
-                    root.AddComponent<engine::Image>();
-                    root.AddComponent<engine::LayoutElement>().SetPreferredHeight(kLineHeight);
-                }};
-    }
-    static engine::Prefab Spacer() {
-        return {"Spacer", [](engine::GameObject& root) {
-                    root.ReplaceTransform<engine::RectTransform>();
-                    root.AddComponent<engine::LayoutElement>();
-                }};
-    }
-    void MakeTemplates() {
-        auto& holder = engine::CreateGameObject("Templates");
-        holder.SetActive(false);
-        auto make = [&holder](const engine::Prefab& prefab) { return &engine::Instantiate(prefab, &holder); };
-        auto& s = stages();
-        s.zoneObj = make(Node<UIStageZone>("Zone", kNodeHeight));
-        s.mainStoryStoryStageObj = make(Node<UIMainStoryStoryStage>("Story", kNodeHeight));
-        s.mainStoryStoryStageEndingObj = make(Node<UIMainStoryStoryStageEnding>("Ending", kNodeHeight));
-        s.mainStoryBattleStageObj = make(Node<UIMainStoryBattleStage>("Battle", kNodeHeight));
-        s.nextZoneObj = make(Node<UINextZone>("NextZone", kNodeHeight));
-        s.restartProgressObj = make(Node<UIRestartProgress>("Restart", kNodeHeight));
-        s.questStageObj = make(Node<UIQuestStage>("Quest", kNodeHeight));
-        s.lineObj_new = make(Line());
-        s.spacingObj = make(Spacer());
     }
 
     // Progress: the stages finished (and, for battles, their stars).

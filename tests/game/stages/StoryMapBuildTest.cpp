@@ -88,7 +88,11 @@ TEST_F(StoryMapBuild, NodesFollowTheArrangementAndTheClosingNodeFollowsProgress)
     EXPECT_EQ(ids.back(), "stage_story_main_033") << "the last ending stays last in the node list";
     auto* hiddenLine = stages().mainStoryStoryStageList.back()->lineObject.get();
     ASSERT_NE(hiddenLine, nullptr);
-    EXPECT_EQ(hiddenLine->GetComponent<engine::LayoutElement>()->preferredHeight(), 70);
+    // The gap made 70 high is sized again with the node, a third of its height, its image off.
+    EXPECT_FALSE(hiddenLine->GetComponent<engine::Image>()->enabled());
+    const float nodeHeight = stages().mainStoryStoryStageList.back()->layoutElement->preferredHeight();
+    EXPECT_GT(nodeHeight, 0);
+    EXPECT_FLOAT_EQ(hiddenLine->GetComponent<engine::LayoutElement>()->preferredHeight(), nodeHeight / 3);
     EXPECT_EQ(stages().currentRestartProgress.get(), stages().scrollTargetStageRT->GetComponent<UIRestartProgress>());
 }
 
