@@ -138,6 +138,8 @@ void BuildStoryMedia(engine::Scene& scene) {
     auto* background = BackgroundHandler::Instance();
     background->backgroundImage = &picture.AddComponent<engine::Image>();
     background->backgroundImage->color = {1, 1, 1, 0};
+    // Only a picture: taps pass through it to the prop's collider.
+    background->backgroundImage->raycastTarget = false;
     auto& layer = scene.CreateObject("BackgroundLayer");
     background->m_spriteRenderer = &layer.AddComponent<engine::SpriteRenderer>();
     layer.GetComponent<engine::SpriteRenderer>()->sortingOrder = -1;

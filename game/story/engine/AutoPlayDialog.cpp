@@ -82,7 +82,10 @@ void AutoPlayDialog::Update() {
 
 void AutoPlayDialog::EnableContinueControls(bool enabled) {
     if (tipsHandler) SetComponentEnabled(tipsHandler->nextPlotButton, enabled);
-    if (auto* window = CharWindow()) SetComponentEnabled(window->nextPlotBtn, enabled);
+    // A line spoken during a call sets no window, so auto-play leaves it to the player: its tap stays on.
+    const bool callLine = currentWindow == 0 && DialogHandler::Exists() &&
+                          DialogHandler::Instance()->dialogType == DialogHandler::DialogType::PHONE_CALL;
+    if (auto* window = CharWindow()) SetComponentEnabled(window->nextPlotBtn, enabled || callLine);
     if (auto* window = NarratorWindow()) SetComponentEnabled(window->nextPlotBtn, enabled);
     if (auto* chat = OpenChat()) SetComponentEnabled(chat->m_proceedButton, enabled);
 }

@@ -4,7 +4,8 @@
 // another screen is over the story (checkCanMoveOn), and then presses that window's own continue
 // control. The player's switch starts off in every story scene; a dialogue line can arm one
 // forced step with SetForceAutoPlay, also while the switch is off. While either is on, the manual
-// continue controls are disabled.
+// continue controls are disabled, except the character window's during a call: its lines set no
+// window, so they are left to the player.
 //
 // currentWindow names the window waiting: 0 none, 1 character window, 2 narrator window, 3 chat,
 // -1 tip. DialogHandler and TipsHandler set it; the dialogue windows put it back to 0 when they

@@ -1,6 +1,7 @@
 // The built-in book's chapter 1, which has a row of every story keyword, played by auto-play
-// from the title on a fresh data folder up to its first call; where the chapter waits for the
-// player (the name, the menus, the prologue, the prop, "@hold WaitForInput") a tap is made.
+// from the title on a fresh data folder to its end; where the chapter waits for the player (the
+// name, the menus, the prologue, the prop, "@hold WaitForInput", the calls, the comic boxes) a
+// tap is made on the screen.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/media/BoxCollider2D.h"
+#include "engine/media/Camera.h"
 #include "engine/headless/ScreenView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputSimulator.h"
@@ -35,8 +37,10 @@ protected:
                 engine::InputSimulator::Tap(first->buyBtn->gameObject());
             return;
         }
-        if (auto* prop = engine::FindObjectOfType<Tavrek::Story::RequisiteHandler>(); prop && prop->m_boxCollider2D && prop->m_boxCollider2D->enabled()) {
-            prop->m_boxCollider2D->Press();
+        // The prop is a picture in the world: a tap where it shows reaches its collider.
+        if (auto* prop = engine::FindObjectOfType<Tavrek::Story::RequisiteHandler>(); prop && prop->m_boxCollider2D->enabled()) {
+            const auto at = engine::Camera::main()->WorldToScreenPoint(prop->transform().position());
+            engine::InputSimulator::TapAt({at.x, at.y});
             return;
         }
         const auto screen = engine::ScreenView::Capture();
@@ -49,11 +53,13 @@ protected:
             }
         }
         // The buttons by which the chapter's waits are answered.
-        static const std::set<std::string> answers{"Confirm",       "AnswerButton", "ContinueBtn", "EnterP2Button", "OkButton",
-                                                   "CloseButton",   "ContinueButton", "HoldButtonNext", "NextPlotBtn",
-                                                   "VornEndButton"};
+        // The buttons by which the chapter's waits are answered; while auto-play is on the continue
+        // controls it presses itself are off, so only the lines it leaves to the player are tapped.
+        static const std::set<std::string> answers{"Confirm",        "AnswerButton",   "Box",           "ContinueBtn",
+                                                   "EnterP2Button",  "OkButton",       "CloseButton",   "ContinueButton",
+                                                   "HoldButtonNext", "NextPlotBtn",    "NextPlotButton", "VornEndButton"};
         for (auto* button : engine::FindObjectsOfType<engine::Button>())
-            if (answers.count(button->gameObject().name()) && button->IsInteractable() &&
+            if (answers.count(button->gameObject().name()) && button->enabled() && button->IsInteractable() &&
                 engine::InputSimulator::WouldReach(button->gameObject())) {
                 engine::InputSimulator::Tap(button->gameObject());
                 return;
@@ -64,7 +70,7 @@ protected:
     bool typedName_ = false;
 };
 
-TEST_F(SampleChapterAutoPlay, Chapter1PlaysByAutoPlayFromTheTitleToTheFirstCall) {
+TEST_F(SampleChapterAutoPlay, Chapter1PlaysByAutoPlayFromTheTitleToItsEnd) {
     BootGame();
     PressStart();
     ASSERT_TRUE(RunUntil([] { return StoryHandler::Instance() && !SceneController::instance->GetLoadingState(); }, 40));
@@ -72,12 +78,23 @@ TEST_F(SampleChapterAutoPlay, Chapter1PlaysByAutoPlayFromTheTitleToTheFirstCall)
     AutoPlayDialog::instance->OnClick_AutoPlayDialogButton();
     const bool ended = RunUntil(
         [this] {
-            if (StoryHandler::Instance()->plotIndex() >= 71) return true;  // Ronin's first line on the call
+            if (logs().Contains("ShowEndChapter")) return true;
             Answer();
             return false;
         },
-        300);
+        600);
     ASSERT_TRUE(ended) << "stuck on row " << StoryHandler::Instance()->plotIndex() << "\n" << engine::ScreenView::Describe();
+    EXPECT_TRUE(AutoPlayDialog::instance->autoPlayEnabled);
+    std::set<int> skipped;
+    for (int row = 0; row <= 135; ++row) skipped.insert(row);
+    for (const auto& e : logs().Entries())
+        if (e.message.rfind("[Plot ", 0) == 0) skipped.erase(std::stoi(e.message.substr(6)));
+    // Jumps land after their label rows, and the scene caption is passed over.
+    const std::set<int> labels{35, 42, 47, 51, 110, 115, 127, 132};
+    const std::set<int> branchesNotTaken{39, 40, 41, 49, 50, 113, 114, 130, 131};  // the inn, its night, the first look, the market
+    std::set<int> expected = labels;
+    expected.insert(branchesNotTaken.begin(), branchesNotTaken.end());
+    EXPECT_EQ(skipped, expected);
 }
 
 }  // namespace

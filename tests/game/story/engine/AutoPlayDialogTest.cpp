@@ -7,6 +7,7 @@
 #include "game/story/engine/DialogHandler.h"
 #include "game/story/reader/UIMessenger.h"
 #include "game/story/reader/UIMsgDialog.h"
+#include "game/story/reader/UIPhoneCall.h"
 #include "game/scenes/StoryPhoneScreens.h"
 #include "game/scenes/StoryPanels.h"
 #include "game/economy/IAPPackPopup.h"
@@ -149,6 +150,32 @@ TEST_F(AutoPlay, AChatMessageIsPressedOnlyOnceItHasFinishedTypingAndNotAgainAfte
     const double typed = Tavrek::Story::UI::UIMsgDialog::TypingSeconds(line) + Tavrek::Story::UI::UIMsgDialog::kWriteSeconds;
     EXPECT_NEAR(engine::Time::timeAsDouble() - start, typed + 1.0, 0.15) << "pressed a second after it is written";
     EXPECT_NEAR(SecondsOn(2), 4.0, 0.05) << "the wait after the message is not cut short";
+}
+
+TEST_F(AutoPlay, ALineDuringACallIsLeftToThePlayerWhoseTapStillTakesIt) {
+    windowsTap = false;
+    WriteChapter({Cmd("@phone call", "from Ronin"), Say("Ronin", "On the line"), Cmd("@phone call", "ends"),
+                  Say("Jun", "After the call"), Cmd("@hold", "WaitForInput")});
+    BootStory(1, [](engine::Scene& s) {
+        auto& canvas = engine::CreateCanvas(s, "StoryCanvas", 0);
+        game::BuildStoryPanels(*s.Find("StoryHandler"), canvas);
+        game::BuildStoryPhoneScreens(canvas);
+    });
+    auto& next = engine::CreateGameObject("Next").AddComponent<engine::Button>();
+    UICharDialogWindow::Instance()->nextPlotBtn = &next;
+    autoPlay().OnClick_AutoPlayDialogButton();
+    Start();
+    ASSERT_TRUE(RunUntil([] { return engine::FindObjectOfType<Tavrek::Story::UI::UIPhoneCall>() != nullptr; }, 5));
+    engine::FindObjectOfType<Tavrek::Story::UI::UIPhoneCall>()->OnAnswerButtonClicked();
+    ASSERT_TRUE(RunUntil([] { return story().plotIndex() == 1 && UICharDialogWindow::Instance()->animFinished(); }, 5));
+    RunFor(3);
+    EXPECT_EQ(story().plotIndex(), 1) << "auto-play does not press a line of the call";
+    EXPECT_TRUE(next.enabled()) << "so the player's tap stays on";
+    UICharDialogWindow::Instance()->OnClick();
+    ASSERT_TRUE(RunUntil([] { return story().plotIndex() == 3; }, 2));
+    RunFrames(1);
+    EXPECT_FALSE(next.enabled()) << "after the call auto-play presses the lines again";
+    ASSERT_TRUE(RunUntil([] { return story().plotIndex() == 4; }, 10));
 }
 
 }  // namespace
