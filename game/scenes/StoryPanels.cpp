@@ -95,14 +95,14 @@ GameObject& Page(GameObject& parent, const std::string& name, const std::string&
 }
 
 void BuildAffection(AffectionHandler& affection, GameObject& canvas) {
-    // The tip offer and the revealed tip, at the top right of the story.
-    auto& icon = Area(canvas, "AffectionTips", {0.72f, 0.82f}, {0.97f, 0.92f});
+    // The tip offer and the revealed tip, at the top right of the story below its settings button.
+    auto& icon = Area(canvas, "AffectionTips", {0.72f, 0.75f}, {0.97f, 0.85f});
     affection.affectionTipsIcon = &icon;
     auto& buy = ButtonWith(icon, "AffectionTipsButton", {0, 0.4f}, {1, 1}, "Gameplay_AffectionTips_Button", 30);
     buy.onClick.Add([&affection] { affection.ButtonBuyAffectionTips(); });
     affection.affectionTipsButton = &buy;
     affection.affectionTipsCostText = &Label(icon, "Cost", {0, 0}, {1, 0.4f}, 28);
-    auto& msg = Area(canvas, "AffectionTipsMsg", {0.1f, 0.7f}, {0.97f, 0.81f});
+    auto& msg = Area(canvas, "AffectionTipsMsg", {0.1f, 0.63f}, {0.97f, 0.74f});
     Backdrop(msg, {1, 0.9f, 0.95f, 1}).raycastTarget = false;
     affection.affectionTipsMsg = &msg;
     affection.affectionTipsMsgText = &Label(msg, "Text", {0.03f, 0.05f}, {0.97f, 0.95f}, 32);
@@ -116,7 +116,7 @@ void BuildAffection(AffectionHandler& affection, GameObject& canvas) {
     next.onClick.Add([&affection] { affection.ButtonEnterAffectionForceTipP2(); });
     affection.enterP2Button = &next;
     affection.affectionForceP2 = &Page(force, "Page2", "Gameplay_AffectionForceTips_Page2");
-    auto& pointer = Area(force, "Indicator", {0.78f, 0.74f}, {0.9f, 0.8f});
+    auto& pointer = Area(force, "Indicator", {0.78f, 0.69f}, {0.9f, 0.75f});
     Label(pointer, "Text", {0, 0}, {1, 1}, 40, "^");
     affection.affectionForceP2Indicator = &pointer;
     force.SetActive(false);
