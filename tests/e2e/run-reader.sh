@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A chapter read tap by tap over two launches: run-reader.sh TAVREK TAVREK_BACKEND CONTENT FOLDER.
-# The game's content is copied with chapter 1 of the built-in book replaced by FOLDER/1.json if there is one;
+# The game's content is copied with chapter 1 of the built-in book replaced by FOLDER/1.json if there is one
+# (without one the game's own chapter 1 is read);
 # FOLDER/first.script is the first launch (quit mid-chapter), then the player is given diamonds
 # and FOLDER/second.script resumes the chapter and reads it to its end.
 set -euo pipefail
