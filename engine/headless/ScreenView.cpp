@@ -7,10 +7,14 @@
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Strings.h"
+#include "engine/media/BoxCollider2D.h"
+#include "engine/media/Camera.h"
 #include "engine/media/Sprite.h"
+#include "engine/media/SpriteRenderer.h"
 #include "engine/ui/BidiText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -126,6 +130,41 @@ void Collect(GameObject& go, ScreenSection& section, std::optional<Rect> clip = 
     }
 }
 
+// The pictures of the world that take taps (an enabled 2D collider with a named sprite), as
+// controls labelled <sprite>, where the main camera shows their colliders.
+ScreenSection WorldSection() {
+    ScreenSection section;
+    section.canvas = "World";
+    Camera* camera = Camera::main();
+    if (!camera) return section;
+    for (auto* collider : Collider2D::Live()) {
+        if (!collider->isActiveAndEnabled() || collider->isDestroying()) continue;
+        auto* renderer = collider->gameObject().GetComponent<SpriteRenderer>();
+        if (!renderer || !renderer->isActiveAndEnabled() || !renderer->sprite || renderer->sprite->name().empty() ||
+            renderer->color.a <= 0.f)
+            continue;
+        const Vector3 centre = camera->WorldToScreenPoint(
+            collider->transform().TransformPoint({collider->offset.x, collider->offset.y, 0}));
+        Rect rect{centre.x, centre.y, 0, 0};
+        if (auto* box = dynamic_cast<BoxCollider2D*>(collider)) {
+            const Vector2 half = box->size * 0.5f;
+            const Vector3 a = camera->WorldToScreenPoint(
+                collider->transform().TransformPoint({collider->offset.x - half.x, collider->offset.y - half.y, 0}));
+            const Vector3 b = camera->WorldToScreenPoint(
+                collider->transform().TransformPoint({collider->offset.x + half.x, collider->offset.y + half.y, 0}));
+            rect = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        }
+        if (!OnScreen(rect)) continue;
+        ScreenItem item;
+        item.kind = ScreenItem::Kind::Button;
+        item.text = "<" + renderer->sprite->name() + ">";
+        item.screenRect = rect;
+        item.object = &collider->gameObject();
+        section.items.push_back(std::move(item));
+    }
+    return section;
+}
+
 bool IsControl(ScreenItem::Kind k) {
     return k != ScreenItem::Kind::Text && k != ScreenItem::Kind::Image && k != ScreenItem::Kind::Bar;
 }
@@ -169,7 +208,20 @@ std::vector<ScreenSection> ScreenView::Capture() {
         return a.discovery < b.discovery;
     });
     int number = 0;
+    // The world shows over the canvases sorted below the default order and under the others.
+    ScreenSection world = WorldSection();
+    auto addWorld = [&] {
+        if (world.items.empty()) return;
+        for (auto& item : world.items) {
+            item.number = ++number;
+            item.reachable = InputSimulator::WouldReach(*item.object);
+        }
+        sections.push_back(std::move(world));
+        world.items.clear();
+    };
     for (auto& e : canvases) {
+        const Canvas& sorting = e.canvas->sortingCanvas();
+        if (sorting.sortingLayerIndex() > 0 || (sorting.sortingLayerIndex() == 0 && sorting.sortingOrder >= 0)) addWorld();
         ScreenSection section;
         section.canvas = e.canvas->name();
         section.sortingLayer = e.canvas->sortingCanvas().sortingLayerIndex();
@@ -193,6 +245,7 @@ std::vector<ScreenSection> ScreenView::Capture() {
         }
         sections.push_back(std::move(section));
     }
+    addWorld();
     return sections;
 }
 

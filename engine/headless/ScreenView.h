@@ -3,6 +3,8 @@
 // such as a scroll view's viewport, hides is left out), bottom canvas first (so popups come after the pages they cover), each canvas top to bottom. Buttons
 // and other controls are numbered in that order; a slider the player cannot move (a loading
 // bar) shows as a bar, not a control. The lines of a text with line breaks keep its indent.
+// Pictures of the world that take taps (a sprite with an enabled 2D collider) are controls of
+// a section "World", labelled <sprite>, between the canvases sorted below 0 and the others.
 #include <string>
 #include <vector>
 

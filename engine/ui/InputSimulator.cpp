@@ -5,6 +5,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Camera.h"
+#include "engine/media/Collider2D.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PerEngine.h"
 #include "engine/ui/RectTransform.h"
@@ -26,10 +29,20 @@ struct SimState {
 };
 PerEngine<SimState> state;
 
+// An object of the world (no rectangle) takes taps through its enabled 2D collider.
+Collider2D* WorldTarget(GameObject& go) {
+    if (RectTransformOf(go) || !Camera::main()) return nullptr;
+    auto* collider = go.GetComponent<Collider2D>();
+    return collider && collider->isActiveAndEnabled() ? collider : nullptr;
+}
+
 std::optional<Vector2> Centre(GameObject& go) {
-    auto* rt = RectTransformOf(go);
-    if (!rt) return std::nullopt;
-    return rt->worldRect().center();
+    if (auto* rt = RectTransformOf(go)) return rt->worldRect().center();
+    if (auto* collider = WorldTarget(go)) {
+        const Vector3 world = collider->transform().TransformPoint({collider->offset.x, collider->offset.y, 0});
+        return Camera::main()->WorldToScreenPoint(world).xy();
+    }
+    return std::nullopt;
 }
 
 Touch MakeTouch(TouchPhase phase, Vector2 at) {
@@ -44,7 +57,11 @@ Touch MakeTouch(TouchPhase phase, Vector2 at) {
 bool InputSimulator::WouldReach(GameObject& target) {
     auto at = Centre(target);
     if (!at) return false;
-    for (GameObject* hit = EventSystem::current().Raycast(*at); hit; hit = hit->parent())
+    GameObject* top = EventSystem::current().Raycast(*at);
+    // A press that no UI takes reaches the top collider under it.
+    if (auto* collider = WorldTarget(target))
+        return !top && Collider2D::TopAt(Camera::main()->ScreenToWorldPoint(Vector3{*at}).xy()) == collider;
+    for (GameObject* hit = top; hit; hit = hit->parent())
         if (hit == &target) return true;
     return false;
 }

@@ -14,8 +14,9 @@ class GameObject;
 
 class InputSimulator {
 public:
-    // A tap at the centre of the object's rectangle, taken when the press happens (so a layout
-    // that moves it first is followed). True when the pointer there reaches the object, or one
+    // A tap at the centre of the object's rectangle (of a world object: of its enabled 2D collider,
+    // as the main camera shows it), taken when the press happens (so a layout that moves it first
+    // is followed). True when the pointer there reaches the object, or one
     // of its children, now.
     static bool Tap(GameObject& target);
     static void TapAt(Vector2 screenPoint);

@@ -1,8 +1,14 @@
-// The text view's layout of multi-line texts and of sliders the player cannot move.
+// The text view's layout of multi-line texts, of sliders the player cannot move, and of the
+// world's pictures that take taps.
 #include <gtest/gtest.h>
 
+#include "engine/core/Transform.h"
 #include "engine/headless/ScreenView.h"
+#include "engine/media/BoxCollider2D.h"
+#include "engine/media/Camera.h"
+#include "engine/media/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputSimulator.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestScene.h"
@@ -35,6 +41,42 @@ TEST_F(ScreenView, LineBreaksKeepTheIndentAndALockedSliderIsABarNotAControl) {
               "  [2] slider 0.5\n");
     EXPECT_EQ(engine::ScreenView::FindControl(sections, "2"), &volume);
     EXPECT_EQ(engine::ScreenView::FindControl(sections, "3"), nullptr);
+}
+
+TEST_F(ScreenView, AWorldPictureWithAColliderIsAControlThatATapReachesUnlessUiCoversIt) {
+    engine::CreateGameObject("Main Camera").AddComponent<engine::Camera>().transform().localPosition = {0, 0, -10};
+    auto& prop = engine::CreateGameObject("Prop");
+    prop.transform().localPosition = {1, 0, 0};
+    prop.AddComponent<engine::SpriteRenderer>().sprite = std::make_shared<engine::Sprite>("letter");
+    auto& collider = prop.AddComponent<engine::BoxCollider2D>();
+    collider.size = {2, 2};
+    int presses = 0;
+    collider.onMouseDown.Add([&] { ++presses; });
+    Box(*canvas, "Title", {0, 1800, 1080, 100}, false).AddComponent<engine::Text>().text = "Above";
+    RunFrames(1);
+
+    auto sections = engine::ScreenView::Capture();
+    EXPECT_EQ(engine::ScreenView::Render(sections),
+              "=== Test (1080x1920) ===\n"
+              "-- World --\n"
+              "  [1] <letter>\n"
+              "-- Canvas --\n"
+              "  Above\n");
+    ASSERT_EQ(engine::ScreenView::FindControl(sections, "letter"), &prop);
+    EXPECT_TRUE(engine::InputSimulator::Tap(prop));
+    RunFrames(2);
+    EXPECT_EQ(presses, 1);
+
+    // A picture over it takes the tap; a collider switched off takes none and is no control.
+    const auto at = engine::Camera::main()->WorldToScreenPoint({1, 0, 0});
+    Box(*canvas, "Cover", {at.x - 50, at.y - 50, 100, 100});
+    RunFrames(1);
+    EXPECT_NE(engine::ScreenView::Describe().find("[1] <letter>  (covered)"), std::string::npos) << engine::ScreenView::Describe();
+    EXPECT_FALSE(engine::InputSimulator::Tap(prop));
+    RunFrames(2);
+    EXPECT_EQ(presses, 1);
+    collider.SetEnabled(false);
+    EXPECT_EQ(engine::ScreenView::FindControl(engine::ScreenView::Capture(), "letter"), nullptr);
 }
 
 }  // namespace

@@ -8,14 +8,11 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/media/BoxCollider2D.h"
-#include "engine/media/Camera.h"
 #include "engine/headless/ScreenView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputSimulator.h"
 #include "game/foundation/startup/SceneController.h"
 #include "game/story/engine/AutoPlayDialog.h"
-#include "game/story/engine/RequisiteHandler.h"
 #include "game/story/engine/StoryHandler.h"
 #include "game/story/reader/UIChoice.h"
 #include "game/story/reader/UIChoiceWindow.h"
@@ -37,13 +34,12 @@ protected:
                 engine::InputSimulator::Tap(first->buyBtn->gameObject());
             return;
         }
-        // The prop is a picture in the world: a tap where it shows reaches its collider.
-        if (auto* prop = engine::FindObjectOfType<Tavrek::Story::RequisiteHandler>(); prop && prop->m_boxCollider2D->enabled()) {
-            const auto at = engine::Camera::main()->WorldToScreenPoint(prop->transform().position());
-            engine::InputSimulator::TapAt({at.x, at.y});
+        const auto screen = engine::ScreenView::Capture();
+        // The prop is a picture in the world: the text view lists it, and a tap there reaches its collider.
+        if (auto* prop = engine::ScreenView::FindControl(screen, "<req_old_letter>")) {
+            EXPECT_TRUE(engine::InputSimulator::Tap(*prop));
             return;
         }
-        const auto screen = engine::ScreenView::Capture();
         if (engine::ScreenView::Shows(screen, "What is your name?") && !typedName_) {
             if (auto* field = engine::ScreenView::FindControl(screen, "EnterNameCanvas/EnterName/Panel/NameField")) {
                 engine::InputSimulator::Tap(*field);
