@@ -36,6 +36,7 @@
 #include "platform/cloud/RemoteConfig.h"
 
 UIMainScreen* UIMainScreen::instance = nullptr;
+bool UIMainScreen::firstTimeToHome = false;
 
 namespace {
 

@@ -76,8 +76,9 @@ public:
 
     // --- state kept for the run ---
     bool isInHouseAdShown = false;
-    // Set by whoever brings the player home after a chapter while "FinishChapter1Once" is 0.
-    bool firstTimeToHome = false;
+    // Set by whoever brings the player home after a chapter while "FinishChapter1Once" is 0; kept
+    // across the story scene, where no main screen exists.
+    static bool firstTimeToHome;
     int initialLoadJobID = -1;
     std::map<std::string, std::shared_ptr<Tavrek::Story::ChapterList>> m_cachedChapterList;
 

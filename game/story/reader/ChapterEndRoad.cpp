@@ -6,6 +6,7 @@
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/player/PlayFabUserDataManager.h"
 #include "game/foundation/story/SystemController.h"
+#include "game/home/UIMainScreen.h"
 #include "game/home/UIPopupRateUs.h"
 #include "game/services/AdMobManager.h"
 #include "game/services/PlayFabAnalyticsManager.h"
@@ -39,6 +40,11 @@ void InterstitialOrHome() {
 
 void LoadMainScreen() {
     if (SystemController::instance) SystemController::instance->SaveGameRecordAndLoadScene();
+}
+
+void MarkFirstTimeToHome() {
+    if (engine::Prefs::HasKey("FinishChapter1Once") && engine::Prefs::GetInt("FinishChapter1Once") == 0)
+        UIMainScreen::firstTimeToHome = true;
 }
 
 void OpenRateUs() {

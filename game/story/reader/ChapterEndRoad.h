@@ -17,6 +17,9 @@ bool TryInterstitial();
 // Applies the rule and loads the main screen when no ad shows.
 void InterstitialOrHome();
 void LoadMainScreen();
+// While "FinishChapter1Once" exists and is 0, the main screen records the first chapter end when
+// it is next shown.
+void MarkFirstTimeToHome();
 // Opens "UIPopupRateUs" from inside the story and writes "FirstShowRateUs" = 1.
 void OpenRateUs();
 // Writes a key through the backed-up settings wrapper.

@@ -50,6 +50,7 @@ void UIPopupEndChapter::OnClick_ContinueButton() {
     const std::string bookName = SystemController::instance ? SystemController::instance->book_name : std::string();
     FacebookAnalyticsManager::CompleteBookChapter(bookName, chapter);
     FacebookAnalyticsManager::EngagedUser();
+    road::MarkFirstTimeToHome();
 
     if (book == "Offline1" && chapter >= kFirstStarChapter && !Prefs::HasKey("StarRewardGot_Chapter" + std::to_string(chapter))) {
         // The star popup writes the key once the star is granted.

@@ -18,6 +18,7 @@ void UIPopupRewardBonus::Start() {
 
 void UIPopupRewardBonus::OnClick_NoThanks() {
     if (engine::Prefs::HasKey("FirstShowRateUs")) {
+        road::MarkFirstTimeToHome();
         road::LoadMainScreen();
         return;
     }
@@ -44,6 +45,7 @@ engine::Task<> UIPopupRewardBonus::AdCallBack() {
         co_return;
     }
     co_await engine::Delay(1000);
+    road::MarkFirstTimeToHome();
     road::LoadMainScreen();
     gameObject().SetActive(false);
 }

@@ -17,6 +17,7 @@
 #include "game/foundation/story/SystemController.h"
 #include "game/home/UIMainScreen.h"
 #include "game/scenes/GameScenes.h"
+#include "game/story/reader/GameAndEndHandler.h"
 #include "platform/cloud/AppDependencies.h"
 #include "tests/game/scenes/GameSceneFixture.h"
 
@@ -24,6 +25,7 @@ namespace startupflow_test {
 namespace {
 
 using engine::Prefs;
+using Tavrek::Story::UI::GameAndEndHandler;
 
 class StartUpFlow : public GameSceneFixture {
 protected:
@@ -89,10 +91,11 @@ TEST_F(StartUpFlow, OnceChapterOneWasFinishedTheRoadEndsOnTheMainScreen) {
     BootGame();
     PressStart();
     ASSERT_TRUE(RunUntil([] { return ActiveScene() == game::StorySceneIndex && !Loading(); }, 30));
-    // The chapter ends and its popup returns home: the main screen counts chapter 1 as finished.
+    // The chapter ends and its popup's continue returns home: the main screen of the next scene
+    // counts chapter 1 as finished.
     SystemController::instance->_doneStory = true;
-    UIMainScreen::instance->firstTimeToHome = true;
-    SystemController::instance->SaveGameRecordAndLoadScene();
+    GameAndEndHandler::instance->ShowEndChapter();
+    GameAndEndHandler::instance->uIPopupEndChapter->OnClick_ContinueButton();
     ASSERT_TRUE(RunUntil([] { return ActiveScene() == game::MainScreenIndex; }, 10));
     EXPECT_EQ(Prefs::GetInt("FinishChapter1Once"), 1);
 

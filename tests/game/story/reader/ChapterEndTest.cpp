@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Prefs.h"
+#include "game/home/UIMainScreen.h"
 #include "game/home/UIPopupRateUs.h"
 #include "game/story/reader/GameAndEndHandler.h"
 #include "game/story/reader/UIGameSettingPage.h"
@@ -111,6 +112,22 @@ TEST_F(ChapterEndRoad, ContinueChoosesStarRateUsInterstitialOrHome) {
         EXPECT_FALSE(Prefs::HasKey(star) && !c.starTaken && c.outcome == Star) << "written only once granted";
         RunFor(1);
     }
+}
+
+// The flag outlives the story scene: the next main screen writes "FinishChapter1Once" = 1 from it.
+TEST_F(ChapterEndRoad, ContinueMarksTheFirstWayHomeOnlyWhileNoChapterWasFinished) {
+    const std::pair<int, bool> cases[] = {{-1, false}, {0, true}, {1, false}};
+    for (auto [finishedOnce, marked] : cases) {
+        SCOPED_TRACE(finishedOnce);
+        finishedOnce < 0 ? Prefs::DeleteKey("FinishChapter1Once") : Prefs::SetInt("FinishChapter1Once", finishedOnce);
+        UIMainScreen::firstTimeToHome = false;
+        EnterStory("Offline1", 1, "stage_story_main_001");
+        GameAndEndHandler::instance->ShowEndChapter();
+        endPopup().OnClick_ContinueButton();
+        EXPECT_TRUE(WentHome());
+        EXPECT_EQ(UIMainScreen::firstTimeToHome, marked);
+    }
+    UIMainScreen::firstTimeToHome = false;
 }
 
 TEST_F(ChapterEndRoad, TheStarKeyIsWrittenOnlyOnceTheShardIsGranted) {
