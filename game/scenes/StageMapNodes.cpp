@@ -129,7 +129,7 @@ void BuildStoryNode(GameObject& root, bool ending) {
     auto& frame = Area(root, "ImageOffset", {0.1f, 0}, {0.9f, 1});
     node.imageOffsetRectTransform = &Rect(frame);
     auto& picture = Area(frame, "StageImg", {0, 0}, {1, 1});
-    node.image = &picture.AddComponent<engine::Image>();
+    node.stageImg = &picture.AddComponent<engine::Image>();
     node.openBtn = &picture.AddComponent<engine::Button>();
     // Until the picture shows the stage's lock, a story node does not open; an ending always does.
     node.openBtn->interactable = ending;

@@ -348,6 +348,8 @@ void StagesManager::RefreshStoryMapDisplay(bool returnToTop) {
 
     ShowNewUnlockHighlight();
     if (!scrollTargetStageRT || returnToTop) {
+        // A scroll still pending from a rebuild made while the map was hidden is dropped.
+        storyMapScrollToNewUnlockedPosition = false;
         if (storyMapScrollRect) storyMapScrollRect->SetVerticalNormalizedPosition(1);
     } else {
         storyMapScrollToNewUnlockedPosition = true;
@@ -448,7 +450,7 @@ void StagesManager::AddClosingNode(const std::vector<std::string>& stages) {
         currentRestartProgress = MakeNode<UIRestartProgress>(restartProgressObj, storyMapStagesParent.get());
         if (!currentRestartProgress) return;
         currentRestartProgress->Init();
-        if (!scrollTargetStageRT) SetScrollTarget(currentRestartProgress.get(), {});
+        if (!scrollTargetStageRT) scrollTargetStageRT = currentRestartProgress->GetComponent<engine::RectTransform>();
         return;
     }
     const std::string& nextZone = *(zone + 1);
@@ -458,7 +460,8 @@ void StagesManager::AddClosingNode(const std::vector<std::string>& stages) {
     currentNextZone = MakeNode<UINextZone>(nextZoneObj, storyMapStagesParent.get());
     if (!currentNextZone) return;
     currentNextZone->Init(nextZone);
-    SetScrollTarget(currentNextZone.get(), {});
+    // Only the node to scroll to changes: a recorded stage id keeps its new-unlock sparkle.
+    scrollTargetStageRT = currentNextZone->GetComponent<engine::RectTransform>();
 }
 
 // The target's node is found by its stage id.

@@ -49,7 +49,7 @@ void UIMainStoryStoryStage::Init(const std::string& _stageID, bool _showInfoBar)
 }
 
 void UIMainStoryStoryStage::RefreshImageAndLock() {
-    SetAlpha(image.get(), 0);
+    SetAlpha(stageImg.get(), 0);
     SetActive(lockObj.get(), false);
     ShowPicture(stageID_ + "_StageImg");
 }
@@ -58,9 +58,9 @@ engine::Task<> UIMainStoryStoryStage::ShowPicture(std::string key) {
     auto sprite = co_await LoadSprite(key, "Can't get the sprite ");
     if (!sprite) co_return;
     const bool unlocked = Stages() && Stages()->IsStageUnlocked(stageID_);
-    if (image) {
-        image->sprite = sprite;
-        image->color = unlocked ? engine::Color::white() : lockedColor;
+    if (stageImg) {
+        stageImg->sprite = sprite;
+        stageImg->color = unlocked ? engine::Color::white() : lockedColor;
     }
     SetActive(lockObj.get(), !unlocked);
     SetInteractable(openBtn.get(), unlocked);

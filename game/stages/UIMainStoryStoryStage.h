@@ -24,7 +24,7 @@ public:
     engine::Ref<engine::LayoutElement> layoutElement;
     // The picture's frame; the node's height follows its width.
     engine::Ref<engine::RectTransform> imageOffsetRectTransform;
-    engine::Ref<engine::Image> image;
+    engine::Ref<engine::Image> stageImg;
     float imageSizeRatio = 1;
     StoryStagesScriptableObject::StoryStagesData stageData;
     engine::Ref<engine::GameObject> infoBar;

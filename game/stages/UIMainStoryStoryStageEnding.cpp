@@ -9,7 +9,7 @@ using namespace stage_nodes;
 // The plain picture is used when the catalogue has it; otherwise the "_on" or "_off" picture of
 // the ending's state. The open button is left as it is: a locked ending explains its unlock.
 void UIMainStoryStoryStageEnding::RefreshImageAndLock() {
-    SetAlpha(image.get(), 0);
+    SetAlpha(stageImg.get(), 0);
     std::string key = stageID_ + "_StageImg";
     const bool plainKey = engine::Addressables::Exists(key);
     if (!plainKey) key += Stages() && Stages()->IsStageUnlocked(stageID_) ? "_on" : "_off";
@@ -20,9 +20,9 @@ engine::Task<> UIMainStoryStoryStageEnding::ShowEndingPicture(std::string key, b
     auto sprite = co_await LoadSprite(key, "Can't Get The sprite ");
     if (!sprite) co_return;
     const bool unlocked = Stages() && Stages()->IsStageUnlocked(stageID_);
-    if (image) {
-        image->sprite = sprite;
-        image->color = unlocked || !plainKey ? engine::Color::white() : lockedColor;
+    if (stageImg) {
+        stageImg->sprite = sprite;
+        stageImg->color = unlocked || !plainKey ? engine::Color::white() : lockedColor;
     }
     SetActive(lockObj.get(), !unlocked);
 }

@@ -43,18 +43,18 @@ TEST_F(StoryNode, APictureArrivesWithTheLockAndTheTextsComeFromTheStage) {
     Finish({"stage_story_main_001"});
     auto& waiting = Make<UIMainStoryStoryStage>(stages().mainStoryStoryStageObj);
     waiting.Init("stage_story_main_002", true);
-    EXPECT_EQ(waiting.image->color.a, 0.f) << "transparent until the picture arrives";
+    EXPECT_EQ(waiting.stageImg->color.a, 0.f) << "transparent until the picture arrives";
     EXPECT_FALSE(waiting.openBtn->interactable);
     WaitForPictures();
-    EXPECT_EQ(SpriteOf(*waiting.image), "stage_story_main_002_StageImg");
-    EXPECT_EQ(waiting.image->color, waiting.lockedColor) << "002 needs the first battle";
+    EXPECT_EQ(SpriteOf(*waiting.stageImg), "stage_story_main_002_StageImg");
+    EXPECT_EQ(waiting.stageImg->color, waiting.lockedColor) << "002 needs the first battle";
     EXPECT_TRUE(waiting.lockObj->activeSelf());
     EXPECT_FALSE(waiting.openBtn->interactable);
     EXPECT_EQ(std::string(waiting.stageName->text), "The Oath");
     EXPECT_EQ(std::string(waiting.stageNum->text), "03") << "the battle before it has number 02";
 
     auto& open = Node("stage_story_main_001");
-    EXPECT_EQ(open.image->color, engine::Color::white());
+    EXPECT_EQ(open.stageImg->color, engine::Color::white());
     EXPECT_FALSE(open.lockObj->activeSelf());
     EXPECT_TRUE(open.openBtn->interactable);
     EXPECT_EQ(std::string(open.stageNum->text), "01");
@@ -75,7 +75,7 @@ TEST_F(StoryNode, APictureArrivesWithTheLockAndTheTextsComeFromTheStage) {
 
     auto& missing = Node("stage_story_main_099");
     EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "Can't get the sprite stage_story_main_099_StageImg!"));
-    EXPECT_EQ(missing.image->color.a, 0.f);
+    EXPECT_EQ(missing.stageImg->color.a, 0.f);
 }
 
 TEST_F(StoryNode, TheRewardButtonCallsForTheClaimOnlyBetweenFinishAndClaim) {
@@ -176,8 +176,8 @@ TEST_F(StoryNode, AnEndingUsesItsOnOrOffPictureWhenThePlainOneIsMissing) {
             Prefs::SetInt("ch1_affection_jun", 30);
         }
         auto& ending = Ending(c.stage);
-        EXPECT_EQ(SpriteOf(*ending.image), c.sprite);
-        EXPECT_EQ(ending.image->color, c.tinted ? ending.lockedColor : engine::Color::white());
+        EXPECT_EQ(SpriteOf(*ending.stageImg), c.sprite);
+        EXPECT_EQ(ending.stageImg->color, c.tinted ? ending.lockedColor : engine::Color::white());
         EXPECT_EQ(ending.lockObj->activeSelf(), !c.unlocked);
         EXPECT_FALSE(ending.infoBar->activeSelf());
         EXPECT_TRUE(ending.openBtn->interactable) << "a locked ending explains how to unlock it";

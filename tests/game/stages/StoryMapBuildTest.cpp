@@ -103,7 +103,7 @@ TEST_F(StoryMapBuild, AnOpenNextZoneIsAlwaysTheTargetAndReturnToTopOpensAtTheTop
     Open("zone_main_001");
     EXPECT_EQ(stages().scrollTargetStageRT.get(), stages().currentNextZone->GetComponent<engine::RectTransform>())
         << "chapter 4 matched first, the next zone still wins";
-    EXPECT_TRUE(stages().scrollTargetStageID.empty());
+    EXPECT_EQ(stages().scrollTargetStageID, "stage_story_main_004") << "the stage id recorded stays";
     RunFrames(4);
     EXPECT_LT(MapScroll(), 0.5f) << "scrolled down to the next-zone node";
     EXPECT_GT(MapOffset(), 0.f);
@@ -134,6 +134,48 @@ TEST_F(StoryMapBuild, TheTargetIsTheNextChaptersNodeWhateverItsPosition) {
     EXPECT_EQ(stages().scrollTargetStageID, "stage_battle_main_normal_002");
     EXPECT_EQ(stages().scrollTargetStageRT->GetComponent<UIMainStoryBattleStage>()->easyStageID(),
               "stage_battle_main_normal_002");
+}
+
+// The sparkle marks the target's node, found by its stage id: a new or started story node, or the
+// normal half of a new battle pair. "Offline1_Watching_Chapter" takes the main-story number.
+TEST_F(StoryMapBuild, TheNewUnlockSparkleMarksTheTargetsNode) {
+    const std::vector<std::string> zone1 = {"stage_story_main_001", "stage_battle_main_normal_001", "stage_story_main_002",
+                                            "stage_battle_main_normal_002", "stage_story_main_003", "stage_story_main_004",
+                                            "stage_battle_main_normal_003"};
+    struct Case {
+        const char* what;
+        std::size_t finished;  // the first stages of zone 1 done
+        int chapterIndex;
+        const char* watching;  // a chapter started and not finished, or none
+        const char* sparkle;   // the stage whose node sparkles, or none
+    };
+    const Case cases[] = {
+        {"a fresh start: chapter 1 is new", 0, 1, nullptr, "stage_story_main_001"},
+        {"a new battle after the chapter takes the target", 1, 1, nullptr, "stage_battle_main_normal_001"},
+        {"the next chapter, new", 2, 2, nullptr, "stage_story_main_002"},
+        {"a finished chapter without its watching key", 4, 2, "Offline1_Watching_Chapter2", ""},
+        {"a finished chapter being replayed (its number is 03)", 4, 2, "Offline1_Watching_Chapter3", "stage_story_main_002"},
+        {"the open next zone is the target, the chapter still sparkles", 7, 2, "Offline1_Watching_Chapter3",
+         "stage_story_main_002"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stages().stagesSave = {};
+        Prefs::DeleteAll();
+        Finish({zone1.begin(), zone1.begin() + static_cast<std::ptrdiff_t>(c.finished)}, 2);
+        Prefs::SetInt("Offline1_ChapterIndex", c.chapterIndex);
+        if (c.watching) Prefs::SetInt(c.watching, 1);
+        Open("zone_main_001");
+        std::vector<std::string> sparkling;
+        for (const auto& node : stages().mainStoryStoryStageList)
+            if (node->newUnlockedBling->activeSelf()) sparkling.push_back(node->stageID());
+        for (const auto& pair : stages().mainStoryBattleStageList) {
+            if (pair->easyNewUnlockedBling->activeSelf()) sparkling.push_back(pair->easyStageID());
+            EXPECT_FALSE(pair->hardNewUnlockedBling->activeSelf());
+        }
+        EXPECT_EQ(sparkling, *c.sparkle ? std::vector<std::string>{c.sparkle} : std::vector<std::string>{});
+    }
+    EXPECT_EQ(stages().scrollTargetStageRT->GetComponent<UINextZone>(), stages().currentNextZone.get());
 }
 
 TEST_F(StoryMapBuild, AQuestZoneListsEveryRowAndOpensAtTheTop) {

@@ -61,6 +61,20 @@ TEST_F(StoryMapLayout, AResizeWhileTheScrollIsPendingScrollsOnTheNewLayout) {
     EXPECT_FLOAT_EQ(MapOffset(), offset);
 }
 
+// A rebuild while the map is hidden (after a chapter restart over the zone list) leaves its scroll
+// pending; the next showing that asks for the top opens at the top.
+TEST_F(StoryMapLayout, AScrollLeftPendingByAHiddenRebuildDoesNotOverrideTheTop) {
+    OpenAtChapter3();
+    RunFrames(4);
+    stages().EnableStoryMap(false, {}, -1, false);
+    stages().RefreshStoryMapDisplay(false);
+    ASSERT_TRUE(stages().storyMapScrollToNewUnlockedPosition);
+    stages().EnableStoryMap(true, "zone_main_001", 0, true);
+    EXPECT_FALSE(stages().storyMapScrollToNewUnlockedPosition);
+    RunFrames(4);
+    EXPECT_NEAR(MapOffset(), 0.f, 0.01f);
+}
+
 TEST_F(StoryMapLayout, TheTextViewShowsTheHeaderTheBarAndOnlyTheNodesInTheViewport) {
     OpenAtChapter3();
     RunFrames(4);
