@@ -14,6 +14,15 @@ public:
     // The part of the screen clear of notches and rounded corners, in pixels.
     static Rect safeArea();
     static bool portrait() { return height() >= width(); }
+    // Whether the size differs from the last one recorded in lastWidth/lastHeight; records it.
+    static bool SizeChangedSince(float& lastWidth, float& lastHeight) {
+        const auto w = static_cast<float>(width());
+        const auto h = static_cast<float>(height());
+        if (w == lastWidth && h == lastHeight) return false;
+        lastWidth = w;
+        lastHeight = h;
+        return true;
+    }
 
     // A new size also resets the safe area to the whole screen.
     static void SetResolution(int width, int height);

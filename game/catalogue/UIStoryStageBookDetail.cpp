@@ -188,12 +188,7 @@ void UIStoryStageBookDetail::FillRewards() {
 }
 
 void UIStoryStageBookDetail::Update() {
-    const auto width = static_cast<float>(engine::Screen::width());
-    const auto height = static_cast<float>(engine::Screen::height());
-    if (width == lastScreenWidth && height == lastScreenHeight) return;
-    lastScreenWidth = width;
-    lastScreenHeight = height;
-    FixLayout();
+    if (engine::Screen::SizeChangedSince(lastScreenWidth, lastScreenHeight)) FixLayout();
 }
 
 void UIStoryStageBookDetail::FixLayout() {

@@ -20,12 +20,7 @@ bool Shown(const engine::Ref<engine::GameObject>& view) { return view && view->a
 }  // namespace
 
 void StagesManager::Update() {
-    const auto width = static_cast<float>(engine::Screen::width());
-    const auto height = static_cast<float>(engine::Screen::height());
-    if (width == lastScreenWidth && height == lastScreenHeight) return;
-    lastScreenWidth = width;
-    lastScreenHeight = height;
-    FixLayout();
+    if (engine::Screen::SizeChangedSince(lastScreenWidth, lastScreenHeight)) FixLayout();
 }
 
 void StagesManager::FixLayout() {
