@@ -47,7 +47,7 @@ TEST_F(ZoneList, EachTabShowsTheCardsOfItsTypeAndAFreshStartWarns) {
     EXPECT_EQ(stages().zoneObjParent->childCount(), 1) << "the main zones' cards are gone";
 }
 
-// Mended: a showing call on a screen whose back action is on top pushes no other, so one back
+// A showing call on a screen whose back action is on top pushes no other, so one back
 // press always closes the screen.
 TEST_F(ZoneList, TabSwitchesAndMapRebuildsKeepOneBackActionPerScreen) {
     home().ShowStagePageZoneList();
