@@ -3,9 +3,6 @@
 // milestones) and the game's own node templates.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,6 +30,7 @@
 #include "game/stages/UIQuestStage.h"
 #include "game/stages/UIRestartProgress.h"
 #include "game/stages/UIStageZone.h"
+#include "tests/support/ContentTitleData.h"
 #include "tests/support/EngineFixture.h"
 
 namespace stagemap_test {
@@ -54,27 +52,12 @@ protected:
                    scene.CreateObject("CacheBookshelfController").AddComponent<CacheBookshelfController>();
                }}});
         RunFrames(1);
-        ASSERT_TRUE(PlayFabTitleDataManager::instance->ProcessTitleData(ContentTitleData()));
+        ASSERT_TRUE(PlayFabTitleDataManager::instance->ProcessTitleData(testing_support::ContentTitleData()));
     }
 
     static StagesManager& stages() { return *StagesManager::instance; }
     static UIMainScreen& home() { return *UIMainScreen::instance; }
     static bool Shows(const engine::Ref<engine::GameObject>& view) { return view && view->activeInHierarchy(); }
-
-    // The title data as the game ships it.
-    static PlayFabTitleDataManager::TitleDataReply ContentTitleData() {
-        const char* env = std::getenv("TAVREK_CONTENT");
-        const std::string folder = env != nullptr ? env : TAVREK_SOURCE_DIR "/content";
-        PlayFabTitleDataManager::TitleDataReply reply;
-        for (const auto& table : PlayFabTitleDataManager::kTitleDataTables) {
-            const std::string key(table.key);
-            std::ifstream file(folder + "/title-data/" + key + ".json");
-            std::stringstream text;
-            text << file.rdbuf();
-            reply.emplace_back(key, text.str());
-        }
-        return reply;
-    }
 
     // Progress: the stages finished (and, for battles, their stars).
     static void Finish(const std::vector<std::string>& ids, int stars = 3) {

@@ -1,42 +1,22 @@
 // The game's own title-data tables: every one parses, and their ids refer to each other.
-#include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "game/foundation/titledata/RewardFormat.h"
 #include "engine/text/Strings.h"
 #include "tests/game/foundation/titledata/TitleDataTestSupport.h"
+#include "tests/support/ContentTitleData.h"
 
 namespace titledata_test {
 namespace {
 
 using engine::LogLevel;
 
-std::string ContentFolder() {
-    const char* env = std::getenv("TAVREK_CONTENT");
-    return env != nullptr ? env : TAVREK_SOURCE_DIR "/content";
-}
-
-PlayFabTitleDataManager::TitleDataReply ContentReply() {
-    PlayFabTitleDataManager::TitleDataReply reply;
-    for (const auto& table : PlayFabTitleDataManager::kTitleDataTables) {
-        const std::string key(table.key);
-        std::ifstream file(ContentFolder() + "/title-data/" + key + ".json");
-        EXPECT_TRUE(file) << key;
-        std::stringstream text;
-        text << file.rdbuf();
-        reply.emplace_back(key, text.str());
-    }
-    return reply;
-}
-
 class TitleDataContent : public TitleDataFixture {
 protected:
     void SetUp() override {
         TitleDataFixture::SetUp();
         MultiLanguageManager::instance = nullptr;  // no translation manager: the default language count
-        ASSERT_TRUE(m.ProcessTitleData(ContentReply()));
+        ASSERT_TRUE(m.ProcessTitleData(testing_support::ContentTitleData()));
     }
 
     bool IsRewardId(const std::string& id) {
