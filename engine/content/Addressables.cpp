@@ -241,7 +241,12 @@ std::shared_ptr<Object> Decode(const ContentEntry& entry, const std::vector<std:
                 return nullptr;
             }
             const double rate = json.contains("frameRate") && json["frameRate"].is_number() ? json["frameRate"].get<double>() : 30.0;
-            return std::make_shared<VideoClip>(entry.key, json["length"].get<double>(), rate);
+            const double length = json["length"].get<double>();
+            if (!VideoClip::Usable(length, rate)) {
+                *error = "a video's length is under a year and its frame rate under 1000 fps";
+                return nullptr;
+            }
+            return std::make_shared<VideoClip>(entry.key, length, rate);
         }
         case ContentKind::AnimatorOverride: {
             auto json = engine::TryParseJson(text);

@@ -38,8 +38,8 @@ void ReadSidecar(const std::string& path, double& length, double& frameRate) {
         double v = it->get<double>();
         if (v > 0 && v < limit) out = v;
     };
-    number("length", 365.0 * 24 * 3600, length);
-    number("frameRate", 1000, frameRate);
+    number("length", VideoClip::kMaxLength, length);
+    number("frameRate", VideoClip::kMaxFrameRate, frameRate);
 }
 }  // namespace
 
@@ -102,6 +102,8 @@ void VideoPlayer::FinishPreparing() {
     } else if (clip) {
         length = clip->length;
         rate = clip->frameRate;
+        if (!VideoClip::Usable(length, rate))
+            error = "Video clip " + clip->name() + " has a length or frame rate out of range";
     } else {
         error = "No video clip to play";
     }

@@ -1,11 +1,14 @@
 #include "game/catalogue/OfflineBook.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
+#include "engine/json/JsonNumber.h"
+#include "engine/json/JsonParse.h"
 #include "engine/media/Texture2D.h"
 
 namespace Tavrek::Story {
@@ -59,9 +62,13 @@ std::shared_ptr<OfflineBookshelf> OfflineBookshelf::Load(const std::string& reso
         return shelf;
     }
     try {
-        const Json j = Json::parse(*text);
+        const Json j = engine::ParseJson(*text);
         shelf->m_name = j.value("m_name", "");
-        shelf->index = j.value("index", 0);
+        if (j.contains("index")) {
+            const auto index = engine::JsonInteger<int>(j["index"]);
+            if (!index) throw std::out_of_range("index " + j["index"].dump() + " is not a whole number in range");
+            shelf->index = *index;
+        }
         shelf->category.name = j.value("category", "");
         for (const auto& book : j.at("books")) shelf->books.push_back(ReadBook(book));
     } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/json/JsonParse.h"
 #include "engine/text/Format.h"
 #include "engine/ui/popups/Popups.h"
 #include "engine/ui/popups/UIPopup.h"
@@ -24,7 +25,7 @@ int LangIndex() { return MultiLanguageManager::instance ? MultiLanguageManager::
 Json ChapterArray(const OfflineBook& book) {
     const int lang = LangIndex();
     if (lang < 0 || static_cast<size_t>(lang) >= book.chapterTitleAndDescJson.size()) return Json::array();
-    Json chapters = Json::parse(book.chapterTitleAndDescJson[static_cast<size_t>(lang)], nullptr, false);
+    Json chapters = engine::TryParseJson(book.chapterTitleAndDescJson[static_cast<size_t>(lang)]);
     return chapters.is_array() ? chapters : Json::array();
 }
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/json/JsonNumber.h"
+#include "engine/json/JsonParse.h"
 #include "engine/text/Strings.h"
 
 namespace Tavrek::Story {
@@ -17,7 +19,10 @@ void from_json(const nlohmann::json& j, Plot& plot) {
         const std::string key = engine::ToLowerInvariant(it.key());
         const auto& v = it.value();
         if (key == "id") {
-            if (v.is_number()) plot.id = v.get<int>();
+            if (!v.is_number()) continue;
+            const auto id = engine::JsonInteger<int>(v);
+            if (!id) throw std::out_of_range("a row id " + v.dump() + " is out of range");
+            plot.id = *id;
             continue;
         }
         if (v.is_null()) continue;
@@ -30,7 +35,7 @@ void from_json(const nlohmann::json& j, Plot& plot) {
 }
 
 std::vector<Plot> ParsePlots(const std::string& text) {
-    const auto json = nlohmann::json::parse(text);
+    const auto json = engine::ParseJson(text);
     if (!json.is_array()) throw std::invalid_argument("a chapter script is a JSON array of rows");
     std::vector<Plot> plots;
     plots.reserve(json.size());

@@ -25,9 +25,10 @@ struct Plot {
 };
 
 // Members are matched without regard to letter case; other members are ignored and a missing
-// one leaves its field empty (0 for id). Throws nlohmann::json::exception on a non-object row.
+// one leaves its field empty (0 for id). Throws on a non-object row and on an id beyond an int.
 void from_json(const nlohmann::json& j, Plot& plot);
-// The rows of a chapter script (a JSON array); throws when the text holds no array.
+// The rows of a chapter script (a JSON array, nested at most engine::kMaxJsonDepth deep); throws
+// when the text holds no array.
 std::vector<Plot> ParsePlots(const std::string& text);
 
 }  // namespace Tavrek::Story

@@ -38,6 +38,7 @@ protected:
         content.AddEntry("Ronin", "skeleton", "book1_audio", "spine/ronin.json",
                          R"({"bones": [{"name": "root"}], "slots": [], "skins": {"default": {}}, "animations": {"idle": {"duration": 1}}})");
         content.AddEntry("intro", "video", "book1_audio", "video/intro.json", R"({"length": 4.5, "frameRate": 24})");
+        content.AddEntry("endless", "video", "book1_audio", "video/endless.json", R"({"length": 1e300, "frameRate": 999})");
         content.AddEntry("broken", "sprite", "book1_audio", "bg/broken.png", "not a png");
     }
 
@@ -114,7 +115,8 @@ TEST_F(AddressablesTest, LoadsEveryKindAndFailsForWrongKindMissingKeyOrBadData) 
     EXPECT_DOUBLE_EQ(video->length, 4.5);
 
     for (auto [key, kind] : std::vector<std::pair<std::string, ContentKind>>{
-             {"bg_forest", ContentKind::Audio}, {"nope", ContentKind::Sprite}, {"broken", ContentKind::Sprite}}) {
+             {"bg_forest", ContentKind::Audio}, {"nope", ContentKind::Sprite}, {"broken", ContentKind::Sprite},
+             {"endless", ContentKind::Video}}) {
         auto op = Finish(Addressables::LoadAssetAsync(key, kind));
         EXPECT_EQ(op->Status(), AsyncOperationStatus::Failed) << key;
         EXPECT_FALSE(op->Result<engine::Object>()) << key;

@@ -87,4 +87,22 @@ TEST_F(Video, ANewUrlNeedsPreparingAgainAndPlayPreparesFirst) {
     EXPECT_EQ(events, (std::vector<std::string>{"prepared", "prepared", "end"}));
 }
 
+TEST_F(Video, AClipWhoseFramesCannotBeCountedIsRefused) {
+    player->source = engine::VideoSource::VideoClip;
+    for (auto [length, rate] : std::vector<std::pair<double, double>>{{1e300, 999}, {4e7, 30}, {2, 5000}}) {
+        events.clear();
+        player->clip = std::make_shared<engine::VideoClip>("huge", length, rate);
+        player->Play();
+        RunFrames(2);
+        EXPECT_FALSE(player->isPrepared()) << length;
+        EXPECT_EQ(player->frameCount(), 0u) << length;
+        ASSERT_EQ(events.size(), 1u) << length;
+        EXPECT_EQ(events[0], "error Video clip huge has a length or frame rate out of range");
+    }
+    player->clip = std::make_shared<engine::VideoClip>("fine", 2, 25);
+    player->Play();
+    RunFrames(2);
+    EXPECT_EQ(player->frameCount(), 50u);
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 #include "game/catalogue/BookCoverManager.h"
 #include "game/catalogue/UILoadingPopup.h"
 #include "game/catalogue/UIOfflineBookshelf.h"
+#include "engine/core/Resources.h"
+#include "engine/io/FileUtil.h"
 #include "game/foundation/language/MultiLanguageManager.h"
 #include "tests/support/EngineFixture.h"
 
@@ -81,6 +83,32 @@ TEST_F(OfflineShelf, TheShippedShelfHasTwelveChaptersInEveryLanguageInUseAndItsC
     EXPECT_NE(book->scover, nullptr);
     EXPECT_NE(book->cover, nullptr);
     EXPECT_NE(Tavrek::Story::UI::UILoadingPopup::PlaceholderCover()->texture, nullptr);
+}
+
+TEST_F(OfflineShelf, AShelfTooDeepOrWithAnIndexBeyondAnIntIsRefusedWhole) {
+    testing_support::TempFolder content;
+    engine::Resources::SetContentRoot(content.Path());
+    engine::FileUtil::CreateDirectory(content / "resources");
+    const std::string book = R"({"_id":"Offline9","title":["T"],"chapters":[{"title":"One"}]})";
+    struct Case {
+        std::string text;
+        size_t books;
+    };
+    for (const auto& [text, books] : std::vector<Case>{
+             {R"({"index":2,"books":[)" + book + "]}", 1},
+             {R"({"index":1e100,"books":[)" + book + "]}", 0},
+             {R"({"index":-3e9,"books":[)" + book + "]}", 0},
+             {R"({"index":2,"books":[{"_id":"Offline9","chapters":[)" + std::string(300000, '[') +
+                  std::string(300000, ']') + "]}]}",
+              0},
+         }) {
+        logs().Clear();
+        engine::FileUtil::WriteAllText(content / "resources/Shelf.json", text);
+        auto loaded = OfflineBookshelf::Load("Shelf");
+        EXPECT_EQ(loaded->books.size(), books) << text.substr(0, 40);
+        EXPECT_EQ(logs().Contains(LogLevel::Error, "Built-in bookshelf Shelf is malformed"), books == 0) << text.substr(0, 40);
+    }
+    engine::Resources::SetContentRoot("");
 }
 
 TEST_F(OfflineShelf, TheCoverCatalogueLoadsAtOnceAndEveryMissFallsBackWithTwoWarnings) {

@@ -32,6 +32,15 @@ TEST_F(StoryRecords, RowsAreReadWhateverTheLetterCaseOfTheirMembersAndIdsAreRepl
     EXPECT_THROW(Tavrek::Story::ParsePlots(R"({"Type": "dialog"})"), std::exception);
 }
 
+TEST_F(StoryRecords, AnIdBeyondAnIntOrALineNestedTooDeepRefusesTheScript) {
+    using Tavrek::Story::ParsePlots;
+    EXPECT_EQ(ParsePlots(R"([{"id": 2.0}, {"id": -2147483648}])")[1].id, -2147483648);
+    for (const std::string id : {"3e9", "-3e9", "1e100", "2147483648"})
+        EXPECT_THROW(ParsePlots(R"([{"id": )" + id + "}]"), std::out_of_range) << id;
+    const std::string deep = std::string(300000, '[') + std::string(300000, ']');
+    EXPECT_THROW(ParsePlots(R"([{"Type": "dialog", "Line": )" + deep + "}]"), std::exception);
+}
+
 TEST_F(StoryRecords, ABuiltInChapterUsesItsPlainScriptElseTheStoredVersion) {
     struct Case {
         std::vector<std::string> resources;
