@@ -366,9 +366,19 @@ void StoryHandler::Play(int index) {
                                SystemController::instance ? SystemController::instance->GetChapterID() : 0, e.what()));
     }
     --depth_;
+    if (depth_ == 0) chainJumps_.clear();  // the chain waits here
 }
 
 void StoryHandler::JumpTo(int plotId) {
+    if (depth_ == 0) chainJumps_.clear();
+    if (std::find(chainJumps_.begin(), chainJumps_.end(), plotId) != chainJumps_.end()) {
+        const Plot* row = currentPlot();
+        Debug::LogError(Format("Row {0} ({1}: {2}) jumps back to row {3} with no row that waits in between: the chapter "
+                               "stops here",
+                               plotIndex_, row ? row->Actor : "", row ? row->Line : "", plotId));
+        return;
+    }
+    chainJumps_.push_back(plotId);
     plotIndex_ = plotId;
     NextPlot(1);
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
@@ -48,7 +49,8 @@ public:
     void NextPlot(int plots);
     // Plays the first row once the loading screen has closed.
     engine::Task<> FirstNextPlot(int plots);
-    // Play goes on with the row after plotId.
+    // Play goes on with the row after plotId. A jump to a row already jumped to since the last row
+    // that waits (rows playing inside one another) would loop for good: it is logged and play stops.
     void JumpTo(int plotId);
     void JumpToStay(int plotId);
     // The first row at startFrom or later whose Actor and Line match (lower-cased); none if absent.
@@ -100,6 +102,8 @@ private:
     std::string bookId_;
     int plotIndex_ = 0;
     int depth_ = 0;
+    // Rows jumped to in the chain of rows playing inside one another.
+    std::vector<int> chainJumps_;
     int faultSubscription_ = 0;
     std::set<std::string> builtInSpeakers_;
 };

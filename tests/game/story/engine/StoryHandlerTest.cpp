@@ -204,6 +204,26 @@ TEST_F(StoryFaults, AJumpToAMissingLabelStopsWithAnError) {
     EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "no label \"nowhere\""));
 }
 
+TEST_F(StoryFaults, AJumpBackToItsLabelWithNoRowThatWaitsStopsWithTheRowLogged) {
+    WriteChapter({Cmd("@tag", "x"), Cmd("@flag", "f"), Cmd("@story", "jumps to x"), Cmd("@story", "ends")});
+    BootStory();
+    Start();
+    ASSERT_TRUE(RunUntil([this] { return !Played().empty(); }, 5));
+    RunFrames(2);
+    EXPECT_EQ(Played(), (std::vector<int>{0, 1, 2, 1, 2}));
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error,
+                                "Row 2 (@story: jumps to x) jumps back to row 0 with no row that waits in between"));
+
+    // A line in between waits for its tap: the same loop goes round.
+    ShutDown();
+    logs().Clear();
+    WriteChapter({Cmd("@tag", "x"), Say("narrator", "again"), Cmd("@story", "jumps to x")});
+    BootStory();
+    Start();
+    ASSERT_TRUE(RunUntil([] { return shown.size() >= 5; }, 5));
+    EXPECT_EQ(logs().CountLevel(engine::LogLevel::Error), 0);
+}
+
 // ---- re-entrancy ----
 
 TEST_F(StoryFaults, TenThousandInstantRowsPlayInsideOneAnotherOnTheGameLoopStack) {
