@@ -15,6 +15,8 @@ namespace {
 std::atomic<int> received{0};
 static_assert(std::atomic<int>::is_always_lock_free);
 int wakePipe[2] = {-1, -1};
+std::atomic<unsigned> graceSeconds{0};
+static_assert(std::atomic<unsigned>::is_always_lock_free);
 
 void OpenPipe() {
     static std::once_flag once;
@@ -33,15 +35,31 @@ void OnSignal(int signal) {
     errno = saved;
 }
 
+void OnStopSignal(int signal) {
+    OnSignal(signal);
+    if (unsigned grace = graceSeconds; grace > 0) ::alarm(grace);
+}
+
+// The grace time is over: the stop was not acted on.
+void OnGraceOver(int) {
+    const int signal = received;
+    ::_exit(signal ? 128 + signal : 128 + SIGALRM);
+}
+
 }  // namespace
 
-void StopSignal::Install() {
+void StopSignal::Install(unsigned grace) {
     OpenPipe();
+    graceSeconds = grace;
     struct sigaction action {};
-    action.sa_handler = OnSignal;
+    action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;  // no SA_RESTART: a blocking read returns
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
+    struct sigaction over {};
+    over.sa_handler = OnGraceOver;
+    sigemptyset(&over.sa_mask);
+    ::sigaction(SIGALRM, &over, nullptr);
 }
 
 bool StopSignal::Requested() { return received != 0; }
@@ -58,6 +76,7 @@ void StopSignal::Raise(int signal) {
 }
 
 void StopSignal::Clear() {
+    ::alarm(0);
     received = 0;
     char buffer[64];
     if (wakePipe[0] >= 0)

@@ -35,3 +35,15 @@ TEST(StopSignal, EachStopSignalIsRecordedAndWakesTheWaiter) {
     }
     for (int i = 0; i < 3; ++i) ::sigaction(signals[i], &saved[i], nullptr);
 }
+
+TEST(StopSignal, AStopNotActedOnWithinTheGraceTimeEndsTheProcessWithItsExitCode) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            StopSignal::Install(1);
+            std::raise(SIGTERM);
+            volatile unsigned long spins = 0;
+            while (spins != 1) spins = 0;  // a frame that never ends
+        },
+        testing::ExitedWithCode(128 + SIGTERM), "");
+}

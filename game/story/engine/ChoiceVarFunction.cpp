@@ -65,7 +65,25 @@ void ReportFault(const std::string& text, const std::exception& e) {
     engine::Debug::LogError("Choice variable tokens left as written in \"" + text + "\": " + e.what());
 }
 
-void AddAllOptions(const std::string& bookId, const std::string& choiceVar, int depth, std::vector<std::string>& out);
+// The lookups left to one text's expansion, and whether its stop was reported.
+struct Budget {
+    const std::string& text;
+    int lookups = ChoiceVarFunction::kMaxLookups;
+    bool stopReported = false;
+    bool depthReported = false;
+    // Takes one lookup; false (reported once) when none is left.
+    bool Take() {
+        if (lookups > 0) return --lookups, true;
+        if (!stopReported)
+            engine::Debug::LogError("Choice variable tokens of \"" + text + "\" stop after " +
+                                    std::to_string(ChoiceVarFunction::kMaxLookups) + " lookups; the rest is left as written");
+        stopReported = true;
+        return false;
+    }
+};
+
+void AddAllOptions(const std::string& bookId, const std::string& choiceVar, int depth, std::vector<std::string>& out,
+                   Budget& budget);
 
 }  // namespace
 
@@ -87,8 +105,14 @@ std::string ChoiceVarFunction::ReturnPlotLine(const std::string& plotLine, const
     if (plotLine.find_first_of("{}") == std::string::npos) return plotLine;
     try {
         std::string result = plotLine;
-        for (const auto& token : FindTokens(plotLine))
+        Budget budget{plotLine};
+        std::vector<std::string> done;
+        for (const auto& token : FindTokens(plotLine)) {
+            if (std::find(done.begin(), done.end(), token) != done.end()) continue;  // replaced with the first
+            if (!budget.Take()) break;
             result = engine::ReplaceAll(result, token, GetChoiceVarValue(bookId, token));
+            done.push_back(token);
+        }
         return result;
     } catch (const std::exception& e) {
         ReportFault(plotLine, e);
@@ -111,9 +135,13 @@ std::vector<std::string> ChoiceVarFunction::ReturnAllOptionsPlotLine(const std::
     std::vector<std::string> result;
     if (plotLine.find_first_of("{}") == std::string::npos) return result;
     try {
-        for (const auto& token : FindTokens(plotLine))
-            for (const auto& form : GetChoiceVarAllOptionsValue(bookId, token))
-                result.push_back(engine::ReplaceAll(plotLine, token, form));
+        Budget budget{plotLine};
+        for (const auto& token : FindTokens(plotLine)) {
+            std::vector<std::string> forms;
+            AddAllOptions(bookId, token, 0, forms, budget);
+            for (const auto& form : forms) result.push_back(engine::ReplaceAll(plotLine, token, form));
+            if (budget.stopReported) break;
+        }
     } catch (const std::exception& e) {
         ReportFault(plotLine, e);
         result.clear();
@@ -124,17 +152,20 @@ std::vector<std::string> ChoiceVarFunction::ReturnAllOptionsPlotLine(const std::
 std::vector<std::string> ChoiceVarFunction::GetChoiceVarAllOptionsValue(const std::string& bookId,
                                                                         const std::string& choiceVar) {
     std::vector<std::string> result;
-    AddAllOptions(bookId, choiceVar, 0, result);
+    Budget budget{choiceVar};
+    AddAllOptions(bookId, choiceVar, 0, result, budget);
     return result;
 }
 
 namespace {
 
-void AddAllOptions(const std::string& bookId, const std::string& choiceVar, int depth, std::vector<std::string>& out) {
+void AddAllOptions(const std::string& bookId, const std::string& choiceVar, int depth, std::vector<std::string>& out,
+                   Budget& budget) {
     const TokenParts parts = ParseToken(choiceVar);
     std::string base = parts.name.size() >= 2 ? parts.name.substr(0, parts.name.size() - 2) : std::string();
     base = engine::ReplaceAll(base, "_choice", "");
     for (char letter = 'a'; letter <= 'e'; ++letter) {
+        if (!budget.Take()) return;
         const std::string key = VarKey(bookId, base + letter);
         const std::string value = engine::Prefs::GetString(key, kMissing);
         engine::Debug::Log("need var " + key + " " + value);
@@ -152,11 +183,13 @@ void AddAllOptions(const std::string& bookId, const std::string& choiceVar, int 
         if (!IsToken(form)) {
             add(form);
         } else if (depth + 1 >= ChoiceVarFunction::kMaxOptionDepth) {
-            engine::Debug::LogError("Choice variable options nest deeper than " +
-                                    std::to_string(ChoiceVarFunction::kMaxOptionDepth) + " at " + form);
+            if (!budget.depthReported)
+                engine::Debug::LogError("Choice variable options nest deeper than " +
+                                        std::to_string(ChoiceVarFunction::kMaxOptionDepth) + " at " + form);
+            budget.depthReported = true;
         } else {
             std::vector<std::string> nested;
-            AddAllOptions(bookId, form, depth + 1, nested);
+            AddAllOptions(bookId, form, depth + 1, nested, budget);
             for (const auto& n : nested) add(n);
         }
     }

@@ -5,7 +5,8 @@
 //
 // Text whose braces do not form tokens (a "}" without "{", a token without "|", an index that
 // is not an integer) is left as it is, with one error logged for that text; option values that
-// name further tokens are followed at most kMaxOptionDepth deep.
+// name further tokens are followed at most kMaxOptionDepth deep. One text (a row's line or asset
+// name) looks up at most kMaxLookups values: the tokens past that are left as written, with one error.
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 class ChoiceVarFunction {
 public:
     static constexpr int kMaxOptionDepth = 8;
+    static constexpr int kMaxLookups = 256;
 
     static std::string ReturnPlotLine(const std::string& plotLine, const std::string& bookId);
     static std::string ReturnCharName(const std::string& name, const std::string& bookId);

@@ -67,6 +67,28 @@ TEST_F(ChoiceVars, OptionValuesThatNameEachOtherAreFollowedABoundedDepth) {
     EXPECT_EQ(ChoiceVarFunction::ReturnPlotLine("{loop_choice01|0}", "B"), "Ken") << "one pass of replacement";
 }
 
+TEST_F(ChoiceVars, OneTextLooksUpABoundedNumberOfValuesWithOneErrorForTheRest) {
+    // Five options naming each other: eight levels of five letters unbounded.
+    for (const char* letter : {"a", "b", "c", "d", "e"}) Prefs::SetString(std::string("B/ChoiceVar_loop") + letter, "{loop_choice01|0}");
+    const auto forms = ChoiceVarFunction::ReturnAllOptionsPlotLine("bg_{loop_choice01|0}_{her_choice01|0}", "B");
+    EXPECT_TRUE(forms.empty()) << "no form gets past the loop";
+    EXPECT_LE(logs().Count("need var "), ChoiceVarFunction::kMaxLookups);
+    EXPECT_EQ(logs().Count("stop after 256 lookups"), 1);
+    EXPECT_EQ(logs().CountLevel(engine::LogLevel::Error), 2) << "the stop and the depth, once each";
+
+    // A line of many tokens: the same token once, distinct ones up to the bound.
+    std::string same, distinct;
+    for (int i = 0; i < 5000; ++i) same += "{her_choice01|0}", distinct += "{v" + std::to_string(i) + "|0}";
+    EXPECT_EQ(ChoiceVarFunction::ReturnPlotLine(same, "B").size(), 3u * 5000);
+    logs().Clear();
+    const std::string line = ChoiceVarFunction::ReturnPlotLine(distinct, "B");
+    std::string replaced;
+    for (int i = 0; i < ChoiceVarFunction::kMaxLookups; ++i) replaced += "Ken";
+    EXPECT_EQ(line.substr(0, replaced.size() + 8), replaced + "{v256|0}");
+    EXPECT_EQ(line.size(), replaced.size() + distinct.size() - distinct.find("{v256|0}"));
+    EXPECT_EQ(logs().CountLevel(engine::LogLevel::Error), 1);
+}
+
 TEST_F(ChoiceVars, APickSavesThePickedValueThenTheOthersUpToTheFirstGap) {
     Prefs::SetString("B/ChoiceVar_mena", "A");
     Prefs::SetString("B/ChoiceVar_menb", "B {her_choice01|0}");
