@@ -112,7 +112,7 @@ void BM_ReaderTypewriterFrame400Tagged(benchmark::State& state) {
     plot.Actor = "narrator";
     plot.Line = TaggedLine();
     for (auto _ : state) {
-        if (window.animFinished() || window.m_animLine.empty()) {
+        if (window.animFinished() || window.m_reveal.finished()) {
             state.PauseTiming();
             window.OnDialogExecute(plot);
             state.ResumeTiming();

@@ -1,5 +1,6 @@
 #include "game/story/reader/DialogLine.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Prefs.h"
@@ -10,6 +11,7 @@
 #include "game/story/engine/DialogHandler.h"
 #include "game/story/engine/StoryHandler.h"
 #include "game/story/engine/StoryText.h"
+#include "game/story/reader/UIAnimatedWord.h"
 
 namespace Tavrek::Story::UI::DialogLine {
 
@@ -45,27 +47,89 @@ std::optional<float> ShakeSeconds(const std::string& word) {
     }
 }
 
-std::vector<Letter> Letters(const std::string& line) {
-    std::vector<Letter> letters;
-    bool previousInTag = false;
-    std::string previous;
-    for (size_t i = 0; i < line.size();) {
-        const auto lead = static_cast<unsigned char>(line[i]);
-        const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        Letter letter{line.substr(i, length), false};
-        letter.inTag = letter.text == "<" || (previousInTag && previous != ">");
-        previousInTag = letter.inTag;
-        previous = letter.text;
-        letters.push_back(std::move(letter));
-        i += length;
+Reveal::Reveal(std::string line, float step, float fade) : line_(std::move(line)), step_(step), fade_(fade) {
+    Cursor cursor;
+    std::optional<size_t> lastVisibleAfterFirst;
+    bool firstVisible = false;
+    while (cursor.at < line_.size()) {
+        bool inTag = false;
+        const size_t visibleBefore = cursor.visible;
+        Read(cursor, inTag);
+        if (!inTag && letters_ >= 1) lastVisibleAfterFirst = visibleBefore;
+        if (!inTag && letters_ == 0) firstVisible = true;
+        ++letters_;
     }
-    return letters;
+    if (lastVisibleAfterFirst) last_ = lastVisibleAfterFirst;
+    else if (letters_ == 1 && firstVisible) last_ = 0;  // else the last character is a tag's, shown at once
 }
 
-int LastVisible(const std::vector<Letter>& letters) {
-    for (int i = static_cast<int>(letters.size()) - 1; i >= 1; --i)
-        if (!letters[static_cast<size_t>(i)].inTag) return i;
-    return static_cast<int>(letters.size()) - 1;
+size_t Reveal::Read(Cursor& cursor, bool& inTag) const {
+    const auto lead = static_cast<unsigned char>(line_[cursor.at]);
+    size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    length = std::min(length, line_.size() - cursor.at);
+    const bool opens = length == 1 && line_[cursor.at] == '<';
+    inTag = opens || (cursor.previousInTag && !cursor.previousCloses);
+    cursor.previousInTag = inTag;
+    cursor.previousCloses = length == 1 && line_[cursor.at] == '>';
+    cursor.at += length;
+    if (!inTag) ++cursor.visible;
+    return length;
+}
+
+float Reveal::AlphaOf(size_t visible) const {
+    const float started = time_ - step_ * static_cast<float>(visible);
+    if (fade_ <= 0.f) return started >= 0.f ? 255.f : 0.f;
+    return std::clamp(started / fade_ * 255.f, 0.f, 255.f);
+}
+
+bool Reveal::finished() const { return !last_ || AlphaOf(*last_) >= 255.f; }
+
+std::string Reveal::Label() {
+    // The opaque start only grows: the cursor passes what is opaque now, for good.
+    for (Cursor next = opaque_; next.at < line_.size(); opaque_ = next) {
+        bool inTag = false;
+        const size_t visibleBefore = next.visible;
+        Read(next, inTag);
+        if (!inTag && AlphaOf(visibleBefore) < 255.f) break;
+    }
+    std::string label = line_.substr(0, opaque_.at);
+    for (Cursor next = opaque_; next.at < line_.size();) {
+        const size_t start = next.at, visibleBefore = next.visible;
+        bool inTag = false;
+        const size_t length = Read(next, inTag);
+        const float alpha = inTag ? 255.f : AlphaOf(visibleBefore);
+        if (alpha <= 0.f) {
+            label += "<alpha=#00>";
+            label.append(line_, start, std::string::npos);
+            break;
+        }
+        if (inTag) {
+            label.append(line_, start, length);
+            continue;
+        }
+        label += "<alpha=" + UIAnimatedWord::ChangeTextAlpha(alpha) + ">";
+        label.append(line_, start, length);
+        label += "<alpha=#FF>";
+    }
+    return label;
+}
+
+bool Reveal::InTag(size_t i) const {
+    Cursor cursor;
+    bool inTag = false;
+    for (size_t n = 0; n <= i && cursor.at < line_.size(); ++n) Read(cursor, inTag);
+    return inTag;
+}
+
+float Reveal::Alpha(size_t i) const {
+    Cursor cursor;
+    bool inTag = false;
+    size_t visibleBefore = 0;
+    for (size_t n = 0; n <= i && cursor.at < line_.size(); ++n) {
+        visibleBefore = cursor.visible;
+        Read(cursor, inTag);
+    }
+    return inTag ? 255.f : AlphaOf(visibleBefore);
 }
 
 std::string ReturnPlotLine(const std::string& line) {
@@ -97,6 +161,8 @@ bool IsNormalMode() {
 }
 
 bool IsRightToLeft() { return MultiLanguageManager::instance && MultiLanguageManager::instance->ReadIsRTL(); }
+
+bool CanMoveOn() { return !AutoPlayDialog::instance || AutoPlayDialog::instance->checkCanMoveOn; }
 
 bool AutoPlayEnabled() { return AutoPlayDialog::instance && AutoPlayDialog::instance->autoPlayEnabled; }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the dialogue windows read and call outside themselves, kept out of the window template:
-// the line's markers and forced-wait prefix, its letters for the typewriter, the story's stepping
+// the line's markers and forced-wait prefix, its reveal by the typewriter, the story's stepping
 // and rows, the language's direction, the stored player name, auto-play and the stage.
 #include <functional>
 #include <optional>
@@ -30,16 +30,44 @@ std::string PlayerName();
 // The seconds of a shake, read when it is due; none (reported) when the word is not a number.
 std::optional<float> ShakeSeconds(const std::string& word);
 
-struct Letter {
-    std::string text;  // one character (UTF-8)
-    bool inTag = false;
+// The typewriter's progress through one line, in memory bounded by the line: every visible
+// character fades from alpha 0 to 255 over `fade` seconds of revealing, the next one starting
+// `step` later; a character inside a rich-text tag (a "<", or one after a tag character that is
+// not ">") shows at once. Only the clock and a cursor are kept, never a state per character.
+class Reveal {
+public:
+    Reveal() = default;
+    Reveal(std::string line, float step, float fade);
+    void Advance(float seconds) { time_ += seconds; }
+    // The last visible character (searched from the end back to the second) is opaque; at once
+    // when there is none.
+    bool finished() const;
+    // What the label shows now: the opaque start as written, the fading characters each with its
+    // alpha, the rest transparent.
+    std::string Label();
+    // Characters (UTF-8) of the line.
+    size_t size() const { return letters_; }
+    // Of character i (walking the line): whether it is inside a tag, and its alpha now.
+    bool InTag(size_t i) const;
+    float Alpha(size_t i) const;
+
+private:
+    struct Cursor {
+        size_t at = 0;       // byte offset of the next character
+        size_t visible = 0;  // visible characters before it
+        bool previousInTag = false;
+        bool previousCloses = false;  // the character before it is ">"
+    };
+    // The character at the cursor: its length in bytes, and whether it is in a tag; moves the cursor on.
+    size_t Read(Cursor& cursor, bool& inTag) const;
+    float AlphaOf(size_t visible) const;
+
+    std::string line_;
+    float step_ = 0.f, fade_ = 0.f, time_ = 0.f;
+    size_t letters_ = 0;
+    std::optional<size_t> last_;  // the visible character whose opacity ends the reveal
+    Cursor opaque_;               // the first character not yet opaque
 };
-// The characters of a line; a character is inside a rich-text tag when it is "<", or follows a
-// tag character that is not ">".
-std::vector<Letter> Letters(const std::string& line);
-// The last character outside a tag, searched from the end back to the second character; else the
-// last index (-1 for an empty line).
-int LastVisible(const std::vector<Letter>& letters);
 
 // The story.
 std::string ReturnPlotLine(const std::string& line);
@@ -52,6 +80,8 @@ bool IsMessengerMode();
 bool IsNormalMode();
 
 bool IsRightToLeft();
+// Time counts for the reveal (auto-play's checkCanMoveOn: no page over the story).
+bool CanMoveOn();
 bool AutoPlayEnabled();
 void SetForceAutoPlay(bool forced, float seconds);
 void ClearAutoPlayWindow();

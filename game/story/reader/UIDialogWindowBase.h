@@ -1,8 +1,8 @@
 #pragma once
 // Base of the story's dialogue windows; T is the window class, so each is the scene instance of
 // its own type. A line is prepared (markers processed, speakers brought in), then revealed by the
-// typewriter: every visible character an UIAnimatedWord fading in 0.1 s, staggered by 0.011 s
-// (0.07 s with auto-play), rich-text tags hidden and instant. A tap during the reveal completes
+// typewriter: every visible character fading in over 0.1 s, staggered by 0.011 s (0.07 s with
+// auto-play), rich-text tags hidden and instant (DialogLine::Reveal, bounded by the line's size). A tap during the reveal completes
 // it; the next tap hides the window (or locks it under a choice menu) and steps the story.
 // Right-to-left lines show at once, shaped and reordered by the label.
 //
@@ -10,13 +10,13 @@
 // and shown (alpha 1, input), locked (visible, no input). Created hidden.
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Task.h"
+#include "engine/core/Time.h"
 #include "engine/media/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/UiTweens.h"
@@ -29,7 +29,6 @@
 #include "game/foundation/startup/SceneSingleton.h"
 #include "game/story/engine/Plot.h"
 #include "game/story/reader/DialogLine.h"
-#include "game/story/reader/UIAnimatedWord.h"
 
 namespace Tavrek::Story::UI {
 
@@ -49,8 +48,7 @@ public:
     std::string m_dialog;
     engine::RoutineHandle m_coroutineWriting;
     int m_writeIndex = 0;
-    std::vector<std::unique_ptr<UIAnimatedWord>> m_animLine;
-    int lastCharacterNotInRichTextTagIndx = 0;
+    DialogLine::Reveal m_reveal;
     engine::Tween m_shakeTweener;
     std::function<void()> m_shakeAction;
     bool m_shouldHide = true;
@@ -141,8 +139,8 @@ public:
         }
     }
 
-    void Hide(std::source_location caller = std::source_location::current()) {
-        engine::Debug::Log(engine::Format("Dialog hid at plot {0}: {1}", DialogLine::PlotIndex(), caller.function_name()));
+    void Hide(const char* caller = __builtin_FUNCTION()) {
+        engine::Debug::Log(engine::Format("Dialog hid at plot {0}: {1}", DialogLine::PlotIndex(), caller));
         StopWriting();
         m_writeIndex = 0;
         if (m_canvasGroup) {
@@ -158,25 +156,13 @@ public:
     // One step per frame until the last visible character is opaque.
     engine::Routine AsyncWriting() {
         const float step = DialogLine::AutoPlayEnabled() ? 0.07f : 0.011f;
-        m_animLine.clear();
-        const engine::Color color = m_dialogLabel ? m_dialogLabel->color : engine::Color::white();
-        const auto letters = DialogLine::Letters(m_dialog);
-        int visibleBefore = 0;
-        for (const auto& letter : letters) {
-            m_animLine.push_back(std::make_unique<UIAnimatedWord>(letter.text, letter.inTag ? 0.f : 0.1f,
-                                                                  step * static_cast<float>(visibleBefore), color,
-                                                                  letter.inTag));
-            if (!letter.inTag) ++visibleBefore;
-        }
-        lastCharacterNotInRichTextTagIndx = DialogLine::LastVisible(letters);
-        while (lastCharacterNotInRichTextTagIndx >= 0 &&
-               m_animLine[static_cast<size_t>(lastCharacterNotInRichTextTagIndx)]->alpha() < 255.f) {
-            std::string shown;
-            for (const auto& word : m_animLine) shown += word->value();
-            SetLabel(shown);
+        m_reveal = DialogLine::Reveal(m_dialog, step, 0.1f);
+        while (!m_reveal.finished()) {
+            SetLabel(m_reveal.Label());
             co_await engine::NextFrame{};
+            if (DialogLine::CanMoveOn()) m_reveal.Advance(engine::Time::deltaTime());
         }
-        m_animLine.clear();
+        m_reveal = {};
         SetLabel(m_dialog);
         animFinished_ = true;
     }
@@ -197,7 +183,7 @@ public:
 
     void Finish() {
         StopWriting();
-        m_animLine.clear();
+        m_reveal = {};
         animFinished_ = true;
         m_writeIndex = static_cast<int>(m_dialog.size()) - 1;
         try {
@@ -240,8 +226,7 @@ protected:
 private:
     // The reveal part of a tap: false when the tap only completed the reveal.
     bool Step() {
-        if (!m_animLine.empty() &&
-            m_animLine[static_cast<size_t>(lastCharacterNotInRichTextTagIndx)]->alpha() < 255.f) {
+        if (!m_reveal.finished()) {
             Finish();
             return false;
         }

@@ -4,6 +4,19 @@
 
 #include <filesystem>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TAVREK_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAVREK_TEST_ASAN 1
+#endif
+#endif
+#ifdef TAVREK_TEST_ASAN
+extern "C" size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer's runtime
+#else
+#include <malloc.h>
+#endif
+
 #include "engine/ui/Text.h"
 #include "game/economy/IAPPackPopup.h"
 #include "game/foundation/language/MultiLanguageManager.h"
@@ -21,6 +34,16 @@
 
 namespace reader_test {
 namespace {
+
+// Bytes the process holds allocated now (freed blocks waiting in the sanitizer's quarantine excluded).
+size_t LiveBytes() {
+#ifdef TAVREK_TEST_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const auto info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
 
 using engine::Prefs;
 using Tavrek::Story::AutoPlayDialog;
@@ -81,14 +104,14 @@ TEST_F(Reader, TheTypewriterFadesVisibleCharactersInTurnTagsHiddenAndATapComplet
     Read({Say("narrator", "<b>Hi</b> there, reader"), Say("narrator", "Next"), Cmd("@story", "ends")});
     auto& window = narrator();
     EXPECT_FALSE(window.animFinished());
-    ASSERT_EQ(window.m_animLine.size(), 23u);
-    EXPECT_TRUE(window.m_animLine[0]->isInRichTextTag());
-    EXPECT_FALSE(window.m_animLine[3]->isInRichTextTag());
-    EXPECT_TRUE(window.m_animLine[5]->isInRichTextTag()) << "the closing tag";
-    EXPECT_FALSE(window.m_animLine[9]->isInRichTextTag()) << "the character after a tag";
+    ASSERT_EQ(window.m_reveal.size(), 23u);
+    EXPECT_TRUE(window.m_reveal.InTag(0));
+    EXPECT_FALSE(window.m_reveal.InTag(3));
+    EXPECT_TRUE(window.m_reveal.InTag(5)) << "the closing tag";
+    EXPECT_FALSE(window.m_reveal.InTag(9)) << "the character after a tag";
     RunFor(0.05);
-    EXPECT_GT(window.m_animLine[3]->alpha(), 0.f) << "H fades first";
-    EXPECT_EQ(window.m_animLine[22]->alpha(), 0.f) << "the last waits 0.011 s for each of the 15 before it";
+    EXPECT_GT(window.m_reveal.Alpha(3), 0.f) << "H fades first";
+    EXPECT_EQ(window.m_reveal.Alpha(22), 0.f) << "the last waits 0.011 s for each of the 15 before it";
     EXPECT_FALSE(engine::Contains(Shows(window), "<")) << "tags never show";
 
     window.nextPlotBtn->onClick.Invoke();
@@ -104,19 +127,41 @@ TEST_F(Reader, TheTypewriterFadesVisibleCharactersInTurnTagsHiddenAndATapComplet
     EXPECT_EQ(window.m_dialogLabel->text.get(), "Next");
 }
 
+TEST_F(Reader, AMegabyteLineIsRevealedWithinSixtyFourMegabytesMore) {
+    std::string line;
+    while (line.size() < (1u << 20)) line += "<b>word</b> \u00e9t\u00e9 ";
+    size_t before = 0;
+    Read({Say("narrator", line), Cmd("@story", "ends")}, [&] { before = LiveBytes(); });
+    size_t peak = LiveBytes();
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames(1);
+        peak = std::max(peak, LiveBytes());
+    }
+    EXPECT_LT(peak - before, size_t{64} << 20);
+    auto& window = narrator();
+    EXPECT_FALSE(window.animFinished());
+    const std::string shown = window.m_dialogLabel->text.get();
+    EXPECT_EQ(shown.substr(0, 12), line.substr(0, 12)) << "the start is opaque as written";
+    EXPECT_TRUE(engine::Contains(shown, "<alpha=#00>")) << "the rest waits";
+    EXPECT_LT(shown.size(), line.size() + 1000);
+    window.nextPlotBtn->onClick.Invoke();
+    EXPECT_TRUE(window.animFinished());
+    EXPECT_EQ(window.m_dialogLabel->text.get(), line);
+}
+
 TEST_F(Reader, WithAutoPlayTheEleventhCharacterStartsSevenTenthsOfASecondAfterTheFirst) {
     Read({Cmd("@hold", "WaitForInput"), Say("narrator", "abcdefghijklmnop"), Cmd("@story", "ends")});
     AutoPlayDialog::instance->autoPlayEnabled = true;
     buttonNext().onClick.Invoke();
     RunFor(0.69);
-    EXPECT_EQ(narrator().m_animLine[10]->alpha(), 0.f);
+    EXPECT_EQ(narrator().m_reveal.Alpha(10), 0.f);
     RunFor(0.04);
-    EXPECT_GT(narrator().m_animLine[10]->alpha(), 0.f);
+    EXPECT_GT(narrator().m_reveal.Alpha(10), 0.f);
     // A page over the story freezes the fade.
     AutoPlayDialog::instance->SetCheckCanMoveOn(false);
-    const float frozen = narrator().m_animLine[10]->alpha();
+    const float frozen = narrator().m_reveal.Alpha(10);
     RunFor(0.5);
-    EXPECT_EQ(narrator().m_animLine[10]->alpha(), frozen);
+    EXPECT_EQ(narrator().m_reveal.Alpha(10), frozen);
 }
 
 TEST_F(Reader, ACharacterLineLosesItsMarkersShowsTheNameTagAndTheForcedWait) {
@@ -180,7 +225,7 @@ TEST_F(Reader, InARightToLeftLanguageALineShowsAtOnceShapedAndReordered) {
     });
     auto& window = narrator();
     EXPECT_TRUE(window.animFinished()) << "no typewriter";
-    EXPECT_TRUE(window.m_animLine.empty());
+    EXPECT_EQ(window.m_reveal.size(), 0u);
     EXPECT_TRUE(window.m_dialogLabel->isRightToLeftText.get());
     EXPECT_EQ(window.m_dialogLabel->text.get(), "\u0645\u0631\u062D\u0628\u0627 Mara");
     EXPECT_NE(Shows(window), window.m_dialogLabel->text.get()) << "joined and put in display order";
