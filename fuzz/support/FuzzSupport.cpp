@@ -41,13 +41,13 @@ void WriteFile(const std::string& path, std::string_view text) {
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-std::unique_ptr<engine::Engine> BootEngine(std::function<void(engine::Scene&)> build) {
+std::unique_ptr<engine::Engine> BootEngine(std::function<void(engine::Scene&)> build, const std::string& contentPath) {
     engine::EngineConfig config;
     const std::string& root = ScratchFolder();
     config.app.dataPath = root + "/data";
     config.app.cachePath = root + "/cache";
     const char* content = std::getenv("TAVREK_CONTENT");
-    config.app.contentPath = content ? content : TAVREK_SOURCE_DIR "/content";
+    config.app.contentPath = !contentPath.empty() ? contentPath : content ? content : TAVREK_SOURCE_DIR "/content";
     config.logToFile = false;
     engine::WallClock::SetVirtual(engine::DateTime(2026, 6, 15, 12, 0, 0, engine::DateTimeKind::Utc));
     auto engine = std::make_unique<engine::Engine>(config);

@@ -47,7 +47,9 @@ const std::string& ScratchFolder();
 void WriteFile(const std::string& path, std::string_view text);
 
 // An engine on the scratch folder (virtual clock, no log file) whose only scene is built by
-// build; it ends when the returned object is destroyed.
-std::unique_ptr<engine::Engine> BootEngine(std::function<void(engine::Scene&)> build);
+// build; it ends when the returned object is destroyed. Content comes from contentPath, else
+// $TAVREK_CONTENT, else the source tree's.
+std::unique_ptr<engine::Engine> BootEngine(std::function<void(engine::Scene&)> build,
+                                           const std::string& contentPath = {});
 
 }  // namespace fuzz
