@@ -1,6 +1,7 @@
 #include "engine/core/Debug.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +18,9 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::FILE* file = nullptr;
+    std::string filePath;
+    long long fileBytes = 0;
+    long long fileCap = Debug::kLogFileCap;
     bool echo = true;
     LogLevel stderrLevel = LogLevel::Info;
     int nextListener = 1;
@@ -30,6 +34,34 @@ LogState& State() {
 }
 
 constexpr size_t kRecentLines = 200;
+
+// Opens the log for appending, never through a link; null with errno set when it cannot be.
+std::FILE* OpenLog(const std::string& path, long long* size) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    *size = ::fstat(fd, &st) == 0 ? static_cast<long long>(st.st_size) : 0;
+    std::FILE* file = ::fdopen(fd, "a");
+    if (!file) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+    }
+    return file;
+}
+
+// Before a line that would take the file past its cap: the file becomes "<log>.1" and the
+// previous "<log>.1" becomes "<log>.2" (renames replace links, never follow them), and the line
+// starts a fresh file. Called with the state locked.
+void RotateIfFull(LogState& s, size_t lineBytes) {
+    if (!s.file || s.fileBytes == 0 || s.fileBytes + static_cast<long long>(lineBytes) <= s.fileCap) return;
+    std::fclose(s.file);
+    s.file = nullptr;
+    const std::string first = s.filePath + ".1";
+    ::rename(first.c_str(), (s.filePath + ".2").c_str());
+    ::rename(s.filePath.c_str(), first.c_str());
+    s.file = OpenLog(s.filePath, &s.fileBytes);
+}
 
 }  // namespace
 
@@ -56,7 +88,12 @@ void Debug::Write(LogLevel level, std::string_view message) {
             std::cerr << "[" << ToString(level) << "] " << message << '\n';
         }
         if (s.file) {
-            std::fprintf(s.file, "[%s] %.*s\n", ToString(level), static_cast<int>(message.size()), message.data());
+            const char* tag = ToString(level);
+            RotateIfFull(s, std::strlen(tag) + message.size() + 4);
+        }
+        if (s.file) {
+            const int n = std::fprintf(s.file, "[%s] %.*s\n", ToString(level), static_cast<int>(message.size()), message.data());
+            if (n > 0) s.fileBytes += n;
             std::fflush(s.file);
         }
         s.recent.push_back(entry);
@@ -66,21 +103,19 @@ void Debug::Write(LogLevel level, std::string_view message) {
     for (auto& l : listeners) l(entry);
 }
 
-bool Debug::SetLogFile(const std::string& path) {
+bool Debug::SetLogFile(const std::string& path, long long capBytes) {
     auto& s = State();
     std::string failure;
     {
         std::lock_guard lock(s.mutex);
         if (s.file) std::fclose(s.file);
         s.file = nullptr;
+        s.filePath = path;
+        s.fileCap = capBytes;
         if (path.empty()) return true;
         // A link planted at the log's name is not followed.
-        int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd >= 0) s.file = ::fdopen(fd, "a");
-        if (!s.file) {
-            failure = std::strerror(errno);
-            if (fd >= 0) ::close(fd);
-        }
+        s.file = OpenLog(path, &s.fileBytes);
+        if (!s.file) failure = std::strerror(errno);
     }
     if (s.file) return true;
     LogWarning("Debug: cannot open the log file " + path + ": " + failure);

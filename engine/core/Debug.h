@@ -23,8 +23,11 @@ public:
     static void Write(LogLevel level, std::string_view message);
 
     // Sinks. The file sink appends to the given path (never through a link; false, with a
-    // warning, when it cannot be opened); an empty path closes it.
-    static bool SetLogFile(const std::string& path);
+    // warning, when it cannot be opened); an empty path closes it. A line that would take the
+    // file past capBytes first rotates it: the file becomes "<path>.1", the previous "<path>.1"
+    // becomes "<path>.2", and an older one is dropped.
+    static constexpr long long kLogFileCap = 4 * 1024 * 1024;
+    static bool SetLogFile(const std::string& path, long long capBytes = kLogFileCap);
     static void SetEchoToStderr(bool echo);
     static bool EchoToStderr();
     // Minimum level echoed to standard error (the file and captures get everything).
