@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "platform/backend/BackendClient.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ void Write(const std::filesystem::path& path, const std::string& text) {
 class BackendBench {
 public:
     BackendBench() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tavrek-bench-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
+        root_ = testing_support::MakeScratchFolder("tavrek-bench");
         std::string items = "[";
         for (int i = 0; i < 200; ++i) items += fmt::format("{}{{\"ItemId\": \"item_b{:03}\"}}", i ? "," : "", i);
         Write(root_ / "content/title-data/ItemData.json", items + "]");
@@ -44,7 +44,7 @@ public:
     ~BackendBench() {
         client_.reset();
         engine_.reset();
-        std::filesystem::remove_all(root_);
+        testing_support::RemoveScratchFolder(root_);
     }
 
     template <class R>

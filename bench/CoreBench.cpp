@@ -15,6 +15,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Prefs.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -254,9 +255,8 @@ BENCHMARK(BM_EventWith100Subscribers);
 
 void BM_SettingsWriteAndSave(benchmark::State& state) {
     engine::Debug::SetEchoToStderr(false);
-    auto dir = std::filesystem::temp_directory_path() / "tavrek-bench-prefs";
-    std::filesystem::create_directories(dir);
-    engine::Prefs::Open(dir.string());
+    const std::string dir = testing_support::MakeScratchFolder("tavrek-bench");
+    engine::Prefs::Open(dir);
     for (int i = 0; i < 50; ++i) engine::Prefs::SetString("Key" + std::to_string(i), "value");
     int n = 0;
     for (auto _ : state) {
@@ -264,7 +264,7 @@ void BM_SettingsWriteAndSave(benchmark::State& state) {
         engine::Prefs::Save();
     }
     engine::Prefs::Close();
-    std::filesystem::remove_all(dir);
+    testing_support::RemoveScratchFolder(dir);
 }
 BENCHMARK(BM_SettingsWriteAndSave);
 

@@ -13,6 +13,7 @@
 #include "game/foundation/startup/FileSystem.h"
 #include "game/foundation/startup/TextureManager.h"
 #include "tests/support/PngBytes.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ class CacheWorld {
 public:
     CacheWorld() {
         Debug::SetEchoToStderr(false);
-        char pattern[] = "/tmp/tavrek-bench-XXXXXX";
-        root_ = mkdtemp(pattern);
+        root_ = testing_support::MakeScratchFolder("tavrek-bench");
         EngineConfig config;
         config.logToFile = false;
         config.app.dataPath = root_;
@@ -48,7 +48,7 @@ public:
     }
     ~CacheWorld() {
         engine_.reset();
-        std::filesystem::remove_all(root_);
+        testing_support::RemoveScratchFolder(root_);
     }
     std::string Data(const std::string& relative) const { return root_ + "/" + relative; }
 

@@ -23,6 +23,7 @@
 #include "game/story/engine/StoryHandler.h"
 #include "game/story/reader/UICharDialogWindow.h"
 #include "game/story/reader/UINarratorDialogWindow.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -61,8 +62,7 @@ std::string Chapter() {
 class ReaderRun {
 public:
     ReaderRun() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tavrek-reader-bench-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
+        root_ = testing_support::MakeScratchFolder("tavrek-bench");
         engine::FileUtil::CreateDirectory((root_ / "content/resources/Offline1/0").string());
         engine::FileUtil::WriteAllText((root_ / "content/resources/Offline1/0/1.json").string(), Chapter());
         engine::Debug::SetEchoToStderr(false);
@@ -88,7 +88,7 @@ public:
     }
     ~ReaderRun() {
         engine_.reset();
-        std::filesystem::remove_all(root_);
+        testing_support::RemoveScratchFolder(root_);
     }
     void Step() { engine_->Step(); }
     void StartChapter() {

@@ -17,6 +17,7 @@
 #include "game/foundation/language/MultiLanguageManager.h"
 #include "game/foundation/startup/SceneController.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ constexpr int kFrameLimit = 60 * 120;
 class StartUpRoad {
 public:
     StartUpRoad() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tavrek-bench-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
+        root_ = testing_support::MakeScratchFolder("tavrek-bench");
         engine::Debug::SetEchoToStderr(false);
         // A first launch chooses the language and makes the account; chapter 1 then counts as finished.
         Boot();
@@ -38,7 +38,7 @@ public:
     }
     ~StartUpRoad() {
         engine_.reset();
-        std::filesystem::remove_all(root_);
+        testing_support::RemoveScratchFolder(root_);
     }
 
     // One later launch up to the main screen.

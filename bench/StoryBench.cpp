@@ -26,6 +26,7 @@
 #include "game/story/engine/StoryHandler.h"
 #include "game/story/reader/UIChoiceWindow.h"
 #include "game/story/reader/UINarratorDialogWindow.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -90,15 +91,14 @@ std::string GeneratedChapter() {
 class StoryRun {
 public:
     StoryRun() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tavrek-story-bench-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
+        root_ = testing_support::MakeScratchFolder("tavrek-bench");
         engine::FileUtil::CreateDirectory((root_ / "content/resources/Offline1/0").string());
         engine::FileUtil::WriteAllText((root_ / "content/resources/Offline1/0/1.json").string(), GeneratedChapter());
         engine::Debug::SetEchoToStderr(false);
     }
     ~StoryRun() {
         engine_.reset();
-        std::filesystem::remove_all(root_);
+        testing_support::RemoveScratchFolder(root_);
     }
 
     // Boots the story scene and opens the story jobs.

@@ -23,6 +23,7 @@
 #include "engine/window/PngFile.h"
 #include "engine/window/UiRenderer.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -51,15 +52,14 @@ std::shared_ptr<engine::Sprite> Picture(int w, int h, bool opaque) {
 class TitleScreen {
 public:
     TitleScreen() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tavrek-bench-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
+        root_ = testing_support::MakeScratchFolder("tavrek-bench");
         engine::Debug::SetEchoToStderr(false);
         engine_ = StartTitleEngine(root_);
         for (int i = 0; i < 30; ++i) engine_->Step();
     }
     ~TitleScreen() {
         engine_.reset();
-        std::filesystem::remove_all(root_);
+        testing_support::RemoveScratchFolder(root_);
     }
     engine::Engine& engine() { return *engine_; }
 

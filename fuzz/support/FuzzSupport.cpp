@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/WallClock.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace fuzz {
 namespace {
@@ -18,14 +19,9 @@ struct Scratch {
     std::string path;
     Scratch() {
         engine::Debug::SetEchoToStderr(false);
-        std::string pattern = (std::filesystem::temp_directory_path() / "tavrek-fuzz-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path = pattern;
+        path = testing_support::MakeScratchFolder("tavrek-fuzz");
     }
-    ~Scratch() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
+    ~Scratch() { testing_support::RemoveScratchFolder(path); }
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 # Looking (players, show, backup) never writes; --data goes before or after the subcommand.
 set -uo pipefail
 tool=$1
-data=$(mktemp -d)
+data=$(mktemp -d "${TMPDIR:-/tmp}/tavrek-test-$$-XXXXXX")
 trap 'rm -rf "$data"' EXIT
 db=$data/backend/backend.db
 fail() {

@@ -6,7 +6,7 @@
 set -euo pipefail
 tavrek=$1 backend=$2
 here=$(cd "$(dirname "$0")" && pwd)
-data=$(mktemp -d)
+data=$(mktemp -d "${TMPDIR:-/tmp}/tavrek-test-$$-XXXXXX")
 trap 'rm -rf "$data"' EXIT
 fail() {
   echo "one-chapter-road: $*"

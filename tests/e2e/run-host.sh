@@ -6,7 +6,7 @@
 set -uo pipefail
 expected=$1 tavrek=$2
 shift 2
-data=$(mktemp -d)
+data=$(mktemp -d "${TMPDIR:-/tmp}/tavrek-test-$$-XXXXXX")
 trap 'rm -rf "$data"' EXIT
 args=()
 for a in "$@"; do args+=("${a//DATA/$data}"); done

@@ -6,7 +6,7 @@
 set -euo pipefail
 tavrek=$1
 shift
-data=$(mktemp -d)
+data=$(mktemp -d "${TMPDIR:-/tmp}/tavrek-test-$$-XXXXXX")
 trap 'rm -rf "$data"' EXIT
 for step in "$@"; do
   if [ "$step" = finish-chapter-1 ]; then

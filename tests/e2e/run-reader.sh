@@ -6,7 +6,7 @@
 # and FOLDER/second.script resumes the chapter and reads it to its end.
 set -euo pipefail
 tavrek=$1 backend=$2 content=$3 folder=$4
-work=$(mktemp -d)
+work=$(mktemp -d "${TMPDIR:-/tmp}/tavrek-test-$$-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cp -r "$content" "$work/content"
 if [[ -f $folder/1.json ]]; then cp "$folder/1.json" "$work/content/resources/Offline1/0/1.json"; fi

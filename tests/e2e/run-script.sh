@@ -3,7 +3,7 @@
 set -euo pipefail
 tavrek=$1 script=$2
 shift 2
-data=$(mktemp -d)
+data=$(mktemp -d "${TMPDIR:-/tmp}/tavrek-test-$$-XXXXXX")
 trap 'rm -rf "$data"' EXIT
 # A line "#options: ..." in the script gives the game extra command-line options.
 read -r -a opts <<<"$(sed -n 's/^#options: *//p' "$script" | head -n 1)"

@@ -5,8 +5,10 @@
 # with the settings saved.
 set -uo pipefail
 tavrek=$1 signal=$2 then=${3-}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+work=$(mktemp -d "${TMPDIR:-/tmp}/tavrek-test-$$-XXXXXX")
+pid=
+# The game is stopped before its folder goes, so that nothing is written into it while it is removed.
+trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; wait; rm -rf "$work"' EXIT
 mkfifo "$work/in" "$work/out"
 "$tavrek" --data "$work/data" <"$work/in" >"$work/out" 2>"$work/err" &
 pid=$!

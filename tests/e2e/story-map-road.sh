@@ -7,7 +7,7 @@
 # still claimed. The backend is checked after each launch: balances, energy, stage save and backup.
 set -euo pipefail
 tavrek=$1 backend=$2 sample=$3 road=$4
-work=$(mktemp -d)
+work=$(mktemp -d "${TMPDIR:-/tmp}/tavrek-test-$$-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 data=$work/data
 mkdir -p "$data"

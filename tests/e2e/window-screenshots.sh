@@ -6,7 +6,7 @@
 # window-screenshots.sh TAVREK
 set -euo pipefail
 tavrek=$1
-dir=$(mktemp -d)
+dir=$(mktemp -d "${TMPDIR:-/tmp}/tavrek-test-$$-XXXXXX")
 trap 'rm -rf "$dir"' EXIT
 cat >"$dir/run.script" <<SCRIPT
 waitfor "Tap to start" 10

@@ -14,14 +14,11 @@
 
 #include "platform/backend/local/BackendFailure.h"
 #include "platform/backend/local/LocalBackend.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace platform::backend::testing {
 
-inline std::filesystem::path MakeTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tavrek-backend-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
+inline std::filesystem::path MakeTempFolder() { return testing_support::MakeScratchFolder("tavrek-test"); }
 
 inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
@@ -62,7 +59,7 @@ protected:
     }
     void TearDown() override {
         backend_.reset();
-        std::filesystem::remove_all(root_);
+        testing_support::RemoveScratchFolder(root_);
     }
 
     std::filesystem::path contentPath() const { return root_ / "content"; }

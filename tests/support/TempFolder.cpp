@@ -1,22 +1,12 @@
 #include "tests/support/TempFolder.h"
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <stdexcept>
+#include "tests/support/ScratchFolder.h"
 
 namespace testing_support {
 
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tavrek-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
+TempFolder::TempFolder() : path_(MakeScratchFolder("tavrek-test")) {}
 
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
+TempFolder::~TempFolder() { RemoveScratchFolder(path_); }
 
 std::string TempFolder::operator/(const std::string& relative) const { return path_ + "/" + relative; }
 

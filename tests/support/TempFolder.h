@@ -1,6 +1,6 @@
 #pragma once
 // A fresh folder under the system's temporary folder, removed with everything in it
-// when the object goes away.
+// when the object goes away (tests/support/ScratchFolder.h: what killed runs left is removed too).
 #include <string>
 
 namespace testing_support {
