@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineRun.h"
 #include "engine/core/Resources.h"
+#include "engine/io/ConfinedFolder.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/FileUtil.h"
 #include "engine/media/AnimatorOverrideController.h"
@@ -95,6 +96,12 @@ const ContentCatalog* LoadedCatalog() {
 
 std::string BundleFileName(const ContentBundle& bundle) { return bundle.name + "_" + bundle.hash + ".ab"; }
 
+// The device cache: never read, written or cleaned through a link (the cache folder itself included).
+ConfinedFolder Cache() { return ConfinedFolder::Inside(ContentCache::path()); }
+
+// "<bundle>/<hash>" inside the cache.
+std::string BundlePlace(const ContentBundle& bundle) { return bundle.name + "/" + bundle.hash; }
+
 ContentHandle Begin(std::string debugName, std::function<void(ContentOperation&)> step) {
     auto op = std::make_shared<ContentOperation>(std::move(debugName));
     op->step = std::move(step);
@@ -136,9 +143,10 @@ public:
             const ContentCatalog* catalog = LoadedCatalog();
             if (!catalog) return op.Fail(state.catalogError);
             for (const ContentEntry* entry : catalog->EntriesOf(bundle_.name)) files_.push_back(entry->file);
-            partial_ = ContentCache::BundleFolder(bundle_) + kPartialSuffix;
-            FileUtil::DeleteDirectory(partial_);
-            if (!FileUtil::CreateDirectory(partial_)) return op.Fail("Cannot create the cache folder " + partial_);
+            partial_ = BundlePlace(bundle_) + kPartialSuffix;
+            const ConfinedFolder cache = Cache();
+            if (!cache.Delete(partial_) || !cache.CreateDirectory(partial_))
+                return op.Fail("Cannot create the cache folder " + cache.PathOf(partial_));
             total_ = std::max<std::int64_t>(bundle_.size, 1);
         }
         if (IsHttp(s.remote)) return StepHttp(op);
@@ -146,7 +154,7 @@ public:
         op.SetPercent(static_cast<float>(std::min<double>(0.99, static_cast<double>(moved_) / static_cast<double>(total_))));
         if (moved_ < total_) return;
         for (const auto& file : files_) {
-            auto bytes = FileUtil::ReadAllBytes(FileUtil::Combine(s.remote, file));
+            auto bytes = ConfinedFolder(s.remote).ReadAllBytes(file);
             if (!bytes) return Abandon(op, "Missing content file " + file + " of " + BundleFileName(bundle_));
             if (!Store(file, *bytes)) return Abandon(op, "Cannot write " + file + " into the content cache");
         }
@@ -176,22 +184,21 @@ private:
     }
 
     bool Store(const std::string& file, const std::vector<std::uint8_t>& bytes) {
-        const std::string path = FileUtil::Combine(partial_, file);
-        return FileUtil::CreateDirectory(fs::path(path).parent_path().string()) && FileUtil::WriteAllBytesAtomic(path, bytes);
+        return Cache().WriteAllBytesAtomic(partial_ + "/" + file, bytes);
     }
 
     void Complete(ContentOperation& op) {
-        const std::string folder = ContentCache::BundleFolder(bundle_);
-        if (!FileUtil::WriteAllTextAtomic(FileUtil::Combine(partial_, kCompleteMarker), BundleFileName(bundle_)))
-            return Abandon(op, "Cannot write into the content cache " + partial_);
-        FileUtil::DeleteDirectory(folder);
-        if (!FileUtil::Move(partial_, folder)) return Abandon(op, "Cannot complete " + folder);
+        const ConfinedFolder cache = Cache();
+        const std::string folder = BundlePlace(bundle_);
+        if (!cache.WriteAllTextAtomic(partial_ + "/" + kCompleteMarker, BundleFileName(bundle_)))
+            return Abandon(op, "Cannot write into the content cache " + cache.PathOf(partial_));
+        if (!cache.Delete(folder) || !cache.Move(partial_, folder)) return Abandon(op, "Cannot complete " + cache.PathOf(folder));
         op.Succeed();
     }
 
     void Abandon(ContentOperation& op, const std::string& error) {
         if (request_) request_->Abort();
-        FileUtil::DeleteDirectory(partial_);
+        Cache().Delete(partial_);
         op.Fail(error);
     }
 
@@ -271,8 +278,8 @@ std::shared_ptr<Object> Decode(const ContentEntry& entry, const std::vector<std:
 
 void LoadNow(ContentOperation& op, const ContentEntry& entry, const ContentBundle& bundle) {
     const auto& s = State().settings;
-    const std::string folder = bundle.local ? s.localRoot : ContentCache::BundleFolder(bundle);
-    auto bytes = FileUtil::ReadAllBytes(FileUtil::Combine(folder, entry.file));
+    auto bytes = bundle.local ? ConfinedFolder(s.localRoot).ReadAllBytes(entry.file)
+                              : Cache().ReadAllBytes(BundlePlace(bundle) + "/" + entry.file);
     if (!bytes) return op.Fail("Cannot read " + entry.file + " of key " + entry.key);
     std::string error;
     op.asset = Decode(entry, *bytes, &error);
@@ -407,7 +414,7 @@ std::string ContentCache::BundleFolder(const ContentBundle& bundle) {
 }
 
 bool ContentCache::IsCached(const ContentBundle& bundle) {
-    return FileUtil::FileExists(FileUtil::Combine(BundleFolder(bundle), kCompleteMarker));
+    return Cache().FileExists(BundlePlace(bundle) + "/" + kCompleteMarker);
 }
 
 bool ContentCache::ClearCache() {
@@ -415,7 +422,7 @@ bool ContentCache::ClearCache() {
         Debug::LogWarning("The content cache cannot be cleared while bundles download");
         return false;
     }
-    return FileUtil::DeleteDirectory(path());
+    return Cache().Delete("");
 }
 
 void ContentCache::SetFreeSpace(std::optional<std::int64_t> bytes) {
@@ -428,18 +435,21 @@ int ContentCache::CleanUnreferenced() {
         Debug::LogWarning("The content cache cannot be cleaned while bundles download");
         return -1;
     }
+    // Without a catalogue nothing is known to be unreferenced.
     const ContentCatalog* catalog = Addressables::Catalog();
-    std::error_code ec;
+    if (!catalog) return 0;
+    const ConfinedFolder cache = Cache();
     int removed = 0;
-    for (const auto& bundleDir : fs::directory_iterator(path(), ec)) {
-        if (!bundleDir.is_directory(ec)) continue;
-        const ContentBundle* bundle = catalog ? catalog->Bundle(bundleDir.path().filename().string()) : nullptr;
-        for (const auto& version : fs::directory_iterator(bundleDir.path(), ec)) {
-            if (bundle && !bundle->local && version.path().filename().string() == bundle->hash) continue;
-            fs::remove_all(version.path(), ec);
-            ++removed;
+    // Only real folders are looked into; a link in the cache is neither followed nor removed.
+    for (const auto& name : cache.ListFolders("")) {
+        const ContentBundle* bundle = catalog->Bundle(name);
+        const auto versions = cache.ListFolders(name);
+        for (const auto& version : versions) {
+            if (bundle && !bundle->local && version == bundle->hash) continue;
+            if (cache.Delete(name + "/" + version)) ++removed;
         }
-        if (fs::is_empty(bundleDir.path(), ec)) fs::remove(bundleDir.path(), ec);
+        std::error_code ec;
+        if (fs::is_empty(cache.PathOf(name), ec)) cache.Delete(name);
     }
     return removed;
 }

@@ -1,8 +1,12 @@
 #include "engine/content/ContentCatalog.h"
 #include "engine/json/JsonParse.h"
 
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Debug.h"
 #include "engine/io/SafePath.h"
 
 namespace engine {
@@ -23,6 +27,14 @@ std::optional<ContentKind> KindFrom(const std::string& s) {
     if (s == "video") return ContentKind::Video;
     if (s == "animatoroverride") return ContentKind::AnimatorOverride;
     return std::nullopt;
+}
+
+// A text field: "" when absent, none when it is not a text.
+std::optional<std::string> TextField(const nlohmann::json& object, const char* name) {
+    if (!object.contains(name)) return std::string();
+    const auto& value = object[name];
+    if (!value.is_string()) return std::nullopt;
+    return value.get<std::string>();
 }
 
 }  // namespace
@@ -53,29 +65,43 @@ std::optional<ContentCatalog> ContentCatalog::FromJson(const std::string& text, 
         if (!IsToken(name) || !value.is_object()) return fail("bundle \"" + name + "\": bad name or record");
         ContentBundle bundle;
         bundle.name = name;
-        bundle.hash = value.value("hash", std::string());
-        bundle.local = value.value("local", false);
+        const auto hash = TextField(value, "hash");
+        const auto& local = value.contains("local") ? value["local"] : nlohmann::json(false);
         const auto& size = value.contains("size") ? value["size"] : nlohmann::json();
-        if (!IsToken(bundle.hash) || !size.is_number_integer() || size.get<std::int64_t>() < 0)
-            return fail("bundle \"" + name + "\": a hash of letters and digits and a size of 0 or more are expected");
+        if (!hash || !IsToken(*hash) || !size.is_number_integer() || size.get<std::int64_t>() < 0 || !local.is_boolean())
+            return fail("bundle \"" + name +
+                        "\": a hash of letters and digits, a size of 0 or more and a true or false \"local\" are expected");
+        bundle.hash = *hash;
         bundle.size = size.get<std::int64_t>();
+        bundle.local = local.get<bool>();
         catalog.bundles_.emplace(name, bundle);
     }
     for (const auto& row : json["entries"]) {
         if (!row.is_object()) return fail("an entry is not an object");
+        const auto key = TextField(row, "key"), kindName = TextField(row, "kind"), bundle = TextField(row, "bundle"),
+                   file = TextField(row, "file");
+        if (!key || key->empty()) return fail("an entry has no key");
+        const std::string where = "entry \"" + *key + "\": ";
+        if (!kindName || !bundle || !file) return fail(where + "\"kind\", \"bundle\" and \"file\" are texts");
+        const double length = row.contains("length") && row["length"].is_number() ? row["length"].get<double>() : 0.0;
+        if ((row.contains("length") && !row["length"].is_number()) || !(std::abs(length) <= std::numeric_limits<float>::max()))
+            return fail(where + "the length is not a number of seconds");
         ContentEntry entry;
-        entry.key = row.value("key", std::string());
-        auto kind = KindFrom(row.value("kind", std::string()));
-        entry.bundle = row.value("bundle", std::string());
-        entry.file = row.value("file", std::string());
-        entry.length = row.contains("length") && row["length"].is_number() ? row["length"].get<float>() : 0.f;
-        if (entry.key.empty()) return fail("an entry has no key");
-        const std::string where = "entry \"" + entry.key + "\": ";
+        entry.key = *key;
+        auto kind = KindFrom(*kindName);
+        entry.bundle = *bundle;
+        entry.file = *file;
+        entry.length = static_cast<float>(length);
         if (!kind) return fail(where + "unknown kind");
         entry.kind = *kind;
         if (!catalog.bundles_.count(entry.bundle)) return fail(where + "unknown bundle \"" + entry.bundle + "\"");
-        if (!SafePath::IsSafeRelativePath(entry.file)) return fail(where + "the file must be a relative path inside the folder");
         if (catalog.byKey_.count(entry.key)) return fail(where + "the key is listed twice");
+        // Only this entry is refused: the rest of the catalogue stays usable.
+        if (!SafePath::IsSafeRelativePath(entry.file)) {
+            Debug::LogError("Content catalogue " + where + "the file \"" + entry.file +
+                            "\" is not a relative path inside the folder; the entry is left out");
+            continue;
+        }
         catalog.byKey_.emplace(entry.key, catalog.entries_.size());
         catalog.entries_.push_back(std::move(entry));
     }

@@ -12,7 +12,7 @@
 // (JSON {"length": s, "frameRate": fps}), animatoroverride (JSON {"clips": {"<original clip>":
 // {"length": s, "loop": bool}}}: an override controller whose base the user sets). A local bundle ships with the game and is never
 // downloaded. Bundle names and hashes are letters, digits and "_"; files are relative paths that
-// stay inside the content folder.
+// stay inside the content folder (an entry whose file does not is left out, with an error logged).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -41,7 +41,8 @@ struct ContentEntry {
 
 class ContentCatalog {
 public:
-    // Null, with the reason in error, for a document that is not such a catalogue.
+    // Null, with the reason in error, for a document that is not such a catalogue (a field of the
+    // wrong type included); never throws.
     static std::optional<ContentCatalog> FromJson(const std::string& text, std::string* error);
 
     const ContentEntry* Find(const std::string& key) const;

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
+#include "engine/io/Descriptor.h"
 
 namespace fs = std::filesystem;
 
@@ -28,27 +29,9 @@ void Fail(std::string_view what, const std::string& path, std::string_view reaso
 
 std::string Errno() { return std::strerror(errno); }
 
-// Closes a descriptor on scope exit unless released.
-struct Fd {
-    int fd = -1;
-    ~Fd() {
-        if (fd >= 0) ::close(fd);
-    }
-    int Release() { return std::exchange(fd, -1); }
-};
-
-bool WriteFd(int fd, std::span<const std::uint8_t> data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
+using descriptor::Fd;
+using descriptor::kAtomicTemporary;
+using descriptor::UniqueSuffix;
 
 std::span<const std::uint8_t> AsBytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -60,19 +43,6 @@ bool SyncFolderOf(const fs::path& file) {
     if (folder.empty()) folder = ".";
     Fd dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     return dir.fd >= 0 && ::fsync(dir.fd) == 0;
-}
-
-// Between a file's name and the unique suffix of its temporary sibling.
-constexpr const char* kAtomicTemporary = ".tmp-";
-
-// Process id, a counter and the clock, in hex; the exclusive open settles any clash.
-std::string UniqueSuffix() {
-    static std::atomic<unsigned> counter{0};
-    auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%x-%x-%llx", static_cast<unsigned>(::getpid()), counter++,
-                  static_cast<unsigned long long>(ticks));
-    return buffer;
 }
 
 }  // namespace
@@ -93,24 +63,8 @@ std::optional<std::vector<std::uint8_t>> FileUtil::ReadAllBytes(const std::strin
         Fail("cannot open", path, Errno());
         return std::nullopt;
     }
-    struct stat st {};
-    if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        Fail("cannot read", path, "not a regular file");
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(static_cast<size_t>(st.st_size));
-    std::uint8_t buffer[1 << 16];
-    for (;;) {
-        ssize_t n = ::read(file.fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            Fail("cannot read", path, Errno());
-            return std::nullopt;
-        }
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    }
+    auto bytes = descriptor::ReadRegular(file.fd);
+    if (!bytes) Fail("cannot read", path, errno == EINVAL ? "not a regular file" : Errno());
     return bytes;
 }
 
@@ -126,7 +80,7 @@ bool FileUtil::WriteAllBytes(const std::string& path, std::span<const std::uint8
         Fail("cannot create", path, Errno());
         return false;
     }
-    if (!WriteFd(file.fd, data)) {
+    if (!descriptor::WriteAll(file.fd, data)) {
         Fail("cannot write", path, Errno());
         return false;
     }
@@ -154,7 +108,7 @@ bool FileUtil::WriteAllBytesAtomic(const std::string& path, std::span<const std:
         Fail("cannot create", temp, Errno());
         return false;
     }
-    if (!WriteFd(file.fd, data) || ::fsync(file.fd) != 0 || ::close(file.Release()) != 0) {
+    if (!descriptor::WriteAll(file.fd, data) || ::fsync(file.fd) != 0 || ::close(file.Release()) != 0) {
         Fail("cannot write", temp, Errno());
         ::unlink(temp.c_str());
         return false;

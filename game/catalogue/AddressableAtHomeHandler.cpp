@@ -40,6 +40,7 @@ void AddressableAtHomeHandler::OnDestroy() { ReleasePersistentInstance(instance,
 engine::Routine AddressableAtHomeHandler::IEInitAddressables() {
     auto init = engine::Addressables::InitializeAsync();
     co_await engine::WaitUntil([op = init.get()] { return op->IsDone(); });
+    if (init->Status() == engine::AsyncOperationStatus::Failed) engine::Debug::LogError(init->OperationException());
     engine::Addressables::Release(init);
     if (!engine::FileUtil::DirectoryExists(engine::ContentCache::path())) {
         engine::Debug::Log("No need to clean bundle cache");

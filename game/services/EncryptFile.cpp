@@ -9,6 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/io/ConfinedFolder.h"
 #include "engine/io/FileUtil.h"
 #include "engine/io/SafePath.h"
 #include "game/foundation/startup/PersistentInstance.h"
@@ -85,17 +86,17 @@ void EncryptFile::ImportIV(const std::string& IVImportURL) {
 std::optional<std::string> EncryptFile::DecryptVideo(const std::string& key) {
     if (!IsSafeVideoName(key)) throw DecryptException("Refused video name: " + key);
     const std::string source = EncryptedPath(key);
-    if (!engine::FileUtil::FileExists(source)) {
+    // Neither the stored video nor the decrypted one is reached through a link.
+    if (!engine::ConfinedFolder(engine::Application::persistentDataPath()).FileExists("Video/" + key + ".enc")) {
         engine::Debug::LogWarning("File does not exist at " + source);
         return std::nullopt;
     }
     if (!isKeyImported || !isIVImported) throw DecryptException("Video key and vector are not imported");
-    const std::string target = engine::FileUtil::Combine(engine::Application::temporaryCachePath(), key + ".webm");
-    if (engine::FileUtil::FileExists(target)) {
-        engine::Debug::Log("Delete exist file and create new file!! Path:" + Slashed(target));
-        engine::FileUtil::DeleteFile(target);
-    }
-    engine::FileUtil::CreateDirectory(engine::Application::temporaryCachePath());
+    const engine::ConfinedFolder cache(engine::Application::temporaryCachePath());
+    const std::string target = cache.PathOf(key + ".webm");
+    if (cache.FileExists(key + ".webm")) engine::Debug::Log("Delete exist file and create new file!! Path:" + Slashed(target));
+    cache.Delete(key + ".webm");
+    cache.CreateDirectory("");
 
     std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     const EVP_CIPHER* cipher = CipherFor(encryptKey.size());

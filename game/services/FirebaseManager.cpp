@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "engine/core/Application.h"
+#include "engine/io/ConfinedFolder.h"
 #include "engine/io/FileUtil.h"
 #include "game/foundation/startup/InternetManager.h"
 #include "game/foundation/startup/SceneController.h"
@@ -123,8 +124,12 @@ namespace {
 constexpr const char* kKeyFolder = "ENCKeyIV";
 constexpr const char* kVideoFolder = "Video";
 
-std::string DataFolder(const char* name) { return engine::Application::persistentDataPath() + "/" + name; }
-std::string DownloadFolder() { return DataFolder("Downloading"); }
+constexpr const char* kDownloadFolder = "Downloading";
+
+// The data folder: downloads are moved and deleted there without following a link.
+engine::ConfinedFolder Data() { return engine::ConfinedFolder(engine::Application::persistentDataPath()); }
+std::string DataFolder(const char* name) { return Data().PathOf(name); }
+std::string DownloadFolder() { return DataFolder(kDownloadFolder); }
 
 std::string Slashed(std::string path) {
     std::replace(path.begin(), path.end(), '\\', '/');
@@ -143,13 +148,14 @@ void SetJobProgress(int id, float value) {
 }  // namespace
 
 void FirebaseManager::ResetFolder(const std::string& folder) {
-    if (engine::FileUtil::DirectoryExists(folder)) engine::FileUtil::DeleteDirectory(folder);
-    engine::FileUtil::CreateDirectory(folder);
+    const auto data = Data();
+    data.Delete(folder);
+    data.CreateDirectory(folder);
 }
 
 void FirebaseManager::LoadENCKey() {
-    ResetFolder(DownloadFolder());
-    ResetFolder(DataFolder(kKeyFolder));
+    ResetFolder(kDownloadFolder);
+    ResetFolder(kKeyFolder);
     engine::Debug::Log("Start download ENC Key & IV from location: " + platform::cloud::CloudStorage::Instance().Url(kKeyFolder));
     engine::Debug::Log("Start download ENC Key.");
     DownloadKeyFile("key.txt", "Key", true);
@@ -172,13 +178,13 @@ engine::Task<> FirebaseManager::DownloadKeyFile(std::string file, std::string la
         co_return;
     }
     const std::string stored = DataFolder(kKeyFolder) + "/" + file;
-    engine::FileUtil::Move(scratch, stored);
+    Data().Move(std::string(kDownloadFolder) + "/" + file, std::string(kKeyFolder) + "/" + file);
     engine::Debug::Log("ENC " + label + " download finished. Stored in " + stored);
     if (EncryptFile::instance) {
         if (isKey) EncryptFile::instance->ImportKey(stored);
         else EncryptFile::instance->ImportIV(stored);
     }
-    engine::FileUtil::DeleteFile(stored);
+    Data().Delete(std::string(kKeyFolder) + "/" + file);
 }
 
 void FirebaseManager::LoadVideo(std::string videoName, int loadingJobID, float jobProgressPerKey) {
@@ -195,13 +201,13 @@ void FirebaseManager::LoadVideo(std::string videoName, int loadingJobID, float j
 }
 
 engine::Task<> FirebaseManager::LoadVideoAsync(std::string videoName, int loadingJobID, float jobProgressPerKey) {
-    ResetFolder(DownloadFolder());
-    engine::FileUtil::CreateDirectory(DataFolder(kVideoFolder));
+    ResetFolder(kDownloadFolder);
+    Data().CreateDirectory(kVideoFolder);
     const std::string cloudPath = std::string(kVideoFolder) + "/" + videoName + ".enc";
     auto& storage = platform::cloud::CloudStorage::Instance();
     engine::Debug::Log("Start download video from location: " + storage.Url(cloudPath));
     const std::string localFile = EncryptFile::EncryptedPath(videoName);
-    if (!engine::FileUtil::FileExists(localFile)) {
+    if (!Data().FileExists(std::string(kVideoFolder) + "/" + videoName + ".enc")) {
         co_await DownloadVideo(videoName, localFile, loadingJobID, jobProgressPerKey);
         co_return;
     }
@@ -224,8 +230,9 @@ engine::Task<> FirebaseManager::LoadVideoAsync(std::string videoName, int loadin
 engine::Task<> FirebaseManager::DownloadVideo(std::string videoName, std::string localFile, int loadingJobID,
                                               float jobProgressPerKey) {
     engine::Debug::Log("Start download video " + videoName + " ENC.");
-    if (engine::FileUtil::FileExists(localFile)) {
-        engine::FileUtil::DeleteFile(localFile);
+    const std::string stored = std::string(kVideoFolder) + "/" + videoName + ".enc";
+    if (Data().FileExists(stored)) {
+        Data().Delete(stored);
         engine::Debug::Log("Delete exist file and create new file!! Path:" + Slashed(localFile));
     }
     const float start = JobProgress(loadingJobID);
@@ -247,7 +254,7 @@ engine::Task<> FirebaseManager::DownloadVideo(std::string videoName, std::string
         ShowErrorPopup();
         co_return;
     }
-    engine::FileUtil::Move(scratch, localFile);
+    Data().Move(std::string(kDownloadFolder) + "/" + videoName + ".enc", stored);
     engine::Debug::Log("Video " + videoName + " ENC download finished. Stored in " + localFile);
     SetJobProgress(loadingJobID, start + jobProgressPerKey);
 }

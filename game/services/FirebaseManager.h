@@ -64,6 +64,7 @@ private:
     engine::Task<> DownloadKeyFile(std::string file, std::string label, bool isKey);
     engine::Task<> LoadVideoAsync(std::string videoName, int loadingJobID, float jobProgressPerKey);
     engine::Task<> DownloadVideo(std::string videoName, std::string localFile, int loadingJobID, float jobProgressPerKey);
+    // Empties (or makes) a folder of the data folder, given by its relative path.
     void ResetFolder(const std::string& folder);
 
     std::vector<std::pair<std::string, platform::cloud::DefaultValue>> defaults_;

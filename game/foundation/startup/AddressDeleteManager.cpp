@@ -6,7 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Prefs.h"
-#include "engine/io/FileUtil.h"
+#include "engine/io/ConfinedFolder.h"
 #include "engine/text/Format.h"
 #include "game/foundation/startup/PersistentInstance.h"
 
@@ -101,14 +101,12 @@ void AddressDeleteManager::DeleteCachedFiles(const std::string& fragment) {
         return;
     }
     // Matched inside the cache only, so that the cache folder's own path never matches.
-    const std::string cache = engine::ContentCache::path();
-    if (!engine::FileUtil::DirectoryExists(cache)) return;
-    const auto files = engine::FileUtil::ListFilesRecursive(cache);
+    const auto cache = engine::ConfinedFolder::Inside(engine::ContentCache::path());
+    const auto files = cache.ListFilesRecursive();
     for (size_t i = 0; i < files.size(); ++i) {
-        const std::string& path = files[i];
-        if (path.compare(0, cache.size(), cache) != 0 || path.find(fragment, cache.size()) == std::string::npos) continue;
-        engine::Debug::LogError(engine::Format(line, static_cast<int>(i), path));
-        engine::FileUtil::DeleteFile(path);
+        if (files[i].find(fragment) == std::string::npos) continue;
+        engine::Debug::LogError(engine::Format(line, static_cast<int>(i), cache.PathOf(files[i])));
+        cache.Delete(files[i]);
     }
 }
 

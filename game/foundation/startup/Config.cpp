@@ -9,7 +9,7 @@
 #include "engine/core/EngineRun.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
-#include "engine/io/FileUtil.h"
+#include "engine/io/ConfinedFolder.h"
 #include "engine/io/SafePath.h"
 
 namespace Tavrek::Story {
@@ -33,9 +33,17 @@ std::shared_ptr<Config> Config::Load(const std::string& resourceName) {
         engine::Debug::LogError("Config asset \"" + resourceName + "\" is not a JSON object");
         return nullptr;
     }
+    // A field of the wrong type is refused as a whole rather than read as something else.
+    const auto& inUse = json.contains("inUse") ? json["inUse"] : nlohmann::json(false);
+    const bool hasApi = json.contains("api") && json["api"].is_object();
+    const auto& url = hasApi && json["api"].contains("url") ? json["api"]["url"] : nlohmann::json("");
+    if (!inUse.is_boolean() || !url.is_string()) {
+        engine::Debug::LogError("Config asset \"" + resourceName + "\": \"inUse\" must be true or false and \"api\".\"url\" a text");
+        return nullptr;
+    }
     auto config = std::make_shared<Config>(resourceName);
-    config->inUse = json.value("inUse", false);
-    if (json.contains("api") && json["api"].is_object()) config->api.url = json["api"].value("url", std::string());
+    config->inUse = inUse.get<bool>();
+    config->api.url = url.get<std::string>();
     if (json.contains("cache") && json["cache"].is_object()) {
         const auto& cache = json["cache"];
         if (cache.contains("folders") && cache["folders"].is_array())
@@ -71,9 +79,9 @@ bool Config::Cache::ClearCahceIfExpired() const {
             engine::Debug::LogError("Cache folder \"" + folder + "\" is not a folder inside the data folder; not cleared");
             continue;
         }
-        const std::string path = engine::FileUtil::Combine(engine::Application::persistentDataPath(), folder);
-        engine::Debug::Log("Clear folder in cache: " + path);
-        if (engine::FileUtil::DirectoryExists(path)) engine::FileUtil::DeleteDirectory(path);
+        const engine::ConfinedFolder data(engine::Application::persistentDataPath());
+        engine::Debug::Log("Clear folder in cache: " + data.PathOf(folder));
+        if (data.DirectoryExists(folder)) data.Delete(folder);
     }
     engine::Prefs::SetString(kCacheDateKey, today);
     return true;

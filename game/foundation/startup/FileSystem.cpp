@@ -1,12 +1,11 @@
 #include "game/foundation/startup/FileSystem.h"
 
 #include <cctype>
-#include <filesystem>
 
 #include "engine/content/Addressables.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
-#include "engine/io/FileUtil.h"
+#include "engine/io/ConfinedFolder.h"
 #include "engine/io/SafePath.h"
 #include "engine/net/WebRequest.h"
 #include "engine/text/Format.h"
@@ -45,17 +44,18 @@ engine::Task<std::vector<std::uint8_t>> FileSystem::Load(std::string url, std::s
         engine::Debug::LogError("Refused a cache path outside the data folder: \"" + relativeFilePath + "\"");
         co_return result;
     }
-    const std::string path = engine::FileUtil::Combine(engine::Application::persistentDataPath(), relativeFilePath);
-    if (engine::FileUtil::FileExists(path)) {
+    const engine::ConfinedFolder data = DataFolder();
+    const std::string path = data.PathOf(relativeFilePath);
+    if (data.FileExists(relativeFilePath)) {
         engine::Debug::Log("Found the text file in: " + path);
-        if (auto bytes = engine::FileUtil::ReadAllBytes(path)) co_return *bytes;
+        if (auto bytes = data.ReadAllBytes(relativeFilePath)) co_return *bytes;
         engine::Debug::LogError("Cannot read the cached file: " + path);
         co_return result;
     }
     auto fetched = co_await Fetch(std::move(url), "Download progress: {0}%");
     if (!fetched.error.empty()) {
         engine::Debug::LogError(fetched.error);
-    } else if (!Store(path, fetched.bytes)) {
+    } else if (!Store(relativeFilePath, fetched.bytes)) {
         engine::Debug::LogError("Cannot store the downloaded file: " + path);
     } else {
         result = std::move(fetched.bytes);
@@ -83,9 +83,10 @@ engine::Task<FileSystem::Fetched> FileSystem::Fetch(std::string url, std::string
     co_return fetched;
 }
 
-bool FileSystem::Store(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    return engine::FileUtil::CreateDirectory(std::filesystem::path(path).parent_path().string()) &&
-           engine::FileUtil::WriteAllBytesAtomic(path, bytes);
+engine::ConfinedFolder FileSystem::DataFolder() { return engine::ConfinedFolder(engine::Application::persistentDataPath()); }
+
+bool FileSystem::Store(const std::string& relativeFilePath, const std::vector<std::uint8_t>& bytes) {
+    return DataFolder().WriteAllBytesAtomic(relativeFilePath, bytes);
 }
 
 engine::Task<std::optional<std::string>> FileSystem::LoadText(std::string url, std::string relativeFilePath) {

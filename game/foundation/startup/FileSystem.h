@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Task.h"
+#include "engine/io/ConfinedFolder.h"
 #include "engine/media/Sprite.h"
 #include "game/foundation/startup/Singleton.h"
 
@@ -44,8 +45,11 @@ public:
         std::string error;
     };
     static engine::Task<Fetched> Fetch(std::string url, std::string progressFormat);
-    // Writes a downloaded file (its folder created; a temporary name renamed once complete).
-    static bool Store(const std::string& path, const std::vector<std::uint8_t>& bytes);
+    // The data folder, where downloads are cached: never read or written through a link.
+    static engine::ConfinedFolder DataFolder();
+    // Writes a downloaded file into the data folder (its folder created; a temporary name renamed
+    // once complete).
+    static bool Store(const std::string& relativeFilePath, const std::vector<std::uint8_t>& bytes);
 
     // "books/{0}/chapters/{1}/{2}.json"; empty (with an error logged) when an id is not a safe name.
     static std::string ChapterScriptPath(const std::string& bookId, const std::string& chapter, const std::string& storyId);

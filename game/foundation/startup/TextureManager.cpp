@@ -1,10 +1,8 @@
 #include "game/foundation/startup/TextureManager.h"
 
 
-#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/EngineRun.h"
-#include "engine/io/FileUtil.h"
 #include "engine/io/SafePath.h"
 #include "engine/media/Texture2D.h"
 #include "engine/text/Format.h"
@@ -67,11 +65,12 @@ engine::Task<std::shared_ptr<engine::Sprite>> TextureManager::LoadTexture(std::s
     if (auto it = dict.find(relativeFilePath); it != dict.end()) co_return it->second;
     std::string error;
     std::shared_ptr<engine::Sprite> sprite;
-    const std::string path = engine::FileUtil::Combine(engine::Application::persistentDataPath(), relativeFilePath);
+    const engine::ConfinedFolder data = Tavrek::Utility::FileSystem::DataFolder();
+    const std::string path = data.PathOf(relativeFilePath);
     if (!engine::SafePath::IsSafeRelativePath(relativeFilePath)) {
         error = "Refused an image path outside the data folder: \"" + relativeFilePath + "\"";
-    } else if (engine::FileUtil::FileExists(path)) {
-        auto bytes = engine::FileUtil::ReadAllBytes(path);
+    } else if (data.FileExists(relativeFilePath)) {
+        auto bytes = data.ReadAllBytes(relativeFilePath);
         sprite = bytes ? SpriteFrom(*bytes, relativeFilePath) : nullptr;
         if (sprite)
             engine::Debug::LogWarning(engine::Format("Converted the image file {0} into a sprite: {1}", path, formatIndex()));
@@ -83,7 +82,7 @@ engine::Task<std::shared_ptr<engine::Sprite>> TextureManager::LoadTexture(std::s
         error = fetched.error;
         if (error.empty() && !(sprite = SpriteFrom(fetched.bytes, relativeFilePath)))
             error = "The downloaded file is not an image: " + relativeFilePath;
-        else if (error.empty() && !Tavrek::Utility::FileSystem::Store(path, fetched.bytes))
+        else if (error.empty() && !Tavrek::Utility::FileSystem::Store(relativeFilePath, fetched.bytes))
             error = "Cannot store the downloaded image: " + path;
     }
     if (!error.empty()) {

@@ -45,7 +45,6 @@ engine::Task<> Story::LoadPlots(std::string bookId, int chapterIndex, bool isOnl
     }
     try {
         if (!text) throw std::runtime_error("no script resource " + plain);
-        engine::Debug::Log(*text);
         plots = ParsePlots(*text);
     } catch (const std::exception& e) {
         engine::Debug::LogError(e.what());

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "engine/content/Addressables.h"
 #include "engine/content/ContentFolders.h"
 #include "engine/content/TextAsset.h"
@@ -10,6 +14,7 @@
 #include "engine/media/VideoClip.h"
 #include "tests/support/ContentSandbox.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TempFolder.h"
 
@@ -199,16 +204,109 @@ TEST_F(AddressablesTest, FreeSpaceIsSettableAndABadCatalogueFailsEveryOperation)
     EXPECT_FALSE(Addressables::Exists("logo"));
 }
 
-TEST(ContentCatalog, RefusesEntriesThatLeaveTheContentFolder) {
+TEST_F(AddressablesTest, NoDownloadLoadOrCleaningGoesThroughALinkInTheCache) {
+    content.Install();
+    const std::string cache = ContentCache::path();
+    const std::string outside = folder.Path() + "/outside";
+    auto plant = [&](const std::string& target, const std::string& at) {
+        engine::FileUtil::CreateDirectory(std::filesystem::path(at).parent_path().string());
+        ASSERT_EQ(::symlink(target.c_str(), at.c_str()), 0) << at;
+    };
+    auto keep = [&](const std::string& name) {
+        engine::FileUtil::CreateDirectory(outside + "/" + name);
+        engine::FileUtil::WriteAllText(outside + "/" + name + "/keep.txt", "keep");
+    };
+    keep("a13f5c88");
+    keep("b2c4d6e8");
+    keep("old");
+
+    // A folder link in place of a bundle's folder: the download neither writes there nor deletes
+    // the folder it finds.
+    plant(outside, cache + "/book1_bg");
+    auto linked = Finish(Addressables::DownloadDependenciesAsync("bg_forest"));
+    EXPECT_EQ(linked->Status(), AsyncOperationStatus::Failed);
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "a link is in the way at \"book1_bg\""));
+
+    // A link in place of a cached version: the link goes, not what it points at.
+    plant(outside + "/b2c4d6e8", cache + "/book1_audio/b2c4d6e8");
+    auto replaced = Finish(Addressables::LoadAssetAsync("intro", ContentKind::Video));
+    EXPECT_EQ(replaced->Status(), AsyncOperationStatus::Succeeded) << replaced->OperationException();
+    EXPECT_FALSE(std::filesystem::is_symlink(cache + "/book1_audio/b2c4d6e8"));
+
+    // A cached file replaced by a link is not read.
+    engine::FileUtil::WriteAllText(outside + "/notes.txt", "secret");
+    engine::FileUtil::DeleteFile(cache + "/book1_audio/b2c4d6e8/video/intro.json");
+    plant(outside + "/notes.txt", cache + "/book1_audio/b2c4d6e8/video/intro.json");
+    auto read = Finish(Addressables::LoadAssetAsync("intro", ContentKind::Video));
+    EXPECT_EQ(read->Status(), AsyncOperationStatus::Failed);
+
+    // Cleaning and clearing remove links, never what they point at.
+    plant(outside + "/old", cache + "/book1_audio/old");
+    plant(outside, cache + "/gone");
+    EXPECT_GE(ContentCache::CleanUnreferenced(), 0);
+    EXPECT_TRUE(ContentCache::ClearCache());
+    for (const char* name : {"a13f5c88", "b2c4d6e8", "old"})
+        EXPECT_EQ(engine::FileUtil::ReadAllText(outside + "/" + name + "/keep.txt"), "keep") << name;
+    EXPECT_EQ(engine::FileUtil::ReadAllText(outside + "/notes.txt"), "secret");
+    EXPECT_EQ(engine::FileUtil::ListFilesRecursive(outside).size(), 4u) << "nothing written outside";
+
+    // The cache folder itself a link: refused as well.
+    auto settings = Addressables::Settings();
+    settings.cachePath = folder.Path() + "/linked-cache";
+    plant(outside, settings.cachePath);
+    Addressables::Configure(settings);
+    EXPECT_EQ(Finish(Addressables::DownloadDependenciesAsync("bg_forest"))->Status(), AsyncOperationStatus::Failed);
+    EXPECT_EQ(engine::FileUtil::ListFilesRecursive(outside).size(), 4u);
+}
+
+TEST(ContentCatalog, RefusesOnlyTheEntriesThatLeaveTheContentFolder) {
+    testing_support::LogCapture logs;
     for (const char* file : {"../secret.png", "/etc/passwd", "a/../../b", "a\\b.png", ""}) {
         std::string error;
         auto catalog = engine::ContentCatalog::FromJson(
             std::string(R"({"bundles": {"b": {"hash": "h1", "size": 1}}, "entries": [{"key": "k", "kind": "sprite", "bundle": "b", "file": ")") +
-                file + R"("}]})",
+                file + R"("}, {"key": "ok", "kind": "text", "bundle": "b", "file": "t/ok.txt"}]})",
             &error);
-        EXPECT_FALSE(catalog) << file;
-        EXPECT_FALSE(error.empty()) << file;
+        ASSERT_TRUE(catalog) << file << ": " << error;
+        EXPECT_FALSE(catalog->Find("k")) << file;
+        EXPECT_TRUE(catalog->Find("ok")) << file;
     }
+    EXPECT_EQ(logs.Count("is not a relative path inside the folder; the entry is left out"), 5);
+}
+
+TEST(ContentCatalog, AFieldOfTheWrongTypeIsAClearErrorNotAThrow) {
+    const std::string entry = R"("entries": [{"key": "k", "kind": "text", "bundle": "b", "file": "f.txt"}])";
+    for (const std::string text : {
+             R"({"bundles": {"b": {"hash": 5}}, "entries": []})",
+             R"({"bundles": {"b": {"hash": "h1", "size": 1, "local": "yes"}}, "entries": []})",
+             R"({"bundles": {"b": {"hash": "h1", "size": 1.5}}, "entries": []})",
+             R"({"bundles": {"b": {"hash": "h1", "size": 1}}, "entries": [{"key": 7}]})",
+             R"({"bundles": {"b": {"hash": "h1", "size": 1}}, "entries": [{"key": "k", "kind": 1, "bundle": "b", "file": "f"}]})",
+             R"({"bundles": {"b": {"hash": "h1", "size": 1}}, "entries": [{"key": "k", "kind": "text", "bundle": ["b"], "file": "f"}]})",
+             R"({"bundles": {"b": {"hash": "h1", "size": 1}}, "entries": [{"key": "k", "kind": "text", "bundle": "b", "file": {}}]})",
+             R"({"bundles": {"b": {"hash": "h1", "size": 1}}, "entries": [{"key": "k", "kind": "audio", "bundle": "b", "file": "f", "length": "2"}]})",
+             R"({"bundles": {"b": {"hash": "h1", "size": 1}}, "entries": [{"key": "k", "kind": "audio", "bundle": "b", "file": "f", "length": 1e300}]})",
+         }) {
+        std::string error;
+        std::optional<engine::ContentCatalog> catalog;
+        EXPECT_NO_THROW(catalog = engine::ContentCatalog::FromJson(text, &error)) << text;
+        EXPECT_FALSE(catalog) << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+    std::string error;
+    EXPECT_TRUE(engine::ContentCatalog::FromJson(R"({"bundles": {"b": {"hash": "h1", "size": 1}}, )" + entry + "}", &error)) << error;
+}
+
+TEST_F(AddressablesTest, AMalformedCatalogueFailsItsOperationsOnceEachAndCleansNothing) {
+    content.Install();
+    ASSERT_EQ(Finish(Addressables::LoadAssetAsync("bg_script", ContentKind::Text))->Status(), AsyncOperationStatus::Succeeded);
+    engine::FileUtil::WriteAllText(Addressables::Settings().catalogPath, R"({"bundles":{"b":{"hash":5}},"entries":[]})");
+    Addressables::Configure(Addressables::Settings());
+    auto init = Finish(Addressables::InitializeAsync());
+    EXPECT_EQ(init->Status(), AsyncOperationStatus::Failed);
+    EXPECT_NE(init->OperationException().find("a hash of letters and digits"), std::string::npos) << init->OperationException();
+    EXPECT_EQ(ContentCache::CleanUnreferenced(), 0) << "without a catalogue nothing counts as unreferenced";
+    EXPECT_TRUE(engine::FileUtil::DirectoryExists(ContentCache::path() + "/book1_bg/a13f5c88"));
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/FileUtil.h"
 #include "game/foundation/startup/CacheSystem.h"
 #include "game/foundation/startup/Config.h"
 #include "game/foundation/startup/MongoUtil.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace cachesystem_test {
 namespace {
@@ -76,6 +78,24 @@ TEST_F(CacheSystemTest, OnlyFoldersInsideTheDataFolderAreCleared) {
     EXPECT_TRUE(engine::FileUtil::FileExists(dataPath() + "/../outside/keep.txt"));
     EXPECT_FALSE(engine::FileUtil::FileExists(Cached()));
     EXPECT_EQ(logs().Count("is not a folder inside the data folder; not cleared"), 3);
+}
+
+TEST_F(CacheSystemTest, AConfigWithAFieldOfTheWrongTypeIsRefusedWithAClearError) {
+    testing_support::TempFolder content;
+    engine::FileUtil::CreateDirectory(content / "resources");
+    engine::Resources::SetContentRoot(content.Path());
+    for (const char* text : {R"({"inUse":"yes"})", R"({"inUse": true, "api": {"url": 5}})", R"({"inUse": null})"}) {
+        logs().Clear();
+        engine::FileUtil::WriteAllText(content / "resources/Config - Local.json", text);
+        std::shared_ptr<Config> config;
+        EXPECT_NO_THROW(config = Config::Load("Config - Local")) << text;
+        EXPECT_FALSE(config) << text;
+        EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "Config asset \"Config - Local\": \"inUse\" must be true or false")) << text;
+    }
+    Config::instance.reset();
+    EXPECT_FALSE(Config::Instance());
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "No game config is in use."));
+    engine::Resources::SetContentRoot("");
 }
 
 TEST(MongoUtil, TheRecordIdBeginsWithItsCreationTime) {

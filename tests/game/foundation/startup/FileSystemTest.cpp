@@ -1,6 +1,10 @@
 // Files fetched once over HTTP into the data folder, then read offline; failures and path refusals.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "engine/core/Application.h"
 #include "engine/io/FileUtil.h"
 #include "tests/game/foundation/startup/FileCacheFixture.h"
@@ -73,6 +77,26 @@ TEST_F(FileCache, PathsFromOutsideThatLeaveTheDataFolderAreRefused) {
              {"..", "1", "s"}, {"a/b", "1", "s"}, {"a", "../1", "s"}, {"a", "1", "s\\t"}, {"a", "1", ""}, {"a b", "1", "s"}}) {
         EXPECT_EQ(FileSystem::ChapterScriptPath(book, chapter, story), "") << book << "|" << chapter << "|" << story;
     }
+}
+
+TEST_F(FileCache, ADownloadIsNeitherReadNorWrittenThroughALinkInTheDataFolder) {
+    // A folder link in place of a book's folder, and a file link in place of a cached script.
+    const std::string outside = folder.Path() + "/outside";
+    engine::FileUtil::CreateDirectory(outside + "/chapters");
+    engine::FileUtil::WriteAllText(outside + "/secret.json", "secret");
+    engine::FileUtil::CreateDirectory(DataFile("books/b1"));
+    ASSERT_EQ(::symlink(outside.c_str(), DataFile("books/linked").c_str()), 0);
+    ASSERT_EQ(::symlink((outside + "/secret.json").c_str(), DataFile("books/b1/1.json").c_str()), 0);
+
+    EXPECT_TRUE(Await(fs().Load(server.Url("/story.json"), "books/linked/chapters/1.json")).empty());
+    EXPECT_TRUE(logs().Contains(LogLevel::Error, "a link is in the way at \"linked\""));
+    EXPECT_TRUE(engine::FileUtil::ListFilesRecursive(outside + "/chapters").empty()) << "nothing written outside";
+
+    // The linked file is not read: the script is downloaded and replaces the link.
+    auto bytes = Await(fs().Load(server.Url("/story.json"), "books/b1/1.json"));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), R"([{"id": 1, "Line": "Hello"}])");
+    EXPECT_EQ(*engine::FileUtil::ReadAllText(outside + "/secret.json"), "secret");
+    EXPECT_FALSE(std::filesystem::is_symlink(DataFile("books/b1/1.json")));
 }
 
 TEST_F(FileCache, ASpriteLoadReadsTheCoverCatalogue) {

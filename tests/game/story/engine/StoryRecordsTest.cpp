@@ -1,6 +1,8 @@
 // Chapter scripts, their rows and the asset registries' rules.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "game/story/engine/BackgroundHandler.h"
 #include "game/story/engine/IconHandler.h"
 #include "game/story/reader/DebugWindow.h"
@@ -68,6 +70,7 @@ TEST_F(StoryRecords, ABuiltInChapterUsesItsPlainScriptElseTheStoredVersion) {
         if (plots) {
             EXPECT_EQ(plots->front().Line, *firstLine);
         }
+        EXPECT_FALSE(logs().Contains("narrator")) << "the script itself is not logged";
     }
     engine::Resources::SetContentRoot("");
 }
@@ -90,6 +93,24 @@ TEST_F(StoryRecords, AServerChapterIsReadFromTheCacheAndUnsafeIdsAreRefused) {
         EXPECT_FALSE(Load(book, 3, true, unsafe).has_value()) << book << " " << id;
     }
     EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "is not a plain name"));
+}
+
+TEST_F(StoryRecords, ACachedChapterIsNotReadThroughALink) {
+    BootEmpty();
+    testing_support::TempFolder outside;
+    engine::FileUtil::CreateDirectory(outside.Path() + "/chapters/3");
+    engine::FileUtil::WriteAllText(outside.Path() + "/chapters/3/s1.json", ScriptJson({Cmd("@tag", "leaked")}));
+    engine::FileUtil::CreateDirectory(dataPath() + "/books/B1/chapters/3");
+    // A file link in place of the cached script, and a folder link in place of a book's folder.
+    ASSERT_EQ(::symlink((outside.Path() + "/chapters/3/s1.json").c_str(), (dataPath() + "/books/B1/chapters/3/s1.json").c_str()), 0);
+    ASSERT_EQ(::symlink(outside.Path().c_str(), (dataPath() + "/books/B2").c_str()), 0);
+    for (const char* book : {"B1", "B2"}) {
+        Story story;
+        story._id = "s1";
+        story.url = " ";  // nothing to download either
+        EXPECT_FALSE(Load(book, 3, true, story).has_value()) << book;
+    }
+    EXPECT_EQ(engine::FileUtil::ReadAllText(outside.Path() + "/chapters/3/s1.json"), ScriptJson({Cmd("@tag", "leaked")}));
 }
 
 TEST_F(StoryRecords, RegistrationRecordsAssetNamesChoiceVariablesAndFaultyRows) {
