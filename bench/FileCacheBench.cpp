@@ -22,6 +22,8 @@ using namespace engine;
 constexpr int kFiles = 200;
 constexpr int kSprites = 50;
 
+// The cached files and an engine on them, made by each benchmark for its own run: only one engine
+// may run at a time, and later benchmarks start their own.
 class CacheWorld {
 public:
     CacheWorld() {
@@ -59,11 +61,6 @@ private:
     std::unique_ptr<Engine> engine_;
 };
 
-CacheWorld& World() {
-    static CacheWorld world;
-    return world;
-}
-
 // The bytes of a file in one read.
 size_t PlainRead(const std::string& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -74,7 +71,7 @@ size_t PlainRead(const std::string& path) {
 }
 
 void BM_FileSystemCachedRead(benchmark::State& state) {
-    auto& world = World();
+    CacheWorld world;
     auto& fs = *Tavrek::Utility::FileSystem::Instance();
     for (auto _ : state)
         for (const auto& file : world.files) benchmark::DoNotOptimize(fs.Load("http://unused", file).Result().size());
@@ -82,14 +79,14 @@ void BM_FileSystemCachedRead(benchmark::State& state) {
 BENCHMARK(BM_FileSystemCachedRead)->Unit(benchmark::kMillisecond);
 
 void BM_PlainReadOfTheCachedFiles(benchmark::State& state) {
-    auto& world = World();
+    CacheWorld world;
     for (auto _ : state)
         for (const auto& file : world.files) benchmark::DoNotOptimize(PlainRead(world.Data(file)));
 }
 BENCHMARK(BM_PlainReadOfTheCachedFiles)->Unit(benchmark::kMillisecond);
 
 void BM_TextureManagerFromDisk(benchmark::State& state) {
-    auto& world = World();
+    CacheWorld world;
     for (auto _ : state) {
         TextureManager::textureDict().clear();
         for (const auto& sprite : world.sprites) benchmark::DoNotOptimize(TextureManager::LoadTexture("", sprite).Result());
@@ -98,7 +95,7 @@ void BM_TextureManagerFromDisk(benchmark::State& state) {
 BENCHMARK(BM_TextureManagerFromDisk)->Unit(benchmark::kMillisecond);
 
 void BM_TextureManagerFromMemory(benchmark::State& state) {
-    auto& world = World();
+    CacheWorld world;
     for (const auto& sprite : world.sprites) TextureManager::LoadTexture("", sprite).Result();
     for (auto _ : state)
         for (const auto& sprite : world.sprites) benchmark::DoNotOptimize(TextureManager::LoadTexture("", sprite).Result());
@@ -106,7 +103,7 @@ void BM_TextureManagerFromMemory(benchmark::State& state) {
 BENCHMARK(BM_TextureManagerFromMemory)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainReadOfTheSpriteFiles(benchmark::State& state) {
-    auto& world = World();
+    CacheWorld world;
     for (auto _ : state)
         for (const auto& sprite : world.sprites) benchmark::DoNotOptimize(PlainRead(world.Data(sprite)));
 }
