@@ -14,6 +14,7 @@
 #include <variant>
 
 #include "engine/core/Debug.h"
+#include "engine/io/ConfinedFolder.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/FileUtil.h"
 #include "engine/json/JsonParse.h"
@@ -185,8 +186,10 @@ void Prefs::Open(const std::string& dataFolder) {
     s.folder = dataFolder;
     s.file = DataFolder::File(dataFolder, DataFolder::kSettingsFile).string();
     FileUtil::DeleteAtomicLeftovers(s.file);  // of saves a crash interrupted
-    if (!FileUtil::FileExists(s.file)) return;
-    auto text = FileUtil::ReadAllText(s.file);
+    // A link at the file's name is not read (the next save replaces it).
+    const ConfinedFolder folder(dataFolder.empty() ? "." : dataFolder);
+    if (!folder.FileExists(DataFolder::kSettingsFile)) return;
+    auto text = folder.ReadAllText(DataFolder::kSettingsFile);
     if (!text) {
         MoveAside(s.file, "read failed");
         return;

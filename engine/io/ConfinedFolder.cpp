@@ -111,6 +111,18 @@ Place Locate(const std::string& root, const std::string& joined, bool create) {
 
 constexpr const char* kNotPlain = "not a relative path of plain names";
 
+// Locate, after the check every operation on one file makes; a failure is logged as what failed.
+Place Reach(const std::string& root, std::string_view relative, const std::string& joined, const std::string& shown,
+            std::string_view what, bool create) {
+    if (!SafePath::IsSafeRelativePath(relative)) {
+        Fail(what, shown, kNotPlain);
+        return Place{};
+    }
+    Place place = Locate(root, joined, create);
+    if (!place) Fail(what, shown, place.folder.why);
+    return place;
+}
+
 // The names in an open folder but "." and "..".
 std::vector<std::string> Names(int dir) {
     std::vector<std::string> names;
@@ -209,15 +221,8 @@ bool ConfinedFolder::DirectoryExists(std::string_view relative) const {
 }
 
 std::optional<std::vector<std::uint8_t>> ConfinedFolder::ReadAllBytes(std::string_view relative) const {
-    if (!SafePath::IsSafeRelativePath(relative)) {
-        Fail("read", PathOf(relative), kNotPlain);
-        return std::nullopt;
-    }
-    Place place = Locate(root_, Join(relative), false);
-    if (!place) {
-        Fail("read", PathOf(relative), place.folder.why);
-        return std::nullopt;
-    }
+    Place place = Reach(root_, relative, Join(relative), PathOf(relative), "read", false);
+    if (!place) return std::nullopt;
     const int folder = place.folder.fd.fd;
     Fd file{::openat(folder, place.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
     if (file.fd < 0) {
@@ -236,15 +241,8 @@ std::optional<std::string> ConfinedFolder::ReadAllText(std::string_view relative
 }
 
 bool ConfinedFolder::WriteAllBytesAtomic(std::string_view relative, std::span<const std::uint8_t> data) const {
-    if (!SafePath::IsSafeRelativePath(relative)) {
-        Fail("write", PathOf(relative), kNotPlain);
-        return false;
-    }
-    Place place = Locate(root_, Join(relative), true);
-    if (!place) {
-        Fail("write", PathOf(relative), place.folder.why);
-        return false;
-    }
+    Place place = Reach(root_, relative, Join(relative), PathOf(relative), "write", true);
+    if (!place) return false;
     const int folder = place.folder.fd.fd;
     std::string temp;
     Fd file;
@@ -274,6 +272,20 @@ bool ConfinedFolder::WriteAllBytesAtomic(std::string_view relative, std::span<co
 
 bool ConfinedFolder::WriteAllTextAtomic(std::string_view relative, std::string_view text) const {
     return WriteAllBytesAtomic(relative, AsBytes(text));
+}
+
+bool ConfinedFolder::AppendText(std::string_view relative, std::string_view text) const {
+    Place place = Reach(root_, relative, Join(relative), PathOf(relative), "append to", true);
+    if (!place) return false;
+    const int folder = place.folder.fd.fd;
+    Fd file{::openat(folder, place.name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644)};
+    if (file.fd < 0) {
+        Fail("append to", PathOf(relative), Reason(folder, place.name, errno));
+        return false;
+    }
+    if (descriptor::WriteAll(file.fd, AsBytes(text)) && ::close(file.Release()) == 0) return true;
+    Fail("append to", PathOf(relative), std::strerror(errno));
+    return false;
 }
 
 bool ConfinedFolder::CreateDirectory(std::string_view relative) const {

@@ -36,6 +36,9 @@ public:
     // sibling opened exclusively, flushed, renamed over it).
     bool WriteAllBytesAtomic(std::string_view relative, std::span<const std::uint8_t> data) const;
     bool WriteAllTextAtomic(std::string_view relative, std::string_view text) const;
+    // Appends to the file, made when missing (missing folders on the way too); a link at its name
+    // is refused.
+    bool AppendText(std::string_view relative, std::string_view text) const;
     // Creates the folder and any missing ones on the way; true when it is there afterwards.
     bool CreateDirectory(std::string_view relative) const;
     // Removes the file or the folder with everything in it; links met inside are removed

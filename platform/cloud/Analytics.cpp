@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/io/ConfinedFolder.h"
 #include "engine/io/DataFolder.h"
 #include "platform/EngineService.h"
 
@@ -84,11 +85,10 @@ void Analytics::Append(AnalyticsRecord record) {
         line["value"] = record.Value ? nlohmann::ordered_json(*record.Value) : nlohmann::ordered_json();
     }
     if (record.UserId) line["userId"] = *record.UserId;
-    std::error_code ec;
-    std::filesystem::create_directories(options_.file.parent_path(), ec);
-    std::ofstream out(options_.file, std::ios::app | std::ios::binary);
-    out << line.dump() << '\n';
-    if (!out) engine::Debug::LogWarning("Analytics: cannot write " + options_.file.string());
+    // Never appended through a link, at the file's name or its folder's.
+    const auto folder = engine::ConfinedFolder::Inside(options_.file.parent_path().string());
+    if (!folder.AppendText(options_.file.filename().string(), line.dump() + "\n"))
+        engine::Debug::LogWarning("Analytics: cannot write " + options_.file.string());
     records_.push_back(std::move(record));
 }
 

@@ -199,6 +199,23 @@ TEST_F(PrefsTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
 // it took. The first round measures a save; each later round kills a fresh child at
 // a different fraction of its first save. The file must then read cleanly, hold one
 // whole generation, and hold at least the last finished one.
+TEST_F(PrefsTest, ASettingsFileThatIsALinkIsNotReadAndASaveReplacesTheLinkOnly) {
+    Prefs::SetInt("planted", 7);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Close();
+    const std::string outside = tmp / "outside.json";
+    ASSERT_TRUE(FileUtil::Move(tmp / "prefs.json", outside));
+    ASSERT_EQ(::symlink(outside.c_str(), (tmp / "prefs.json").c_str()), 0);
+    const std::string before = *FileUtil::ReadAllText(outside);
+    Prefs::Open(tmp.Path());
+    EXPECT_EQ(Prefs::GetInt("planted"), 0) << "not read through the link";
+    Prefs::SetInt("mine", 1);
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_EQ(*FileUtil::ReadAllText(outside), before);
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("mine"), 1);
+}
+
 TEST_F(PrefsTest, KillDuringSaveLeavesOldOrNewState) {
     using Clock = std::chrono::steady_clock;
     struct Report {

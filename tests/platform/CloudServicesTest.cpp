@@ -2,7 +2,11 @@
 
 #include "tests/support/TimePrinting.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/cloud/Analytics.h"
 #include "platform/cloud/AppDependencies.h"
@@ -169,6 +173,23 @@ TEST_F(CloudServicesTest, AnalyticsAppendsTypedRecordsWithTheUserId) {
     EXPECT_EQ(lines[2], R"({"time":"2023-11-14T22:13:20.0000000Z","kind":"user_property","name":"Diamond_Now_Amount",)"
                         R"("value":"12","userId":"A1B2C3D4E5F60718"})");
     EXPECT_NE(lines[3].find(R"("parameters":{"value":0.5,"currency":"USD"})"), std::string::npos);
+}
+
+TEST_F(CloudServicesTest, AnalyticsNeverAppendsThroughALink) {
+    const std::string outside = folder_ / "outside.txt";
+    std::ofstream(outside) << "keep";
+    std::filesystem::create_directories(folder_ / "data");
+    ASSERT_EQ(::symlink(outside.c_str(), (folder_ / "data/analytics.jsonl").c_str()), 0);
+    ASSERT_EQ(::symlink(folder_.Path().c_str(), (folder_ / "linked").c_str()), 0);
+    for (const char* file : {"data/analytics.jsonl", "linked/fresh.jsonl"}) {
+        auto& analytics = Analytics::Install({folder_ / file, [this] { return now; }});
+        analytics.LogEvent("level_end", {{"level_name", "stage_001"}});
+        EXPECT_EQ(analytics.Events("level_end").size(), 1u) << file;
+    }
+    std::ifstream in(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep");
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "fresh.jsonl"));
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "a link is in the way"));
 }
 
 TEST_F(CloudServicesTest, MessagingDeliversTheTokenAndMessagesOnALaterFrame) {
