@@ -147,6 +147,8 @@ TAVREK_BACKEND_CALL(WritePlayerEvent, WriteClientPlayerEventRequest, WriteEventR
                     backend.WritePlayerEvent(player, request))
 TAVREK_BACKEND_CALL(GetRandomResultTables, GetRandomResultTablesRequest, GetRandomResultTablesResult,
                     backend.GetRandomResultTables(request))
+TAVREK_BACKEND_CALL(GrantAndUpdateUserData, GrantAndUpdateUserDataRequest, GrantAndUpdateUserDataResult,
+                    backend.GrantAndUpdateUserData(player, request))
 
 #undef TAVREK_BACKEND_CALL
 

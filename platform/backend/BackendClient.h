@@ -37,6 +37,7 @@ enum class BackendCall {
     ExecuteCloudScript,
     WritePlayerEvent,
     GetRandomResultTables,
+    GrantAndUpdateUserData,
     Count,  // not a call: the number of kinds; new calls go above it
 };
 constexpr size_t kBackendCallKinds = static_cast<size_t>(BackendCall::Count);
@@ -98,6 +99,8 @@ public:
                           ErrorCallback onError);
     void GetRandomResultTables(GetRandomResultTablesRequest request,
                                ResultCallback<GetRandomResultTablesResult> onSuccess, ErrorCallback onError);
+    void GrantAndUpdateUserData(GrantAndUpdateUserDataRequest request,
+                                ResultCallback<GrantAndUpdateUserDataResult> onSuccess, ErrorCallback onError);
 
     // Awaitable forms.
     engine::Task<BackendResponse<LoginResult>> LoginWithCustomIDAsync(LoginWithCustomIDRequest request);
@@ -119,6 +122,8 @@ public:
     engine::Task<BackendResponse<WriteEventResponse>> WritePlayerEventAsync(WriteClientPlayerEventRequest request);
     engine::Task<BackendResponse<GetRandomResultTablesResult>> GetRandomResultTablesAsync(
         GetRandomResultTablesRequest request);
+    engine::Task<BackendResponse<GrantAndUpdateUserDataResult>> GrantAndUpdateUserDataAsync(
+        GrantAndUpdateUserDataRequest request);
 
     // Client-local state.
     bool IsClientLoggedIn() const;

@@ -43,6 +43,27 @@ void to_json(Json& j, const GetUserDataResult& v) {
 
 void to_json(Json& j, const UpdateUserDataResult& v) { j = Json{{"DataVersion", v.DataVersion}}; }
 
+void to_json(Json& j, const GrantAndUpdateUserDataRequest& v) {
+    Json data = Json::object();
+    for (const auto& [key, value] : v.Data) data[key] = value ? Json(*value) : Json();
+    j = Json{{"RequestId", v.RequestId}, {"VirtualCurrency", v.VirtualCurrency}, {"Items", v.Items},
+             {"Data", std::move(data)},  {"Source", v.Source}};
+}
+
+void to_json(Json& j, const GrantAndUpdateUserDataResult& v) {
+    j = Json{{"VirtualCurrency", v.VirtualCurrency},
+             {"Items", v.Items},
+             {"DataVersion", v.DataVersion},
+             {"Repeated", v.Repeated}};
+}
+
+void from_json(const Json& j, GrantAndUpdateUserDataResult& v) {
+    j.at("VirtualCurrency").get_to(v.VirtualCurrency);
+    j.at("Items").get_to(v.Items);
+    j.at("DataVersion").get_to(v.DataVersion);
+    j.at("Repeated").get_to(v.Repeated);
+}
+
 void to_json(Json& j, const ItemInstance& v) {
     j = Json{{"ItemId", v.ItemId}, {"ItemInstanceId", v.ItemInstanceId}};
     if (v.RemainingUses) j["RemainingUses"] = *v.RemainingUses;

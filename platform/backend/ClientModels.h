@@ -160,6 +160,25 @@ struct UpdateUserInventoryItemDataRequest {
 
 struct UpdateUserInventoryItemDataResult {};
 
+// --- A grant and the user data it completes, in one transaction ---
+
+struct GrantAndUpdateUserDataRequest {
+    // The client's id for this change: a repeat with the same id and body changes nothing
+    // and gets the first answer; the same id with another body is refused.
+    std::string RequestId{};
+    std::map<std::string, int64_t> VirtualCurrency{};  // currency code to signed change
+    std::map<std::string, int64_t> Items{};            // item or card id to signed change
+    std::map<std::string, std::optional<std::string>> Data{};  // user data; a null value removes the key
+    std::string Source{};                                     // what the grant is for, kept with it
+};
+
+struct GrantAndUpdateUserDataResult {
+    std::map<std::string, int> VirtualCurrency{};  // new balance of each changed currency
+    std::map<std::string, int> Items{};            // new count of each changed item
+    uint32_t DataVersion = 0;
+    bool Repeated = false;  // the answer of an earlier request with this id
+};
+
 // --- Cloud script ---
 
 struct ExecuteCloudScriptRequest {
@@ -232,6 +251,9 @@ void to_json(Json& j, const GetTitleDataResult& v);
 void to_json(Json& j, const UserDataRecord& v);
 void to_json(Json& j, const GetUserDataResult& v);
 void to_json(Json& j, const UpdateUserDataResult& v);
+void to_json(Json& j, const GrantAndUpdateUserDataRequest& v);
+void to_json(Json& j, const GrantAndUpdateUserDataResult& v);
+void from_json(const Json& j, GrantAndUpdateUserDataResult& v);
 void to_json(Json& j, const ItemInstance& v);
 void to_json(Json& j, const VirtualCurrencyRechargeTime& v);
 void to_json(Json& j, const GetUserInventoryResult& v);

@@ -73,7 +73,23 @@ CREATE TABLE events (
 CREATE INDEX events_by_player ON events (player, id);
 )sql";
 
-constexpr std::array<std::string_view, LocalBackend::kSchemaVersion> kSchemaSteps{kSchemaV1};
+// The answers of grants by request id, for repeats.
+constexpr const char* kSchemaV2 = R"sql(
+CREATE TABLE grant_requests (
+    player INTEGER NOT NULL REFERENCES players (id) ON DELETE CASCADE,
+    request_id TEXT NOT NULL,
+    request TEXT NOT NULL,
+    result TEXT NOT NULL,
+    created_ms INTEGER NOT NULL,
+    PRIMARY KEY (player, request_id)
+) WITHOUT ROWID;
+)sql";
+
+constexpr std::array<std::string_view, LocalBackend::kSchemaVersion> kSchemaSteps{kSchemaV1, kSchemaV2};
+
+[[noreturn]] void RefuseParameter(const std::string& field, const std::string& problem) {
+    throw BackendFailure(PlayFabErrorCode::InvalidParams, "Invalid input parameters", {{field, {problem}}});
+}
 
 DateTime FromMs(int64_t ms) { return FromUnixMs(ms); }
 int64_t ToMs(DateTime time) { return ToUnixMs(time); }
@@ -284,36 +300,98 @@ GetUserDataResult LocalBackend::GetUserData(const std::string& playFabId, const 
     });
 }
 
+uint32_t LocalBackend::WriteUserData(int64_t player, const std::map<std::string, std::optional<std::string>>& data,
+                                     const std::vector<std::string>& keysToRemove, bool isPublic) {
+    int64_t now = ToMs(ServerNow());
+    auto remove = [&](const std::string& key) {
+        db_->Prepare("DELETE FROM user_data WHERE player = ? AND key = ?").Bind(1, player).Bind(2, key).Run();
+    };
+    for (const auto& [key, value] : data) {
+        if (key.empty() || key.size() > kMaxUserDataKeyBytes)
+            RefuseParameter("Data", fmt::format("A key must have 1 to {} bytes; \"{:.40}\" has {}",
+                                                kMaxUserDataKeyBytes, key, key.size()));
+        if (!value) {
+            remove(key);
+            continue;
+        }
+        if (value->size() > kMaxUserDataValueBytes)
+            RefuseParameter(key, fmt::format("The value has {} bytes, more than the {} allowed", value->size(),
+                                             kMaxUserDataValueBytes));
+        db_->Prepare(
+               "INSERT INTO user_data (player, key, value, updated_ms, public) VALUES (?, ?, ?, ?, ?) "
+               "ON CONFLICT (player, key) DO UPDATE SET value = excluded.value, "
+               "updated_ms = excluded.updated_ms, public = excluded.public")
+            .Bind(1, player)
+            .Bind(2, key)
+            .Bind(3, *value)
+            .Bind(4, now)
+            .Bind(5, int64_t{isPublic})
+            .Run();
+    }
+    for (const auto& key : keysToRemove) remove(key);
+    auto& count = db_->Prepare("SELECT count(*) FROM user_data WHERE player = ?");
+    count.Bind(1, player).Step();
+    int64_t keys = count.Int(0);
+    count.Reset();
+    if (keys > kMaxUserDataKeys)
+        RefuseParameter("Data", fmt::format("A player may keep at most {} keys; this write makes {}",
+                                            kMaxUserDataKeys, keys));
+    db_->Prepare("UPDATE players SET data_version = data_version + 1 WHERE id = ?").Bind(1, player).Run();
+    auto& version = db_->Prepare("SELECT data_version FROM players WHERE id = ?");
+    version.Bind(1, player).Step();
+    auto dataVersion = static_cast<uint32_t>(version.Int(0));
+    version.Reset();
+    return dataVersion;
+}
+
 UpdateUserDataResult LocalBackend::UpdateUserData(const std::string& playFabId, const UpdateUserDataRequest& request) {
     return Transact([&] {
         int64_t row = PlayerRow(playFabId);
+        bool isPublic = request.Permission == UserDataPermission::Public;
+        return UpdateUserDataResult{WriteUserData(row, request.Data, request.KeysToRemove, isPublic)};
+    });
+}
+
+GrantAndUpdateUserDataResult LocalBackend::GrantAndUpdateUserData(const std::string& playFabId,
+                                                                  const GrantAndUpdateUserDataRequest& request) {
+    return Transact([&] {
+        int64_t row = PlayerRow(playFabId);
+        if (request.RequestId.empty() || request.RequestId.size() > kMaxRequestIdBytes)
+            RefuseParameter("RequestId", fmt::format("The RequestId must have 1 to {} bytes", kMaxRequestIdBytes));
+        if (request.VirtualCurrency.empty() && request.Items.empty() && request.Data.empty())
+            RefuseParameter("VirtualCurrency", "The request grants and records nothing");
+        const std::string body = Json(request).dump();
         int64_t now = ToMs(ServerNow());
-        int64_t isPublic = request.Permission == UserDataPermission::Public ? 1 : 0;
-        auto remove = [&](const std::string& key) {
-            db_->Prepare("DELETE FROM user_data WHERE player = ? AND key = ?").Bind(1, row).Bind(2, key).Run();
-        };
-        for (const auto& [key, value] : request.Data) {
-            if (!value) {
-                remove(key);
-                continue;
-            }
-            db_->Prepare(
-                   "INSERT INTO user_data (player, key, value, updated_ms, public) VALUES (?, ?, ?, ?, ?) "
-                   "ON CONFLICT (player, key) DO UPDATE SET value = excluded.value, "
-                   "updated_ms = excluded.updated_ms, public = excluded.public")
-                .Bind(1, row)
-                .Bind(2, key)
-                .Bind(3, *value)
-                .Bind(4, now)
-                .Bind(5, isPublic)
-                .Run();
+        db_->Prepare("DELETE FROM grant_requests WHERE player = ? AND created_ms < ?")
+            .Bind(1, row)
+            .Bind(2, now - kRequestKeptMs)
+            .Run();
+        auto& earlier = db_->Prepare("SELECT request, result FROM grant_requests WHERE player = ? AND request_id = ?");
+        earlier.Bind(1, row).Bind(2, request.RequestId);
+        if (earlier.Step()) {
+            std::string earlierBody = earlier.Text(0), earlierResult = earlier.Text(1);
+            earlier.Reset();
+            if (earlierBody != body)
+                RefuseParameter("RequestId", "The RequestId " + request.RequestId + " was used for another request");
+            auto result = engine::ParseJson<Json>(earlierResult).get<GrantAndUpdateUserDataResult>();
+            result.Repeated = true;
+            return result;
         }
-        for (const auto& key : request.KeysToRemove) remove(key);
-        db_->Prepare("UPDATE players SET data_version = data_version + 1 WHERE id = ?").Bind(1, row).Run();
-        auto& version = db_->Prepare("SELECT data_version FROM players WHERE id = ?");
-        version.Bind(1, row).Step();
-        UpdateUserDataResult result{static_cast<uint32_t>(version.Int(0))};
-        version.Reset();
+        earlier.Reset();
+        PlayerInventory inventory = InventoryOf(row);
+        GrantAndUpdateUserDataResult result;
+        for (const auto& [code, delta] : request.VirtualCurrency)
+            result.VirtualCurrency[code] = inventory.ChangeCurrency(code, delta);
+        for (const auto& [itemId, delta] : request.Items) result.Items[itemId] = inventory.ChangeItemCount(itemId, delta);
+        result.DataVersion = WriteUserData(row, request.Data, {}, false);
+        db_->Prepare(
+               "INSERT INTO grant_requests (player, request_id, request, result, created_ms) VALUES (?, ?, ?, ?, ?)")
+            .Bind(1, row)
+            .Bind(2, request.RequestId)
+            .Bind(3, body)
+            .Bind(4, Json(result).dump())
+            .Bind(5, now)
+            .Run();
         return result;
     });
 }
@@ -443,7 +521,7 @@ void LocalBackend::RegisterFunction(const std::string& name, CloudScriptFunction
 void LocalBackend::Reset() {
     Transact([&] {
         db_->Exec(
-            "DELETE FROM events; DELETE FROM items; DELETE FROM currencies; DELETE FROM user_data; "
+            "DELETE FROM grant_requests; DELETE FROM events; DELETE FROM items; DELETE FROM currencies; DELETE FROM user_data; "
             "DELETE FROM players;");
         return 0;
     });

@@ -53,8 +53,17 @@ class LocalBackend {
 public:
     // The number of schema steps (see SchemaMigrations): files of older versions are
     // upgraded when opened.
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
     static std::span<const std::string_view> SchemaSteps();
+
+    // User data no game flow comes near: longer keys or values, or more keys per player,
+    // are refused (InvalidParams) with nothing written.
+    static constexpr size_t kMaxUserDataKeyBytes = 100;
+    static constexpr size_t kMaxUserDataValueBytes = 300'000;
+    static constexpr int64_t kMaxUserDataKeys = 300;
+    // The longest request id of a grant; answers are kept this long for repeats.
+    static constexpr size_t kMaxRequestIdBytes = 64;
+    static constexpr int64_t kRequestKeptMs = 30LL * 24 * 3600 * 1000;
 
     // Opens or creates the database, upgrading an older schema. Throws BackendFailure
     // when the file is damaged, is not a backend database, or was written by a newer
@@ -79,6 +88,10 @@ public:
                                                                 const SubtractUserVirtualCurrencyRequest& request);
     UpdateUserInventoryItemDataResult UpdateUserInventoryItemCustomData(
         const std::string& playFabId, const UpdateUserInventoryItemDataRequest& request);
+    // Applies every currency and item change and writes the user data in one transaction, or
+    // refuses the whole; a repeat of a request id gets the first answer, changing nothing.
+    GrantAndUpdateUserDataResult GrantAndUpdateUserData(const std::string& playFabId,
+                                                        const GrantAndUpdateUserDataRequest& request);
     ExecuteCloudScriptResult ExecuteCloudScript(const std::string& playFabId, const ExecuteCloudScriptRequest& request);
     WriteEventResponse WritePlayerEvent(const std::string& playFabId, const WriteClientPlayerEventRequest& request);
     GetRandomResultTablesResult GetRandomResultTables(const GetRandomResultTablesRequest& request);
@@ -108,6 +121,10 @@ private:
     void Open();
     PlayerInventory InventoryOf(int64_t player);
     int64_t PlayerRow(const std::string& playFabId);
+    // Writes (a null value removes) and removes user-data keys with the size checks; returns
+    // the new data version.
+    uint32_t WriteUserData(int64_t player, const std::map<std::string, std::optional<std::string>>& data,
+                           const std::vector<std::string>& keysToRemove, bool isPublic);
     template <class F>
     auto Transact(F&& body) -> decltype(body());
 

@@ -134,6 +134,9 @@ void LocalContent::LoadCurrencies() {
             currency.rechargeMax = IntegerMember(file, settings, "RechargeMax", where, 0);
             currency.rechargeSeconds = IntegerMember(file, settings, "RechargeSeconds", where, 1);
         }
+        if (settings.contains("MaxBalance")) currency.maxBalance = IntegerMember(file, settings, "MaxBalance", where, 0);
+        if (currency.initial > currency.maxBalance || currency.rechargeMax.value_or(0) > currency.maxBalance)
+            ContentError(file, where + ": \"MaxBalance\" is below the initial balance or the recharge maximum");
         currencies[code] = currency;
     }
     currencies_ = std::move(currencies);

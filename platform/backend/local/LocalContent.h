@@ -4,6 +4,7 @@
 // (backend/), and the item catalogue taken from the "ItemData" and "CardInfoData"
 // tables. Files are read on first use; a missing or invalid file is reported, naming
 // the file, by the calls that need it.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -18,6 +19,7 @@ struct CurrencySettings {
     int initial = 0;
     std::optional<int> rechargeMax{};  // set for currencies that recharge over time
     int rechargeSeconds = 0;
+    int maxBalance = INT32_MAX;  // no grant takes the balance past it
 };
 
 class LocalContent {

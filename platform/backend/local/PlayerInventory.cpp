@@ -1,5 +1,6 @@
 #include "platform/backend/local/PlayerInventory.h"
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 
@@ -126,9 +127,11 @@ int PlayerInventory::ChangeCurrency(const std::string& code, int64_t delta) {
                              fmt::format("Insufficient funds: {} holds {}, cannot take {}", code, row.balance, -delta),
                              {{code, {fmt::format("held {}, change {}", row.balance, delta)}}});
     }
-    if (next > kLargest) {
+    // A balance already past the bound (set by a developer) may still be spent from.
+    if (delta > 0 && next > std::min<int64_t>(settings.maxBalance, kLargest)) {
+        const int64_t largest = std::min<int64_t>(settings.maxBalance, kLargest);
         throw BackendFailure(PlayFabErrorCode::InvalidParams,
-                             fmt::format("{} would exceed the largest balance {}", code, kLargest),
+                             fmt::format("{} would exceed the largest balance {}", code, largest),
                              {{code, {fmt::format("held {}, change {}", row.balance, delta)}}});
     }
     return SetCurrency(code, next);

@@ -1,8 +1,8 @@
 #pragma once
 // One player's virtual currencies and inventory inside an open transaction. Every
 // change is checked before it is written: an unknown currency or item, a balance or
-// count that would go below zero or past the largest 32-bit value, or a change larger
-// than the configured bound throws BackendFailure, and the caller's transaction rolls
+// count that would go below zero or past the largest 32-bit value, a grant taking a
+// balance past its currency's largest, or a change larger than the configured bound throws BackendFailure, and the caller's transaction rolls
 // back. Items stack: one instance per item id with the count in its remaining uses;
 // an instance whose count reaches zero is removed.
 #include <cstdint>
