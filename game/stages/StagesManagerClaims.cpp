@@ -1,11 +1,11 @@
 // The claim popups of StagesManager: first-clear rewards, rating milestones, locked endings.
 //
-// A claim plays its reward effects, sends one grant for all its rewards and records itself only
-// once that grant succeeded; the record's save is then retried until it is stored. A failed grant
-// records nothing and leaves the claim available. Rewards of one list that share an id are summed
+// A claim plays its reward effects and sends one backend call holding the grant of all its rewards
+// and the stage record with the claim marked, applied together or not at all. A failed call grants
+// and records nothing and leaves the claim available. Rewards of one list that share an id are summed
 // into one grant entry.
 #include <algorithm>
-#include <exception>
+#include <map>
 #include <string_view>
 #include <utility>
 
@@ -28,8 +28,6 @@
 namespace {
 
 constexpr float kEffectGapSeconds = 0.2f;
-constexpr double kSaveRetryFirstSeconds = 2;
-constexpr double kSaveRetryMaxSeconds = 60;
 
 using Effect = void (ParticleController::*)(int);
 constexpr std::pair<std::string_view, Effect> kRewardEffects[] = {
@@ -103,45 +101,34 @@ std::vector<RewardData> MilestoneRewards(int index) {
     return milestones[static_cast<std::size_t>(index)].reward;
 }
 
-// Writes the whole record, again after a growing wait while the write fails.
-engine::Task<> SaveClaimUntilStored() {
-    for (double wait = kSaveRetryFirstSeconds;; wait = std::min(wait * 2, kSaveRetryMaxSeconds)) {
-        auto* stages = StagesManager::instance;
-        auto* data = PlayFabUserDataManager::instance;
-        if (!stages || !data) co_return;
-        if (!stages->canSave()) {
-            stages->SaveUserData();  // logs why nothing is written
-            co_return;
-        }
-        if (co_await data->SetUserData("StagesManager", stages->stagesSave.ToJson())) co_return;
-        engine::Debug::LogWarning("StagesManager claim not saved; retrying in " + std::to_string(static_cast<int>(wait)) +
-                                  " s");
-        co_await engine::Delay(wait * 1000);
-    }
-}
-
-// Runs past the routine that started it, so a granted claim is recorded even if the popup's
-// routine is stopped.
-engine::Task<bool> GrantThenRecord(PlayFabUserDataManager::RewardAmounts grants, std::string source,
-                                   std::string claimedStageID, int claimedMilestone) {
-    if (!grants.empty()) {
-        auto* data = PlayFabUserDataManager::instance;
-        bool granted = false;
-        try {
-            if (data) granted = co_await data->ModifyRewardItem(std::move(grants), false, source);
-        } catch (const std::exception& e) {
-            engine::Debug::LogWarning(std::string("Reward grant failed: ") + e.what());
-        }
-        if (!granted) co_return false;
-    }
+// The grant and the save with the claim marked go in one backend call, applied whole or not at
+// all; the claim is marked in memory once both are stored. Runs past the routine that started it.
+// A record that cannot be saved grants nothing.
+engine::Task<bool> GrantAndRecordClaim(PlayFabUserDataManager::RewardAmounts grants, std::string source,
+                                       std::string claimedStageID, int claimedMilestone) {
     auto* stages = StagesManager::instance;
-    if (!stages) {
-        engine::Debug::LogError("A " + source + " reward was granted after the stage progress was gone");
+    auto* data = PlayFabUserDataManager::instance;
+    if (!stages || !data) co_return false;
+    if (!stages->canSave()) {
+        engine::Debug::LogWarning("A " + source + " reward is not granted: the StagesManager record was not loaded, "
+                                  "so its claim cannot be saved");
+        co_return false;
+    }
+    auto mark = [claimedStageID, claimedMilestone](StagesManager& manager) {
+        if (claimedMilestone >= 0) manager.SetRatingMilestoneClaimed(claimedMilestone, false);
+        else manager.SetStageFirstTimeRewardClaimed(claimedStageID, false);
+    };
+    if (grants.empty()) {  // nothing to pay: recorded at once
+        mark(*stages);
+        stages->SaveUserData();
         co_return true;
     }
-    if (claimedMilestone >= 0) stages->SetRatingMilestoneClaimed(claimedMilestone, false);
-    else stages->SetStageFirstTimeRewardClaimed(claimedStageID, false);
-    SaveClaimUntilStored().Forget();
+    auto before = stages->stagesSave;
+    mark(*stages);
+    std::map<std::string, std::string> record{{"StagesManager", stages->stagesSave.ToJson()}};
+    stages->stagesSave = std::move(before);
+    if (!co_await data->GrantAndRecord(std::move(grants), std::move(record), source)) co_return false;
+    if (StagesManager::instance) mark(*StagesManager::instance);
     co_return true;
 }
 
@@ -161,7 +148,7 @@ engine::Routine StagesManager::PlayRewardCeremony(std::vector<RewardData> reward
         ShowRewardEffect(rewards[i].rewardID, ParticleCount(rewards[i].maxAmont));
         if (i + 1 < rewards.size()) co_await engine::WaitForSeconds(kEffectGapSeconds);
     }
-    auto grant = GrantThenRecord(std::move(grants), std::move(source), claim.stageID, claim.milestoneIndex);
+    auto grant = GrantAndRecordClaim(std::move(grants), std::move(source), claim.stageID, claim.milestoneIndex);
     co_await engine::WaitUntil([] { return !ParticleController::instance || ParticleController::instance->IsAllGetEffectsStopped(); });
     co_await grant;
     *granted = grant.IsCompletedSuccessfully() && grant.Result();

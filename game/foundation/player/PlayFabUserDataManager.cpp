@@ -9,6 +9,7 @@
 #include "game/foundation/startup/InternetManager.h"
 #include "game/foundation/startup/PersistentInstance.h"
 #include "game/foundation/titledata/PlayFabTitleDataManager.h"
+#include "platform/RandomId.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/cloud/Analytics.h"
 
@@ -200,6 +201,66 @@ engine::Task<bool> PlayFabUserDataManager::ModifyRewardItem(RewardAmounts _idAmo
     }
     if (itemIdAmountDict.empty()) co_return true;
     co_return co_await ModifyItem(std::move(itemIdAmountDict));
+}
+
+engine::Task<bool> PlayFabUserDataManager::GrantAndRecord(RewardAmounts grants, std::map<std::string, std::string> record,
+                                                          std::string source) {
+    platform::backend::GrantAndUpdateUserDataRequest request;
+    try {
+        for (const auto& [id, amount] : grants) {
+            if (!co_await CheckRewardPart(id, amount, false)) {
+                engine::Debug::LogWarning(source + " grant refused: nothing of it was applied");
+                co_return false;
+            }
+            if (RewardItemId::KindOf(id) == RewardItemId::Kind::Currency) {
+                auto code = co_await ReadCurrencyCode(id);  // known: the check found it
+                request.VirtualCurrency[*code] += amount;
+            } else {
+                request.Items[id] += amount;
+            }
+        }
+    } catch (const std::invalid_argument& e) {
+        engine::Debug::LogWarning(source + " grant refused: " + e.what());
+        co_return false;
+    }
+    for (auto& [key, value] : record) request.Data[key] = std::move(value);
+    request.RequestId = platform::RandomHexId(32);
+    request.Source = source;
+    ++settingUserDataCount_;
+    platform::backend::BackendResponse<platform::backend::GrantAndUpdateUserDataResult> reply;
+    for (int attempt = 1;; ++attempt) {
+        co_await WaitForInternet();
+        reply = co_await BackendClient::Instance().GrantAndUpdateUserDataAsync(request);
+        // Only a lost answer is asked again: any other error is the backend's refusal.
+        using platform::backend::PlayFabErrorCode;
+        const bool lost = !reply.ok() && (reply.Error->Error == PlayFabErrorCode::ConnectionError ||
+                                          reply.Error->Error == PlayFabErrorCode::InternalServerError);
+        if (!lost || attempt == kGrantAttempts) break;
+        engine::Debug::LogWarning(source + " grant got no answer; asking again: " + reply.Error->ErrorMessage);
+        co_await engine::Delay(1000.0 * attempt);
+    }
+    --settingUserDataCount_;
+    if (!reply.ok()) {
+        engine::Debug::LogWarning(source + " grant failed, nothing applied: " + reply.Error->GenerateErrorReport());
+        co_return false;
+    }
+    const auto& result = *reply.Result;
+    engine::Debug::Log("Successfully granted " + source + (result.Repeated ? " (answer of the first request)" : "") +
+                       ": " + Json(result).dump());
+    for (const auto& [code, balance] : result.VirtualCurrency) {
+        currencies[code] = balance;
+        if (auto* event = CurrencyEvent(code)) event->Invoke(balance, false);
+    }
+    for (const auto& [code, amount] : request.VirtualCurrency)
+        LogCurrencyEvent(amount >= 0, code, static_cast<int>(amount < 0 ? -amount : amount));
+    for (const auto& [id, amount] : request.Items)
+        LogCurrencyEvent(amount >= 0, id, static_cast<int>(amount < 0 ? -amount : amount));
+    if (!userData) userData.emplace();
+    for (const auto& [key, value] : request.Data) {
+        if (value) (*userData)[key] = {*value, engine::DateTime::UtcNow(), platform::backend::UserDataPermission::Private};
+    }
+    if (!request.Items.empty()) FetchInventory();
+    co_return true;
 }
 
 engine::Event<int, bool>* PlayFabUserDataManager::CurrencyEvent(const std::string& code) {

@@ -77,6 +77,14 @@ public:
     // true only when every part succeeded.
     engine::Task<bool> ModifyRewardItem(RewardAmounts _idAmountDict, bool currencyTotalCanNegative,
                                         std::string source);
+    // Grants several (signed amounts) and writes the user-data records the grant completes (a
+    // claimed flag, a stage record) in one backend transaction: all of it or none. Checked whole
+    // first as the map form is, never throwing; an answer lost on the way is asked for again
+    // under the same request id, which the backend applies once. True when applied.
+    engine::Task<bool> GrantAndRecord(RewardAmounts grants, std::map<std::string, std::string> record,
+                                      std::string source);
+    // Attempts of one grant-and-record before it is given up.
+    static constexpr int kGrantAttempts = 3;
 
     // --- Account, user data and inventory ---
     engine::Task<bool> FetchAccountInfo();

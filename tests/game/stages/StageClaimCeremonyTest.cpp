@@ -1,5 +1,5 @@
 // The first-clear reward claim on the virtual clock: the popup's icons, each reward's effect in turn
-// 0.2 s apart with its particle count, one grant of everything after the last effect, the popup
+// 0.2 s apart with its particle count, one grant of everything with the record after the last effect, the popup
 // closed once the particles have arrived, the record saved, the tutorial steps and the analytics.
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ protected:
         bool closedWhileEffectsPlayed = false;
         bool buttonsOnDuringClaim = false;
     };
-    int GrantCalls() { return Calls(BackendCall::AddUserVirtualCurrency) + Calls(BackendCall::ExecuteCloudScript); }
+    int GrantCalls() { return Calls(BackendCall::GrantAndUpdateUserData); }
     // Taps Claim and steps frame by frame until the popup closes; time 0 is the frame of the click.
     Timeline ClaimAndWatch() {
         Timeline line;
@@ -74,8 +74,7 @@ TEST_F(StageClaimCeremony, ThreeRewardsPlayInTurnThenOneGrantAndThePopupClosesAf
               (std::vector<std::string>{"currency_diamonds 10", "currency_energy 2", "item_exps 1"}));
     EXPECT_TRUE(stages().claimStoryStageRewardPopupRewardClaimBtn->interactable);
     EXPECT_TRUE(stages().claimStoryStageRewardPopupRewardCloseBtn->interactable);
-    const int currencyCalls = Calls(BackendCall::AddUserVirtualCurrency);
-    const int itemCalls = Calls(BackendCall::ExecuteCloudScript);
+    const int calls = GrantCalls();
 
     const auto line = ClaimAndWatch();
     auto& p = particles();
@@ -93,8 +92,7 @@ TEST_F(StageClaimCeremony, ThreeRewardsPlayInTurnThenOneGrantAndThePopupClosesAf
     EXPECT_FALSE(line.closedWhileEffectsPlayed);
     EXPECT_GT(line.closed, 1.0) << "the particles take their time to arrive";
 
-    EXPECT_EQ(Calls(BackendCall::AddUserVirtualCurrency) - currencyCalls, 2) << "one call per currency of the grant";
-    EXPECT_EQ(Calls(BackendCall::ExecuteCloudScript) - itemCalls, 1) << "the items together";
+    EXPECT_EQ(GrantCalls() - calls, 1) << "the currencies, the items and the record together";
     EXPECT_EQ(Balance("currency_diamonds"), diamonds + 10);
     EXPECT_EQ(Balance("currency_energy"), energy + 2);
     ASSERT_TRUE(RunUntil([this] { return Balance("item_exps") == 1; }));
@@ -148,13 +146,13 @@ TEST_F(StageClaimCeremony, EachRewardIdHasItsEffectAndItsAmountGivesTheParticleC
 TEST_F(StageClaimCeremony, ARewardIdListedTwiceIsSummedIntoOneGrantEntry) {
     FinishedStage(kStage, {{"currency_diamonds", 5}, {"currency_diamonds", 7}});
     const int diamonds = Balance("currency_diamonds");
-    const int calls = Calls(BackendCall::AddUserVirtualCurrency);
+    const int calls = GrantCalls();
     stages().EnableClaimStoryStageRewardPopup(true, kStage);
     EXPECT_EQ(ShownIcons(stages().claimStoryStageRewardPopupRewardIcon),
               (std::vector<std::string>{"currency_diamonds 5", "currency_diamonds 7"}));
     ClaimAndWatch();
     EXPECT_EQ(Balance("currency_diamonds"), diamonds + 12);
-    EXPECT_EQ(Calls(BackendCall::AddUserVirtualCurrency) - calls, 1);
+    EXPECT_EQ(GrantCalls() - calls, 1);
 }
 
 TEST_F(StageClaimCeremony, AStageWithoutItsNodeOnTheMapClosesWithoutGrantOrRecord) {

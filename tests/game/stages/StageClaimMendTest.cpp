@@ -1,6 +1,6 @@
-// A claim is recorded only once its grant succeeded and its save is retried until stored: a failed
-// grant shows the error popup, records nothing and leaves the claim to be made again; a claim in
-// flight cannot be started a second time; a claimed reward is not granted again.
+// A claim's grant and its record go in one backend call: a failed call shows the error popup, grants
+// and records nothing and leaves the claim to be made again; a lost answer is asked for again and
+// applied once; a claim in flight cannot be started a second time; a claimed reward is not granted again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,10 +35,10 @@ protected:
 };
 
 TEST_F(StageClaimMend, AFailedGrantRecordsNothingShowsTheErrorAndTheClaimStaysOpen) {
-    backend().FailNext(BackendCall::AddUserVirtualCurrency, 1,
+    backend().FailNext(BackendCall::GrantAndUpdateUserData, PlayFabUserDataManager::kGrantAttempts,
                        PlayFabError::Make(PlayFabErrorCode::InternalServerError, "down"));
     Claim();
-    ASSERT_TRUE(RunUntil([this] { return stages().claimStoryStageRewardPopupRewardClaimBtn->interactable; }));
+    ASSERT_TRUE(RunUntil([this] { return stages().claimStoryStageRewardPopupRewardClaimBtn->interactable; }, 10));
     EXPECT_TRUE(PopupShown());
     EXPECT_TRUE(stages().claimStoryStageRewardPopupRewardCloseBtn->interactable);
     EXPECT_TRUE(errorPopupShown());
@@ -58,16 +58,16 @@ TEST_F(StageClaimMend, AFailedGrantRecordsNothingShowsTheErrorAndTheClaimStaysOp
     EXPECT_TRUE(Recorded());
 
     // A popup still bound to the claimed stage grants nothing more.
-    const int calls = Calls(BackendCall::AddUserVirtualCurrency);
+    const int calls = Calls(BackendCall::GrantAndUpdateUserData);
     Claim();
     EXPECT_FALSE(PopupShown());
     RunFor(2);
-    EXPECT_EQ(Calls(BackendCall::AddUserVirtualCurrency), calls);
+    EXPECT_EQ(Calls(BackendCall::GrantAndUpdateUserData), calls);
     EXPECT_EQ(Balance("currency_diamonds"), diamonds_ + 10);
 }
 
 TEST_F(StageClaimMend, AClaimInFlightCannotBeStartedAgain) {
-    const int calls = Calls(BackendCall::AddUserVirtualCurrency);
+    const int calls = Calls(BackendCall::GrantAndUpdateUserData);
     SetReachable(false);  // the grant waits for the connection
     Claim();
     RunFor(0.1);  // during the effects
@@ -85,23 +85,37 @@ TEST_F(StageClaimMend, AClaimInFlightCannotBeStartedAgain) {
     InternetManager::instance->ButtonRetry();
     ASSERT_TRUE(RunUntil([this] { return !PopupShown(); }, 30));
     RunFor(2);
-    EXPECT_EQ(Calls(BackendCall::AddUserVirtualCurrency) - calls, 1);
+    EXPECT_EQ(Calls(BackendCall::GrantAndUpdateUserData) - calls, 1);
     EXPECT_EQ(Balance("currency_diamonds"), diamonds_ + 10);
     EXPECT_EQ(std::count(tutorialSteps().begin(), tutorialSteps().end(), Step{"StoryStageReward", 2}), 1);
 }
 
-TEST_F(StageClaimMend, AFailedSaveOfTheClaimIsRetriedUntilStored) {
-    backend().FailNext(BackendCall::UpdateUserData, 2, PlayFabError::Make(PlayFabErrorCode::InternalServerError, "busy"));
+TEST_F(StageClaimMend, ALostAnswerIsAskedForAgainAndTheClaimIsPaidOnce) {
+    const int calls = Calls(BackendCall::GrantAndUpdateUserData);
+    backend().FailNext(BackendCall::GrantAndUpdateUserData, 2,
+                       PlayFabError::Make(PlayFabErrorCode::ConnectionError, "no answer"));
     Claim();
-    ASSERT_TRUE(RunUntil([this] { return !PopupShown(); }));
+    ASSERT_TRUE(RunUntil([this] { return !PopupShown(); }, 10));
+    EXPECT_EQ(Calls(BackendCall::GrantAndUpdateUserData) - calls, 3);
+    EXPECT_EQ(logs().Count("Story grant got no answer; asking again"), 2);
     EXPECT_TRUE(stages().IsStageFirstTimeRewardClaimed(kStage));
-    ASSERT_TRUE(RunUntil([this] { return logs().Contains(engine::LogLevel::Warning, "StagesManager claim not saved; retrying in 2 s"); }));
-    EXPECT_FALSE(Recorded());
-    ASSERT_TRUE(RunUntil([this] { return Recorded(); }, 20));
-    EXPECT_TRUE(logs().Contains(engine::LogLevel::Warning, "StagesManager claim not saved; retrying in 4 s"));
-    RunFor(70);
-    EXPECT_EQ(logs().Count("StagesManager claim not saved"), 2) << "no retry once stored";
+    EXPECT_TRUE(Recorded());
     EXPECT_EQ(Balance("currency_diamonds"), diamonds_ + 10);
+    EXPECT_EQ(BackendBalance("DM"), diamonds_ + 10);
+}
+
+TEST_F(StageClaimMend, ARefusedGrantIsNotAskedAgainAndRecordsNothing) {
+    const int calls = Calls(BackendCall::GrantAndUpdateUserData);
+    // A grant the backend will not take: the balance would pass its largest.
+    backend().local()->SetVirtualCurrency(backend().playFabId(), "DM", INT32_MAX - 5);
+    data().currencies["DM"] = INT32_MAX - 5;
+    Claim();
+    ASSERT_TRUE(RunUntil([this] { return stages().claimStoryStageRewardPopupRewardClaimBtn->interactable; }));
+    EXPECT_EQ(Calls(BackendCall::GrantAndUpdateUserData) - calls, 1);
+    EXPECT_TRUE(errorPopupShown());
+    EXPECT_FALSE(stages().IsStageFirstTimeRewardClaimed(kStage));
+    EXPECT_FALSE(Recorded());
+    EXPECT_EQ(BackendBalance("DM"), INT32_MAX - 5);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(StageClaimMilestone, TheClaimGrantsItsRewardsRecordsTheMilestoneAndCloses
 TEST_F(StageClaimMilestone, WithoutRewardsTheClaimRecordsSendsNoGrantAndClosesOnceNoEffectPlays) {
     titles().ratingMilestoneSO->ratingMilestoneList.at(0).reward.clear();
     Stars(3);
-    const int grants = Calls(BackendCall::AddUserVirtualCurrency) + Calls(BackendCall::ExecuteCloudScript);
+    const int grants = Calls(BackendCall::GrantAndUpdateUserData) + Calls(BackendCall::AddUserVirtualCurrency);
     particles().ShowGetGemEffect(4);  // another ceremony's particles still flying
     stages().OnClick_RatingMilestoneRewardBtn(0);
     Tap(stages().claimRatingMilestonePopupRewardClaimBtn);
@@ -95,7 +95,7 @@ TEST_F(StageClaimMilestone, WithoutRewardsTheClaimRecordsSendsNoGrantAndClosesOn
     EXPECT_TRUE(particles().IsAllGetEffectsStopped());
     WaitForWrites();
     EXPECT_NE(BackendUserData("StagesManager").find(R"("ratingMilestoneClaimed":[true])"), std::string::npos);
-    EXPECT_EQ(Calls(BackendCall::AddUserVirtualCurrency) + Calls(BackendCall::ExecuteCloudScript), grants);
+    EXPECT_EQ(Calls(BackendCall::GrantAndUpdateUserData) + Calls(BackendCall::AddUserVirtualCurrency), grants);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Reading amounts and the one road of grants and costs: currencies by their backend codes,
-// items and cards through "modifyItem", and the refusals that leave everything untouched.
+// items and cards through "modifyItem", a grant with its record in one call, and the refusals
+// that leave everything untouched.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -32,9 +33,6 @@ protected:
         bool result = Await(data().ModifyRewardItem(std::move(amounts), false, "Debug"));
         RunFor(0.5);  // the inventory refetch after an item change
         return result;
-    }
-    int BackendBalance(const std::string& code) {
-        return backend().local()->GetUserInventory(backend().playFabId()).VirtualCurrency.at(code);
     }
     // The last analytics event: its name, currency name and value.
     static std::tuple<std::string, std::string, int64_t> LastCurrencyEvent() {
@@ -164,6 +162,42 @@ TEST_F(ModifyRewardItem, RechargeReadersGiveEnergysRecordAndNothingForOtherKinds
     EXPECT_EQ(data().ReadRewardItemRechargeMax("item_exps"), 0);
     EXPECT_EQ(data().ReadRewardItemRechargeTime("card_010"), engine::DateTime::MinValue);
     EXPECT_EQ(data().ReadRewardItemSecondsToRecharge("currency_diamonds"), 0);
+}
+
+TEST_F(ModifyRewardItem, AGrantAndItsRecordAreAppliedTogetherOrNotAtAll) {
+    Amounts grant;
+    grant.insert("currency_diamonds", 30);
+    grant.insert("currency_energy", -2);
+    grant.insert("item_exps", 3);
+    const int calls = Calls(BackendCall::GrantAndUpdateUserData);
+    ASSERT_TRUE(Await(data().GrantAndRecord(grant, {{"ClaimedMessage_1", "1"}}, "Mail")));
+    EXPECT_EQ(Calls(BackendCall::GrantAndUpdateUserData) - calls, 1);
+    EXPECT_EQ(BackendBalance("DM"), 30);
+    EXPECT_EQ(BackendBalance("EN"), 8);
+    EXPECT_EQ(BackendUserData("ClaimedMessage_1"), "1");
+    EXPECT_EQ(data().ReadUserData("ClaimedMessage_1", ""), "1") << "readers see the record at once";
+    EXPECT_EQ(data().ReadRewardItemAmount("currency_diamonds"), 30);
+    EXPECT_EQ(diamondEvents.back(), std::make_pair(30, false));
+    EXPECT_EQ(energyEvents.back(), std::make_pair(8, false));
+    ASSERT_TRUE(RunUntil([] { return data().ReadRewardItemAmount("item_exps") == 3; }));
+
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, int>> parts;
+    } refused[] = {
+        {"an unknown item after a currency", {{"currency_diamonds", 5}, {"item_gold", 1}}},
+        {"a spend beyond the balance", {{"currency_diamonds", 5}, {"currency_energy", -9}}},
+        {"a spend from zero", {{"currency_diamonds", 5}, {"currency_shards", -1}}},
+        {"an unknown kind", {{"currency_diamonds", 5}, {"gold", 1}}},
+    };
+    for (const auto& c : refused) {
+        Amounts parts;
+        for (const auto& [id, value] : c.parts) parts.insert(id, value);
+        EXPECT_FALSE(Await(data().GrantAndRecord(parts, {{"ClaimedMessage_2", "1"}}, "Mail"))) << c.what;
+    }
+    EXPECT_EQ(BackendBalance("DM"), 30);
+    EXPECT_EQ(BackendUserData("ClaimedMessage_2"), "<none>");
+    EXPECT_EQ(data().ReadUserData("ClaimedMessage_2", "none"), "none");
 }
 
 }  // namespace

@@ -81,5 +81,9 @@ protected:
         auto it = data.find(key);
         return it == data.end() ? std::string("<none>") : it->second.Value;
     }
+    // A balance as the backend holds it now.
+    int BackendBalance(const std::string& code) {
+        return backend().local()->GetUserInventory(backend().playFabId()).VirtualCurrency[code];
+    }
     int Calls(BackendCall call) { return backend().CallCount(call); }
 };
