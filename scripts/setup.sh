@@ -7,7 +7,7 @@ PACKAGES=(
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev libssl-dev
   libfmt-dev libpng-dev libjpeg62-turbo-dev libutfcpp-dev libfribidi-dev libharfbuzz-dev libfreetype-dev
   fonts-dejavu-core libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev sqlite3
-  libsdl2-dev
+  libsdl2-dev python3 strace
 )
 
 # --fuzz: clang and its fuzzer runtime too, for scripts/fuzz.sh (the build and the tests need neither).
