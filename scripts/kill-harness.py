@@ -137,15 +137,15 @@ class Harness:
             sys.exit("kill-harness: the first launch did not run through; see " + str(w / "mid-chapter.out"))
         playfab = player_state(mid)["playfab"]
         game.tool(mid, "set-currency", playfab, "DM", "50")
+        # The chapter's run to its end is also the chapter-end road's unkilled run.
         done = w / "chapter-done"
         shutil.copytree(mid, done)
-        if game.run(done, chapter) != 0:
-            sys.exit("kill-harness: chapter 1 did not run to its end; see " + str(w / "chapter-done.out"))
-        for name, start, script in (("claim", done, ROADS / "claim.script"),
-                                    ("chapter-end", mid, chapter),
+        for name, start, script in (("chapter-end", mid, chapter),
+                                    ("claim", done, ROADS / "claim.script"),
                                     ("backup", done, ROADS / "backup.script")):
-            probe = w / ("probe-" + name)
-            shutil.copytree(start, probe)
+            probe = done if name == "chapter-end" else w / ("probe-" + name)
+            if probe != done:
+                shutil.copytree(start, probe)
             trace = w / ("probe-" + name + ".trace")
             if game.run(probe, script, trace=trace) != 0:
                 sys.exit(f"kill-harness: the {name} road did not run through under strace; see {probe}.out")
