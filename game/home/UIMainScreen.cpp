@@ -110,6 +110,7 @@ void UIMainScreen::Update() {
 engine::Routine UIMainScreen::IESetUp() {
     if (engine::Prefs::HasKey("WallpaperCG"))
         engine::Debug::Log("Home wallpaper " + engine::Prefs::GetString("WallpaperCG"));
+    if (engine::Prefs::HasKey("WallpaperCG")) LoadHomePageBG(engine::Prefs::GetString("WallpaperCG")).Forget();
     if (SceneController::instance) SceneController::instance->UpdateJobProgress(initialLoadJobID, 0.5f);
     while (!platform::backend::BackendClient::Instance().IsClientLoggedIn()) co_await engine::WaitForSeconds(0.1f);
     if (auto* data = PlayFabUserDataManager::instance) co_await data->FetchInventory();
@@ -228,6 +229,8 @@ bool UIMainScreen::DisableAllMainUI(std::function<void()> changingRoomConfirmUns
     if (auto* stages = StagesManager::instance) stages->CloseAllContainers();
     if (auto* sideStories = EventSideStoriesManager::instance) sideStories->EnableContainer(false);
     if (auto* chat = ChatList::instance) chat->EnableContainer(false);
+    // The collection lies inside the pages' area, so a tab or the home button must not leave it over them.
+    if (auto* cards = CardInventory::Instance(); cards && cards->IsContainerActive()) cards->EnableContainer(false);
     return true;
 }
 

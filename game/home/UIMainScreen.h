@@ -22,6 +22,7 @@
 #include "engine/media/UIParticleAttractor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 class UIChangingRoomHotTorvane;
@@ -62,6 +63,8 @@ public:
     // Its editor text is a format with one placeholder, the unlock stage's number.
     engine::Ref<engine::Text> m_gachaLockedPopupDesc;
     engine::Ref<engine::GameObject> m_homePage;
+    // The home background, which shows the wallpaper ("WallpaperCG" + "_CG") when one is chosen.
+    engine::Ref<engine::Image> homeBackground;
     engine::Ref<engine::Text> homeStartStoryEnergyTimerText;
     engine::Ref<engine::GameObject> m_libraryPage;
     engine::Ref<UIOfflineBook> offlineBook1, offlineBook2;
@@ -97,6 +100,8 @@ public:
     void OpenChatList();
     void ShowGacha();
     void ShowCardInventory();
+    // Shows the picture imgName + "_CG" as the home background (does not store the choice).
+    void ChangeHomePageBG(const std::string& imgName);
     void ShowStagePageStoryMap();
     void ShowStagePageZoneList();
     void ShowStagePageQuestZone();
@@ -150,6 +155,7 @@ protected:
 
 private:
     engine::Routine IESetUp();
+    engine::Task<> LoadHomePageBG(std::string imgName);
     bool DisableAllMainUI(std::function<void()> changingRoomConfirmUnsaveCallback);
     void DownBarColor(int index);
     void SummoningTabLook();

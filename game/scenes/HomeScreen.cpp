@@ -12,7 +12,6 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/cards/CardInventory.h"
 #include "game/cards/GachaUIManager.h"
 #include "game/chat/ChatList.h"
 #include "game/economy/CurrencyExchange.h"
@@ -27,6 +26,7 @@
 #include "game/home/UIPopupInHouseAd.h"
 #include "game/home/UIUserCurrencyBar.h"
 #include "game/scenes/BookPopups.h"
+#include "game/scenes/CardsPage.h"
 #include "game/scenes/StageMapNodes.h"
 #include "game/scenes/StageMapPopups.h"
 #include "game/scenes/StageMapScreens.h"
@@ -221,7 +221,7 @@ void BuildPages(GameObject& canvas, GameObject& managers, UIMainScreen& home, St
     home.closetNew = &closet;
     managers.AddComponent<ChatList>().container = &Page(pages, "ChatListPage", "Page_ChatList");
     managers.AddComponent<GachaUIManager>().container = &Page(pages, "SummonPage", "Page_Summon");
-    managers.AddComponent<CardInventory>().container = &Page(pages, "CardsPage", "Page_Cards");
+    BuildCardsPage(Page(pages, "CardsPage", "Page_Cards"), managers);
     BuildStageMapTemplates(BuildStageMapScreens(pages, stages), stages);
     sideStories.container = &Page(pages, "SideStoriesPage", "Page_SideStories");
     auto& faq = managers.AddComponent<UIFAQPopup>();
@@ -294,10 +294,12 @@ void BuildHomeShell(engine::Scene& scene) {
     auto& holder = scene.CreateObject("CacheBookShelf");
     auto& shelf = holder.AddComponent<CacheBookShelf>();
     auto& canvas = kit::ChildCanvas(holder, "HomeCanvas", kHomeOrder);
-    Area(canvas, "Background", {0, 0}, {1, 1}).AddComponent<engine::Image>().color = {0.25f, 0.2f, 0.35f, 1.f};
+    auto& background = Area(canvas, "Background", {0, 0}, {1, 1}).AddComponent<engine::Image>();
+    background.color = {0.25f, 0.2f, 0.35f, 1.f};
     // The page owners stay active while the home UI is hidden.
     auto& managers = holder.CreateChild("Managers");
     auto& home = canvas.AddComponent<UIMainScreen>();
+    home.homeBackground = &background;
     BuildPages(canvas, managers, home, stages, sideStories);
     BuildTopBar(canvas, home, particles);
     BuildTabBar(canvas, home);

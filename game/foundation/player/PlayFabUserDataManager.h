@@ -58,6 +58,8 @@ public:
     engine::Event<engine::TimeSpan> onEnergyTimerUpdated;
     // After every account fetch, successful or not.
     engine::Event<> onAccountInfoUpdated;
+    // After every successful inventory fetch, once `items` and `cards` hold the new copy.
+    engine::Event<> onInventoryFetched;
 
     // A user-data write (or delete), or fetch, is in flight; overlapping ones are counted.
     bool settingUserData() const { return settingUserDataCount_ > 0; }

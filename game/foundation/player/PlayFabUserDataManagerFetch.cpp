@@ -148,6 +148,7 @@ engine::Task<bool> PlayFabUserDataManager::FetchInventory() {
     cards.clear();
     for (auto& item : result.Inventory)
         (item.ItemId.find("card_") != std::string::npos ? cards : items).push_back(std::move(item));
+    onInventoryFetched.Invoke();
     co_return true;
 }
 
