@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # One chapter from the story map to the backup and back: story-map-road.sh TAVREK TAVREK_BACKEND SAMPLE ROAD.
 # Chapter 1 is read to its end over two launches (SAMPLE/first.script, SAMPLE/second.script with
-# ROAD/chapter-one-home.script after it), which ends on the story map with its reward claimed. The
-# battle after it is written into the stage save as its victory would be. ROAD/chapter-two.script then
-# plays chapter 2 from its node on the map and claims its reward; ROAD/later-launch.script finds it
-# still claimed. The backend is checked after each launch: balances, energy, stage save and backup.
+# ROAD/chapter-one-home.script after it), which ends on the story map with its reward claimed and chapter
+# 2 open (its battle comes after it). ROAD/chapter-two.script then plays chapter 2 from its node on the map
+# and claims its reward, the first card among it; ROAD/later-launch.script finds it still claimed. The
+# backend is checked after each launch: balances, energy, cards, stage save and backup.
 set -euo pipefail
 tavrek=$1 backend=$2 sample=$3 road=$4
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavrek-test-$$-XXXXXX")
@@ -45,26 +45,14 @@ launch "chapter 1 to its end, then the story map" "$work/chapter-one.script"
 [ "$(balance DM)" -eq 60 ] || fail "diamonds $(balance DM) after chapter 1: 50, 10 for the tip, 20 for the reward"
 claimed stage_story_main_001
 
-# The battle after chapter 1, won with one star: it unlocks chapter 2's node.
-python3 - "$data/backend/backend.db" "$player" <<'PY'
-import json, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-where = "key = 'StagesManager' and player = (select id from players where playfab_id = ?)"
-(value,) = db.execute("select value from user_data where " + where, (sys.argv[2],)).fetchone()
-save = json.loads(value)
-save["finishedStages"].append("stage_battle_main_normal_001")
-save["ratings"]["stage_battle_main_normal_001"] = 1
-db.execute("update user_data set value = ? where " + where, (json.dumps(save, separators=(",", ":")), sys.argv[2]))
-db.commit()
-PY
-
 diamonds=$(balance DM) energy=$(balance EN) exps=$(items item_exps)
 launch "chapter 2 from the story map" "$road/chapter-two.script"
 [ "$(balance EN)" -eq $((energy - 5)) ] || fail "energy $energy before chapter 2 and $(balance EN) after, not 5 less"
 [ "$(balance DM)" -eq $((diamonds + 20)) ] || fail "diamonds $diamonds before and $(balance DM) after, not the 20 of the reward"
 [ "$(items item_exps)" -eq $((exps + 2)) ] || fail "item_exps $exps before and $(items item_exps) after, not the 2 of the reward"
+[ "$(items card_019)" -eq 1 ] || fail "card_019 $(items card_019) after chapter 2, not the 1 of the reward"
 claimed stage_story_main_001 stage_story_main_002
-stage_save | grep -q '"finishedStages":\["stage_story_main_001","stage_battle_main_normal_001","stage_story_main_002"\]' ||
+stage_save | grep -q '"finishedStages":\["stage_story_main_001","stage_story_main_002"\]' ||
   fail "chapter 2's stage is not finished in $(stage_save)"
 backup=$("$backend" backup "$player" --data "$data")
 for key in "FinishChapter1Once  int  1" "Offline1_ChapterIndex  int  3" "Offline1_MaximumFinishedChapter  int  2" \
@@ -76,4 +64,5 @@ done
 launch "a later launch" "$road/later-launch.script"
 [ "$(balance DM)" -eq $((diamonds + 20)) ] || fail "diamonds $(balance DM) after the later launch"
 [ "$(items item_exps)" -eq $((exps + 2)) ] || fail "item_exps $(items item_exps) after the later launch"
+[ "$(items card_019)" -eq 1 ] || fail "card_019 $(items card_019) after the later launch"
 claimed stage_story_main_001 stage_story_main_002

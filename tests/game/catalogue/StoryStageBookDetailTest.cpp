@@ -68,7 +68,7 @@ TEST_F(StoryStageDetails, ThePlayLabelIsResumeRestartOrStart) {
 
 TEST_F(StoryStageDetails, FirstClearRewardsFillTheSlotsInOrderAndSpareSlotsHide) {
     auto& two = Open("stage_story_main_002");
-    EXPECT_EQ(Rewards(two), (std::vector<std::string>{"20", "2"}));
+    EXPECT_EQ(Rewards(two), (std::vector<std::string>{"20", "2", "1"}));
     EXPECT_TRUE(two.rewardBar->activeSelf());
     EXPECT_EQ(two.rewardBarLD->queryKey, "BK_BookDetails_RewardBar_NotClaimed");
     // A claimed first clear says so on the bar and on every icon.

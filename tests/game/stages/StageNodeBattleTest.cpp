@@ -31,7 +31,7 @@ TEST_F(BattleNode, TheHardHalfAppearsBesideTheNormalOneAtThreeStars) {
         float easyX, hardX, linePoint;
         const char* easyRating;
     };
-    Finish({"stage_story_main_001"});
+    Finish({"stage_story_main_001", "stage_story_main_002"});
     for (const Case& c : {Case{2, false, 0.5f, 0.f, 1.018f, "★★☆"}, Case{3, true, 0.41f, 0.59f, 0.948f, "★★★"}}) {
         SCOPED_TRACE(c.stars);
         stages().FinishBattleStage("stage_battle_main_normal_001", c.stars);
@@ -63,7 +63,7 @@ TEST_F(BattleNode, TheHardHalfAppearsBesideTheNormalOneAtThreeStars) {
 }
 
 TEST_F(BattleNode, EachHalfOpensTheEnterBattlePageOfItsOwnStage) {
-    Finish({"stage_story_main_001"});
+    Finish({"stage_story_main_001", "stage_story_main_002"});
     stages().FinishBattleStage("stage_battle_main_normal_001", 3);
     auto& pair = Pair("stage_battle_main_hard_001");
     EXPECT_EQ(pair.easyStageID(), "stage_battle_main_normal_001") << "a hard id names its normal twin";
@@ -73,7 +73,7 @@ TEST_F(BattleNode, EachHalfOpensTheEnterBattlePageOfItsOwnStage) {
     EXPECT_EQ(stages().enterBattleStageID, "stage_battle_main_normal_001");
     EXPECT_TRUE(stages().enterBattlePageContainer->activeSelf());
 
-    auto& locked = Pair("stage_battle_main_normal_002");
+    auto& locked = Pair("stage_battle_main_normal_003");
     EXPECT_TRUE(locked.easyLockObj->activeSelf());
     EXPECT_EQ(locked.easyImg->color, locked.lockedColor);
     EXPECT_FALSE(locked.easyOpenBtn->interactable);

@@ -40,14 +40,13 @@ protected:
 };
 
 TEST_F(StoryNode, APictureArrivesWithTheLockAndTheTextsComeFromTheStage) {
-    Finish({"stage_story_main_001"});
     auto& waiting = Make<UIMainStoryStoryStage>(stages().mainStoryStoryStageObj);
     waiting.Init("stage_story_main_002", true);
     EXPECT_EQ(waiting.stageImg->color.a, 0.f) << "transparent until the picture arrives";
     EXPECT_FALSE(waiting.openBtn->interactable);
     WaitForPictures();
     EXPECT_EQ(SpriteOf(*waiting.stageImg), "stage_story_main_002_StageImg");
-    EXPECT_EQ(waiting.stageImg->color, waiting.lockedColor) << "002 needs the first battle";
+    EXPECT_EQ(waiting.stageImg->color, waiting.lockedColor) << "002 needs chapter 1";
     EXPECT_TRUE(waiting.lockObj->activeSelf());
     EXPECT_FALSE(waiting.openBtn->interactable);
     EXPECT_EQ(std::string(waiting.stageName->text), "The Oath");

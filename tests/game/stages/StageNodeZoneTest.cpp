@@ -104,7 +104,7 @@ TEST_F(ZoneNode, EveryTemplateIsInactiveAndMakesItsNode) {
 
 // One band per node, top to bottom, as the map lists them.
 TEST_F(ZoneNode, TheTextViewListsEachNodeWithItsState) {
-    Finish({"stage_story_main_001"});
+    Finish({"stage_story_main_001", "stage_story_main_002"});
     stages().FinishBattleStage("stage_battle_main_normal_001", 2);
     auto& finished = Make<UIMainStoryStoryStage>(stages().mainStoryStoryStageObj, 0.7f, 0.9f);
     finished.Init("stage_story_main_001", true);
@@ -114,7 +114,7 @@ TEST_F(ZoneNode, TheTextViewListsEachNodeWithItsState) {
     fresh.Init("stage_story_main_002", true);
     fresh.EnableNewUnlockedBling(true);
     auto& locked = Make<UIMainStoryBattleStage>(stages().mainStoryBattleStageObj, 0.1f, 0.3f);
-    locked.Init("stage_battle_main_normal_002");
+    locked.Init("stage_battle_main_normal_003");
     WaitForPictures();
 
     const std::string screen = Screen();
@@ -127,7 +127,7 @@ TEST_F(ZoneNode, TheTextViewListsEachNodeWithItsState) {
     const auto reward = at("] Reward Ready!");
     const auto battle = at("] 02 Normal ★★☆");
     const auto fresh2 = at("] 03 The Oath New!");
-    const auto lockedBattle = at("] 04 Normal ☆☆☆ Locked  (disabled)");
+    const auto lockedBattle = at("] 07 Normal ☆☆☆ Locked  (disabled)");
     EXPECT_LT(first, battle);
     EXPECT_LT(reward, battle);
     EXPECT_LT(battle, fresh2);

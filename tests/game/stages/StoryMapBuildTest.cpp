@@ -55,7 +55,7 @@ TEST_F(StoryMapBuild, NodesFollowTheArrangementAndTheClosingNodeFollowsProgress)
         const char* column;
     };
     const std::vector<Case> cases = {
-        {"three stages open, the rest locked", {"stage_story_main_001", "stage_battle_main_normal_001"}, false,
+        {"three stages open, the rest locked", {"stage_story_main_001", "stage_story_main_002"}, false,
          "zone_main_001", "S L B S _350"},
         {"the whole first zone: a line, an 80 gap and the next-zone node",
          {"stage_story_main_001", "stage_battle_main_normal_001", "stage_story_main_002", "stage_battle_main_normal_002",
@@ -139,7 +139,7 @@ TEST_F(StoryMapBuild, TheTargetIsTheNextChaptersNodeWhateverItsPosition) {
 // The sparkle marks the target's node, found by its stage id: a new or started story node, or the
 // normal half of a new battle pair. "Offline1_Watching_Chapter" takes the main-story number.
 TEST_F(StoryMapBuild, TheNewUnlockSparkleMarksTheTargetsNode) {
-    const std::vector<std::string> zone1 = {"stage_story_main_001", "stage_battle_main_normal_001", "stage_story_main_002",
+    const std::vector<std::string> zone1 = {"stage_story_main_001", "stage_story_main_002", "stage_battle_main_normal_001",
                                             "stage_battle_main_normal_002", "stage_story_main_003", "stage_story_main_004",
                                             "stage_battle_main_normal_003"};
     struct Case {
@@ -151,8 +151,8 @@ TEST_F(StoryMapBuild, TheNewUnlockSparkleMarksTheTargetsNode) {
     };
     const Case cases[] = {
         {"a fresh start: chapter 1 is new", 0, 1, nullptr, "stage_story_main_001"},
-        {"a new battle after the chapter takes the target", 1, 1, nullptr, "stage_battle_main_normal_001"},
-        {"the next chapter, new", 2, 2, nullptr, "stage_story_main_002"},
+        {"the next chapter, new", 1, 2, nullptr, "stage_story_main_002"},
+        {"a new battle after the chapter takes the target", 2, 3, nullptr, "stage_battle_main_normal_001"},
         {"a finished chapter without its watching key", 4, 2, "Offline1_Watching_Chapter2", ""},
         {"a finished chapter being replayed (its number is 03)", 4, 2, "Offline1_Watching_Chapter3", "stage_story_main_002"},
         {"the open next zone is the target, the chapter still sparkles", 7, 2, "Offline1_Watching_Chapter3",
