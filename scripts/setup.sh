@@ -12,6 +12,8 @@ PACKAGES=(
 
 # --fuzz: clang and its fuzzer runtime too, for scripts/fuzz.sh (the build and the tests need neither).
 if [ "${1:-}" = "--fuzz" ]; then PACKAGES+=(clang libclang-rt-dev); fi
+# --clang: clang alone, for scripts/clang-build.sh.
+if [ "${1:-}" = "--clang" ]; then PACKAGES+=(clang); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
