@@ -1,9 +1,12 @@
 #include "app/tavrek/GameHost.h"
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "engine/core/Debug.h"
@@ -11,12 +14,50 @@
 #include "engine/core/SystemLocale.h"
 #include "engine/headless/CommandReader.h"
 #include "engine/headless/LineReader.h"
+#include "engine/headless/ScreenView.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "game/scenes/GameScenes.h"
 
-GameHost::GameHost(HostOptions options) : options_(std::move(options)) {}
-GameHost::~GameHost() { ShutDown(); }
+namespace {
+
+// A log line as one short terminal line: its first line, cut at 160 characters.
+std::string ShortLine(const std::string& message) {
+    constexpr size_t kMost = 160;
+    std::string line = message.substr(0, message.find('\n'));
+    if (line.size() > kMost) {
+        size_t cut = kMost;
+        while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+        line = line.substr(0, cut) + "...";
+    } else if (line.size() < message.size()) {
+        line += " ...";
+    }
+    return line;
+}
+
+}  // namespace
+
+// The log goes to tavrek.log; the terminal gets the screens and, one short line each, warnings and
+// errors, a line said before not again (or, with --verbose, every log line as it is written).
+GameHost::GameHost(HostOptions options) : options_(std::move(options)) {
+    engine::Debug::SetStderrLevel(engine::LogLevel::Info);
+    engine::Debug::SetEchoToStderr(options_.verbose);
+    if (!options_.verbose) {
+        auto said = std::make_shared<std::pair<std::mutex, std::set<std::string>>>();
+        terminalLog_ = engine::Debug::AddListener([said](const engine::LogEntry& entry) {
+            if (entry.level == engine::LogLevel::Info) return;
+            std::string line = "[" + std::string(engine::ToString(entry.level)) + "] " + ShortLine(entry.message);
+            std::lock_guard lock(said->first);
+            if (said->second.size() < 10000 && !said->second.insert(line).second) return;
+            std::cerr << line << std::endl;
+        });
+    }
+}
+
+GameHost::~GameHost() {
+    ShutDown();
+    if (terminalLog_) engine::Debug::RemoveListener(terminalLog_);
+}
 
 void GameHost::Boot() {
     engine::EngineConfig config;
@@ -128,5 +169,8 @@ int GameHost::RunLoop() {
         elapsed += dt;
         if (!StepOnce(dt)) break;
     }
+    // A bounded run without a window ends with what the screen shows.
+    if (options_.headless && !engine::StopSignal::Requested() && !engine::Application::quitRequested())
+        std::cout << engine::ScreenView::Describe() << std::flush;
     return 0;
 }

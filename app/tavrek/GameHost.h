@@ -20,6 +20,7 @@ struct HostOptions {
     double frameTime = 1.0 / 60.0;
     std::string script;       // drive the game with the commands of this file
     bool interactive = false; // read commands from standard input
+    bool verbose = false;     // the whole log on standard error too, not only warnings and errors
 };
 
 class GameHost {
@@ -39,6 +40,7 @@ private:
     void Boot();
     void ShutDown();
     HostOptions options_;
+    int terminalLog_ = 0;     // the listener putting warnings and errors on the terminal
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::GameWindow> window_;
 };

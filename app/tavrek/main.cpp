@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
         ->check(Seconds());
     app.add_option("--script", options.script, "Drive the game with the commands in FILE (exit 1 on a failed expectation)")
         ->check(CLI::ExistingFile);
+    app.add_flag("--verbose", options.verbose, "Print every log line on the terminal too (the log is in tavrek.log)");
     app.add_flag("--interactive", options.interactive,
                  "Read commands from standard input (the default without --frames, --seconds or --script)");
     try {
