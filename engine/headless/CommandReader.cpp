@@ -12,6 +12,8 @@
 #include "engine/text/Format.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Strings.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/InputSimulator.h"
 #include "engine/ui/KeyCode.h"
 #include "engine/window/Screenshot.h"
@@ -176,6 +178,9 @@ CommandReader::Result CommandReader::Execute(const std::string& line) {
         Settle();
     } else if (cmd == "type") {
         if (!need(1)) return fail("type: TEXT");
+        auto* selected = EventSystem::current().currentSelectedGameObject();
+        auto* field = selected ? selected->GetComponent<InputField>() : nullptr;
+        if (!field || !field->isFocused()) return fail("type: no field is being edited (tap one first)");
         InputSimulator::TypeText(JoinFrom(words, 1));
         r.acted = true;
         Settle();

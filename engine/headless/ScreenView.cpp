@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/headless/ScreenHint.h"
 #include "engine/text/Format.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Strings.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/InputSimulator.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -49,9 +51,12 @@ bool OnScreen(const Rect& r) {
            r.yMin() < static_cast<float>(Screen::height());
 }
 
-// What shows of a text: runs made fully transparent (a line still being revealed) are left out.
+// What shows of a text: runs made fully transparent are left out; while a typewriter reveals the
+// text (ScreenHint::revealing), only its fully shown start counts.
 std::string VisibleText(const Text& t) {
     if (!t.isActiveAndEnabled() || t.VisibleAlpha() <= 0.f) return {};
+    if (const auto* hint = t.gameObject().GetComponent<ScreenHint>(); hint && hint->revealing)
+        return Trim(RichText::Strip(hint->revealed));
     std::string shown;
     for (const auto& run : t.runs())
         if (run.color.a > 0.f) shown += run.text;
@@ -84,11 +89,16 @@ Rect Intersection(const Rect& a, const Rect& b) {
 void Collect(GameObject& go, ScreenSection& section, std::optional<Rect> clip = std::nullopt) {
     if (!go.activeInHierarchy() || CanvasGroup::EffectiveAlpha(go) <= 0.f) return;
     Rect rect = ScreenRectOf(go);
+    const auto* hint = go.GetComponent<ScreenHint>();
     auto add = [&](ScreenItem::Kind kind, std::string text, bool interactable) {
         if (!OnScreen(rect) || (clip && !Overlap(rect, *clip))) return;
         ScreenItem item;
         item.kind = kind;
         item.text = std::move(text);
+        if (hint) {
+            if (item.text.empty() && kind == ScreenItem::Kind::Button) item.text = hint->label;
+            item.aside = hint->aside;
+        }
         item.screenRect = rect;
         item.interactable = interactable;
         item.object = &go;
@@ -167,6 +177,16 @@ ScreenSection WorldSection() {
 
 bool IsControl(ScreenItem::Kind k) {
     return k != ScreenItem::Kind::Text && k != ScreenItem::Kind::Image && k != ScreenItem::Kind::Bar;
+}
+
+constexpr const char* kWaitLine = "(nothing to tap now: wait to go on)";
+
+// Whether a tap on some control could move the game on (one that stands aside does not).
+bool AnyTappable(const std::vector<ScreenSection>& sections) {
+    for (auto& s : sections)
+        for (auto& item : s.items)
+            if (IsControl(item.kind) && item.interactable && item.reachable && !item.aside) return true;
+    return false;
 }
 
 // What comes before an item's text on its line.
@@ -266,6 +286,7 @@ std::string ScreenView::Render(const std::vector<ScreenSection>& sections) {
             out << "\n";
         }
     }
+    if (!AnyTappable(sections)) out << "  " << kWaitLine << "\n";
     return out.str();
 }
 
@@ -298,7 +319,7 @@ bool ScreenView::Shows(const std::vector<ScreenSection>& sections, const std::st
     for (auto& s : sections)
         for (auto& item : s.items)
             if (Contains(item.text, text)) return true;
-    return false;
+    return Contains(kWaitLine, text) && !AnyTappable(sections);
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 // bar) shows as a bar, not a control. The lines of a text with line breaks keep its indent.
 // Pictures of the world that take taps (a sprite with an enabled 2D collider) are controls of
 // a section "World", labelled <sprite>, between the canvases sorted below 0 and the others.
+// A control without text of its own shows its ScreenHint label; a screen where nothing but
+// controls standing aside can be tapped ends with "(nothing to tap now: wait to go on)".
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ struct ScreenItem {
     int number = 0;          // controls only, from 1
     bool interactable = true;
     bool reachable = true;   // a tap at its centre reaches it
+    bool aside = false;      // a control beside the play (ScreenHint::aside)
     Ref<GameObject> object;
 };
 
@@ -43,7 +46,7 @@ public:
 
     // Controls by number, label (exact, then case-insensitive, then contained) or object path.
     static GameObject* FindControl(const std::vector<ScreenSection>& sections, const std::string& target);
-    // Whether some visible text or label contains the text.
+    // Whether some visible text or label contains the text (or, with nothing to tap, the line saying so).
     static bool Shows(const std::vector<ScreenSection>& sections, const std::string& text);
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The not-enough-currency popup. The least of it so far: the caller sets the missing currency's
 // type (0 diamonds, 1 energy, 2 shards), then opens it; it shows the player's diamonds, energy
-// and shards and which one ran short, and closes with its button. The shop comes with the shop.
+// and shards (each balance labelled with its currency's name) and which one ran short, and closes with its button. The shop comes with the shop.
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

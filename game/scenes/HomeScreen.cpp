@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/headless/ScreenHint.h"
 #include "engine/media/Animator.h"
 #include "engine/media/AnimatorController.h"
 #include "engine/media/ParticleSystem.h"
@@ -312,6 +313,7 @@ void BuildHomeShell(engine::Scene& scene) {
 void BuildStoryCurrencyBar(GameObject& bar) {
     auto& gemOnly = Area(bar, "GemOnlyBar", {0.6f, 0}, {1, 1});
     auto& gemButton = gemOnly.AddComponent<engine::Button>();
+    gemOnly.AddComponent<engine::ScreenHint>().aside = true;
     gemOnly.AddComponent<engine::Image>().color = {0.15f, 0.12f, 0.2f, 1.f};
     Translated(gemOnly, "Name", {0, 0.5f}, {1, 1}, 26, "Currency_Diamonds");
     auto& label = Label(gemOnly, "Amount", {0, 0}, {1, 0.5f}, 30);

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/headless/ScreenHint.h"
 #include "engine/media/Animator.h"
 #include "engine/media/AnimatorController.h"
 #include "engine/media/Camera.h"
@@ -41,6 +42,7 @@ engine::Button& HiddenButton(engine::GameObject& canvas, const char* name) {
     auto& object = engine::CreateUIObject(canvas, name);
     object.AddComponent<engine::Image>().color = {0, 0, 0, 0};
     auto& button = object.AddComponent<engine::Button>();
+    object.AddComponent<engine::ScreenHint>().label = "Continue";
     object.SetActive(false);
     return button;
 }

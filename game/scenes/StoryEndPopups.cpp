@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/headless/ScreenHint.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -94,10 +95,11 @@ void BuildSettingPage(GameObject& canvas) {
     page.backToHomeBtn = &ButtonWith(panel, "BackToHomeButton", {0.52f, 0.1f}, {0.95f, 0.3f}, "Gameplay_Settings_BackToHome", kSmallFont);
     window.SetActive(false);
     engine::Ref<UIGameSettingPage> target = &page;
-    ButtonWith(canvas, "SettingButton", {0.84f, 0.88f}, {0.98f, 0.93f}, "Gameplay_Settings_Button", kSmallFont)
-        .onClick.Add([target] {
-            if (target) target->OnClick_SettingButton();
-        });
+    auto& settings = ButtonWith(canvas, "SettingButton", {0.84f, 0.88f}, {0.98f, 0.93f}, "Gameplay_Settings_Button", kSmallFont);
+    settings.gameObject().AddComponent<engine::ScreenHint>().aside = true;
+    settings.onClick.Add([target] {
+        if (target) target->OnClick_SettingButton();
+    });
 }
 
 }  // namespace

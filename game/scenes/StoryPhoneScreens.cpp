@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/headless/ScreenHint.h"
 #include "engine/media/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -149,6 +150,7 @@ engine::Prefab MessengerPopup() {
                 auto& proceed = Area(root, "Proceed", {0, 0.14f}, {1, 0.88f});
                 Picture(proceed, "", {0, 0, 0, 0}).raycastTarget = true;
                 messenger.m_proceedButton = &proceed.AddComponent<engine::Button>();
+                proceed.AddComponent<engine::ScreenHint>().label = "Continue";
                 auto& hint = Area(root, "TouchToContinue", {0.85f, 0.15f}, {0.97f, 0.2f});
                 Picture(hint, "touch_to_continue");
                 messenger.m_touchToContinue = &hint;
@@ -157,6 +159,7 @@ engine::Prefab MessengerPopup() {
                 auto& input = Area(root, "InputField", {0.03f, 0.02f}, {0.97f, 0.12f});
                 Picture(input, "", {1, 1, 1, 1}).raycastTarget = true;
                 messenger.m_inputfieldButton = &input.AddComponent<engine::Button>();
+                input.AddComponent<engine::ScreenHint>().label = "Answer";
                 messenger.m_inputfieldLabel = &LeftLabel(input, "Text", {0.04f, 0}, {0.96f, 1}, engine::TextAnchor::MiddleLeft);
                 auto& tips = Area(root, "TouchChoiceTips", {0.85f, 0.12f}, {0.97f, 0.14f});
                 Picture(tips, "touch_choice_tips");

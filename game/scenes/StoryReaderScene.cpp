@@ -1,6 +1,7 @@
 #include "game/scenes/StoryReaderScene.h"
 
 #include "engine/core/Engine.h"
+#include "engine/headless/ScreenHint.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -41,6 +42,7 @@ Window& DialogWindow(GameObject& canvas, const std::string& name) {
     auto& background = box.AddComponent<engine::Image>();
     background.color = kBox;
     auto& button = box.AddComponent<engine::Button>();
+    box.AddComponent<engine::ScreenHint>().label = "Continue";
     auto& line = Label(box, "Line", {0.05f, 0.05f}, {0.95f, 0.78f}, kLineSize);
     line.wordWrap = true;
     auto& window = root.AddComponent<Window>();
@@ -149,12 +151,12 @@ void NotEnoughCurrency(engine::Scene& scene) {
     const char* messages[] = {"NotEnough_Diamonds", "NotEnough_Energy", "NotEnough_Shards"};
     for (int i = 0; i < 3; ++i)
         popup.shortMessages[i] = &Translated(panel, messages[i], {0.05f, 0.6f}, {0.95f, 0.72f}, 36, messages[i]).gameObject();
+    // Each balance beside its currency's name ("Diamonds 0").
     const char* names[] = {"Currency_Diamonds", "Currency_Energy", "Currency_Shards"};
     engine::Ref<engine::Text>* amounts[] = {&popup.diamondsText, &popup.energyText, &popup.shardsText};
     for (int i = 0; i < 3; ++i) {
         const float x = 0.05f + 0.3f * static_cast<float>(i);
-        Translated(panel, names[i], {x, 0.45f}, {x + 0.3f, 0.57f}, 32, names[i]);
-        *amounts[i] = &Label(panel, std::string(names[i]) + "Amount", {x, 0.33f}, {x + 0.3f, 0.45f}, 36);
+        *amounts[i] = &Label(panel, std::string(names[i]) + "Amount", {x, 0.33f}, {x + 0.3f, 0.57f}, 34);
     }
     popup.closeButton = &ButtonWith(panel, "Close", {0.3f, 0.06f}, {0.7f, 0.28f}, "NotEnough_Close");
     popup.container = &panel.transform().parent()->gameObject();

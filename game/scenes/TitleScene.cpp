@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
+#include "engine/headless/ScreenHint.h"
 #include "engine/io/FileUtil.h"
 #include "engine/json/JsonParse.h"
 #include "engine/media/Animator.h"
@@ -274,6 +275,7 @@ engine::Text& BuildTitlePage(engine::Scene& scene, SceneController& controller, 
     auto& start = Area(canvas, "StartButton", {0.1f, 0.25f}, {0.9f, 0.3f});
     start.AddComponent<engine::Image>().color = {0, 0, 0, 0};
     flow.startBtn = &start.AddComponent<engine::Button>();
+    start.AddComponent<engine::ScreenHint>().label = "Start";
     flow.startText = &Translated(start, "StartText", {0, 0}, {1, 1}, 48, "Title_TapToStart");
     flow.startPageUserIDText = &Label(canvas, "UserID", {0.02f, 0.01f}, {0.58f, 0.04f}, 28);
 

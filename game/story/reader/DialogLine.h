@@ -45,6 +45,8 @@ public:
     // What the label shows now: the opaque start as written, the fading characters each with its
     // alpha, the rest transparent.
     std::string Label();
+    // The opaque start as written, as far as the last Label() found it.
+    std::string Opaque() const { return line_.substr(0, opaque_.at); }
     // Characters (UTF-8) of the line.
     size_t size() const { return letters_; }
     // Of character i (walking the line): whether it is inside a tag, and its alpha now.

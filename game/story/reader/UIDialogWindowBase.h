@@ -17,6 +17,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
+#include "engine/headless/ScreenHint.h"
 #include "engine/media/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/UiTweens.h"
@@ -159,11 +160,13 @@ public:
         m_reveal = DialogLine::Reveal(m_dialog, step, 0.1f);
         while (!m_reveal.finished()) {
             SetLabel(m_reveal.Label());
+            SetRevealing(true);
             co_await engine::NextFrame{};
             if (DialogLine::CanMoveOn()) m_reveal.Advance(engine::Time::deltaTime());
         }
         m_reveal = {};
         SetLabel(m_dialog);
+        SetRevealing(false);
         animFinished_ = true;
     }
 
@@ -243,6 +246,18 @@ private:
     void StopWriting() {
         this->StopRoutine(m_coroutineWriting);
         m_coroutineWriting = {};
+        SetRevealing(false);
+    }
+    // While the line is revealed the text view reads only its opaque start, so a line it shows
+    // whole is one a tap moves on from.
+    void SetRevealing(bool revealing) {
+        if (!m_dialogLabel) return;
+        auto& label = m_dialogLabel->gameObject();
+        auto* hint = label.template GetComponent<engine::ScreenHint>();
+        if (!hint && revealing) hint = &label.template AddComponent<engine::ScreenHint>();
+        if (!hint) return;
+        hint->revealing = revealing;
+        hint->revealed = revealing ? m_reveal.Opaque() : std::string();
     }
     void ShakeFor(const std::string& intensity, const std::string& secondsWord) {
         if (const auto seconds = DialogLine::ShakeSeconds(secondsWord)) Shake(intensity, *seconds);

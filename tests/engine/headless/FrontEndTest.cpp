@@ -7,6 +7,7 @@
 #include "engine/headless/CommandReader.h"
 #include "engine/headless/ScreenView.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -90,6 +91,19 @@ TEST_F(FrontEnd, AScriptStopsAtTheFirstFailedExpectationWithTheScreenPrinted) {
     EXPECT_NE(out.str().find("[1] Start"), std::string::npos);
     std::istringstream ok("expect Tavrek\nexpectnot Retry\nquit\nexpect unreachable\n");
     EXPECT_EQ(Reader().RunScript(ok), 0);
+}
+
+TEST_F(FrontEnd, TypingWithNoFieldBeingEditedSaysSo) {
+    auto& field = Box(*canvas, "NameField", {100, 1200, 880, 100}).AddComponent<engine::InputField>();
+    field.textComponent = &Box(field.gameObject(), "Text", {0, 0, 880, 100}, false).AddComponent<engine::Text>();
+    RunFrames(1);
+    auto reader = Reader();
+    auto refused = reader.Execute("type Mara");
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.message, "type: no field is being edited (tap one first)");
+    EXPECT_TRUE(reader.Execute("tap Canvas/NameField").ok);
+    EXPECT_TRUE(reader.Execute("type Mara").ok);
+    EXPECT_EQ(field.text(), "Mara");
 }
 
 TEST_F(FrontEnd, AbsurdWaitsAndDragsAreRefusedWithTheirBound) {

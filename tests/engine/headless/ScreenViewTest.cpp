@@ -1,8 +1,9 @@
-// The text view's layout of multi-line texts, of sliders the player cannot move, and of the
-// world's pictures that take taps.
+// The text view's layout of multi-line texts, of sliders the player cannot move, of the world's
+// pictures that take taps, and of what hints add (labels, controls aside, lines being revealed).
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/headless/ScreenHint.h"
 #include "engine/headless/ScreenView.h"
 #include "engine/media/BoxCollider2D.h"
 #include "engine/media/Camera.h"
@@ -77,6 +78,47 @@ TEST_F(ScreenView, AWorldPictureWithAColliderIsAControlThatATapReachesUnlessUiCo
     EXPECT_EQ(presses, 1);
     collider.SetEnabled(false);
     EXPECT_EQ(engine::ScreenView::FindControl(engine::ScreenView::Capture(), "letter"), nullptr);
+}
+
+TEST_F(ScreenView, HintsLabelATextlessControlAndAScreenWithOnlyControlsAsideSaysToWait) {
+    auto& area = Box(*canvas, "TapArea", {0, 400, 1080, 1000});
+    area.AddComponent<engine::Button>();
+    area.AddComponent<engine::ScreenHint>().label = "Continue";
+    auto& settings = Box(*canvas, "SettingButton", {900, 1800, 180, 100});
+    settings.AddComponent<engine::Button>();
+    settings.AddComponent<engine::ScreenHint>().aside = true;
+    Box(settings, "Label", {0, 0, 180, 100}, false).AddComponent<engine::Text>().text = "Settings";
+    RunFrames(1);
+    EXPECT_EQ(engine::ScreenView::Describe(),
+              "=== Test (1080x1920) ===\n"
+              "-- Canvas --\n"
+              "  [1] Settings\n"
+              "  [2] Continue\n");
+    EXPECT_EQ(engine::ScreenView::FindControl(engine::ScreenView::Capture(), "Continue"), &area);
+
+    area.SetActive(false);
+    RunFrames(1);
+    EXPECT_EQ(engine::ScreenView::Describe(),
+              "=== Test (1080x1920) ===\n"
+              "-- Canvas --\n"
+              "  [1] Settings\n"
+              "  (nothing to tap now: wait to go on)\n");
+    EXPECT_TRUE(engine::ScreenView::Shows(engine::ScreenView::Capture(), "wait to go on"));
+}
+
+TEST_F(ScreenView, ALineBeingRevealedShowsOnlyItsFullyShownLetters) {
+    auto& text = Box(*canvas, "Line", {0, 1000, 1080, 100}, false).AddComponent<engine::Text>();
+    text.text = "<alpha=#FF>Hel<alpha=#FF><alpha=#80>l<alpha=#FF><alpha=#00>o<alpha=#FF>";
+    auto& hint = text.gameObject().AddComponent<engine::ScreenHint>();
+    hint.revealing = true;
+    hint.revealed = "<b>Hel</b>";
+    RunFrames(1);
+    EXPECT_TRUE(engine::ScreenView::Shows(engine::ScreenView::Capture(), "Hel"));
+    EXPECT_FALSE(engine::ScreenView::Shows(engine::ScreenView::Capture(), "Hell"));
+    // Not revealing, a text at half opacity shows (a struck-through price, say).
+    hint.revealing = false;
+    EXPECT_TRUE(engine::ScreenView::Shows(engine::ScreenView::Capture(), "Hell"));
+    EXPECT_FALSE(engine::ScreenView::Shows(engine::ScreenView::Capture(), "Hello"));
 }
 
 }  // namespace
