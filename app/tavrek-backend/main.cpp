@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         // Looking never writes: not even the schema into an empty file.
         bool inspecting = *players || *show || *backup;
         platform::backend::LocalBackend backend({database, contentPath, {}, 1'000'000, inspecting});
-        platform::backend::BackendExplorer inspector(backend);
+        platform::backend::BackendExplorer inspector(backend, {PlayerPrefsBackup::kBackupUserDataKey});
         if (*players) inspector.ListPlayers(std::cout);
         if (*show) inspector.ShowPlayer(player, std::cout);
         if (*backup) {
@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
         if (*setCurrency) inspector.SetCurrency(player, code, amount, std::cout);
         if (*grant) inspector.GrantItem(player, itemId, count, std::cout);
     } catch (const platform::backend::BackendFailure& failure) {
-        std::cerr << failure.error().ErrorName() << ": " << failure.error().GenerateErrorReport() << "\n";
+        // One line: the details repeat the message.
+        std::cerr << failure.error().ErrorName() << ": " << failure.error().ErrorMessage << "\n";
         return 1;
     }
     return 0;

@@ -35,4 +35,7 @@ grep -q "No settings backup" <<<"$out" || fail "backup said: $out"
 
 out=$("$tool" set-currency guest-1 DM 250 --data "$data" 2>&1) || fail "set-currency: $out"
 [ "$(sha256sum <"$db")" != "$before" ] || fail "set-currency changed nothing"
+# A refused change says so in one line.
+out=$("$tool" grant guest-1 nosuchitem --data "$data" 2>&1 >/dev/null) && fail "granting an unknown item succeeded"
+[ "$(wc -l <<<"$out")" -eq 1 ] && grep -q "nosuchitem" <<<"$out" || fail "an unknown item said: $out"
 exit 0

@@ -40,5 +40,27 @@ TEST_F(BackendExplorerTest, ShowsAndChangesAPlayerNamedByEitherId) {
               PlayFabErrorCode::NoRemainingUses);
 }
 
+TEST_F(BackendExplorerTest, ASettingsBackupShowsOneMemberALineWithItsTableOfTypesSpread) {
+    auto player = NewPlayer("device-guid");
+    const std::string backup = R"({"SaveTime":"1/2/2026 3:04:05","KeysAndTypes":"{\"PlayerName\":2,\"AdReward\":0}",)"
+                               R"("PlayerName":"Mara","AdReward":4})";
+    backend().UpdateUserData(player, {.Data = {{"Backup", backup}, {"StagesManager", "{\"done\":[1]}"}}});
+    std::ostringstream shown;
+    BackendExplorer(backend(), {"Backup"}).ShowPlayer(player, shown);
+    EXPECT_NE(shown.str().find("  Backup (Private, 2023-11-14T22:13:20.0000000Z):\n"
+                               "    SaveTime = 1/2/2026 3:04:05\n"
+                               "    KeysAndTypes:\n"
+                               "      PlayerName = 2\n"
+                               "      AdReward = 0\n"
+                               "    PlayerName = Mara\n"
+                               "    AdReward = 4\n"),
+              std::string::npos)
+        << shown.str();
+    // Other keys keep their value on their line.
+    EXPECT_NE(shown.str().find("  StagesManager (Private, 2023-11-14T22:13:20.0000000Z): {\"done\":[1]}\n"),
+              std::string::npos)
+        << shown.str();
+}
+
 }  // namespace
 }  // namespace platform::backend::testing

@@ -7,6 +7,28 @@
 #include "platform/backend/local/LocalBackend.h"
 
 namespace platform::backend {
+namespace {
+
+// A JSON object one member a line, "name = value"; a text member that holds a JSON object (the
+// backup's table of types) is spread the same way under its name.
+void PrintMembers(std::ostream& out, const Json& object, size_t indent) {
+    const std::string pad(indent, ' ');
+    for (const auto& [name, value] : object.items()) {
+        if (!value.is_string()) {
+            fmt::print(out, "{}{} = {}\n", pad, name, value.dump());
+            continue;
+        }
+        const auto& text = value.get_ref<const std::string&>();
+        if (Json inner = Json::parse(text, nullptr, false); inner.is_object()) {
+            fmt::print(out, "{}{}:\n", pad, name);
+            PrintMembers(out, inner, indent + 2);
+        } else {
+            fmt::print(out, "{}{} = {}\n", pad, name, text);
+        }
+    }
+}
+
+}  // namespace
 
 std::string BackendExplorer::Resolve(const std::string& player) {
     for (const auto& summary : backend_.ListPlayers()) {
@@ -53,6 +75,14 @@ void BackendExplorer::ShowPlayer(const std::string& player, std::ostream& out) {
     auto data = backend_.GetUserData(id, {}).Data;
     fmt::print(out, "User data ({} key(s))\n", data.size());
     for (const auto& [key, record] : data) {
+        if (spreadKeys_.contains(key)) {
+            if (Json value = Json::parse(record.Value, nullptr, false); value.is_object()) {
+                fmt::print(out, "  {} ({}, {}):\n", key, PermissionName(record.Permission),
+                           FormatUtcTime(record.LastUpdated));
+                PrintMembers(out, value, 4);
+                continue;
+            }
+        }
         fmt::print(out, "  {} ({}, {}): {}\n", key, PermissionName(record.Permission),
                    FormatUtcTime(record.LastUpdated), record.Value);
     }

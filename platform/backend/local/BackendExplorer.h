@@ -2,6 +2,7 @@
 // Developer views and changes of the local backend's database, for the inspector tool.
 #include <cstdint>
 #include <ostream>
+#include <set>
 #include <string>
 
 namespace platform::backend {
@@ -10,7 +11,9 @@ class LocalBackend;
 
 class BackendExplorer {
 public:
-    explicit BackendExplorer(LocalBackend& backend) : backend_(backend) {}
+    // spreadKeys: user-data keys whose JSON object (a settings backup) is shown one member a line.
+    explicit BackendExplorer(LocalBackend& backend, std::set<std::string> spreadKeys = {})
+        : backend_(backend), spreadKeys_(std::move(spreadKeys)) {}
 
     void ListPlayers(std::ostream& out);
     // A player by backend id or custom id: account, currencies, inventory, user data, events.
@@ -24,6 +27,7 @@ public:
 
 private:
     LocalBackend& backend_;
+    std::set<std::string> spreadKeys_;
 };
 
 }  // namespace platform::backend
