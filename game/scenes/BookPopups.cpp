@@ -45,7 +45,7 @@ constexpr int kRewardSlots = 4;
 GameObject& Panel(GameObject& root, engine::Vector2 min, engine::Vector2 max) {
     root.AddComponent<engine::Image>().color = {0, 0, 0, 0.6f};
     auto& panel = Area(root, "Panel", min, max);
-    panel.AddComponent<engine::Image>().color = {0.96f, 0.94f, 0.9f, 1.f};
+    panel.AddComponent<engine::Image>().color = kit::palette::kPanel;
     return panel;
 }
 

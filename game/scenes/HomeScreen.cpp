@@ -141,7 +141,7 @@ void BuildTabBar(GameObject& canvas, UIMainScreen& home) {
     bar.AddComponent<engine::Image>().color = {0.1f, 0.08f, 0.14f, 1.f};
     home.colorOn = {1, 0.85f, 0.3f, 1};
     home.colorOff = {1, 1, 1, 1};
-    home.colorDisable = {0.5f, 0.5f, 0.5f, 1};
+    home.colorDisable = {0.55f, 0.55f, 0.55f, 1};
     home.colorButtonDisable = {0.4f, 0.4f, 0.4f, 1};
     struct TabSpec {
         const char* name;
@@ -173,6 +173,7 @@ void BuildTabBar(GameObject& canvas, UIMainScreen& home) {
         const float x = static_cast<float>(slot % 6) / 6.f, y = slot < 6 ? 0.5f : 0.f;
         ++slot;
         auto& button = ButtonWith(bar, tab.name, {x, y}, {x + 1.f / 6.f, y + 0.5f}, tab.key, 26);
+        button.GetComponent<engine::Image>()->color = {1, 1, 1, 0};  // a tab is its caption on the bar
         home.downBarText.emplace_back(button.gameObject().Find("Text")->GetComponent<engine::Text>());
         auto& on = Area(button.gameObject(), "IconOn", {0, 0.7f}, {1, 1});
         Label(on, "Mark", {0, 0}, {1, 1}, 20, "●");

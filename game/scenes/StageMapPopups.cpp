@@ -111,7 +111,7 @@ void BuildUnlockEndingPopup(GameObject& canvas, StagesManager& stages) {
     auto& popup = Area(canvas, "UnlockEndingPopup", {0, 0}, {1, 1});
     popup.AddComponent<engine::Image>().color = {0, 0, 0, 0.6f};
     auto& panel = Area(popup, "Panel", {0.08f, 0.35f}, {0.92f, 0.65f});
-    panel.AddComponent<engine::Image>().color = {0.96f, 0.94f, 0.9f, 1.f};
+    panel.AddComponent<engine::Image>().color = kit::palette::kPanel;
     stages.unlockEndingPopupTitle = &Label(panel, "Title", {0.05f, 0.75f}, {0.95f, 0.95f}, 52);
     auto& desc = Label(panel, "Description", {0.05f, 0.3f}, {0.95f, 0.75f}, kFontSize);
     desc.wordWrap = true;

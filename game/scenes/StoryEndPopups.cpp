@@ -31,7 +31,7 @@ void BuildEndChapter(GameObject& canvas, GameAndEndHandler& handler) {
     window.AddComponent<engine::Image>().color = {0, 0, 0, 0.6f};
     auto& popup = window.AddComponent<UIPopupEndChapter>();
     auto& panel = Area(window, "Panel", {0.08f, 0.32f}, {0.92f, 0.68f});
-    panel.AddComponent<engine::Image>().color = {0.96f, 0.94f, 0.9f, 1.f};
+    panel.AddComponent<engine::Image>().color = kit::palette::kPanel;
     popup.titleText = &Label(panel, "Title", {0.05f, 0.75f}, {0.95f, 0.95f}, kFontSize + 8);
     auto& desc = Label(panel, "Desc", {0.05f, 0.35f}, {0.95f, 0.75f}, kSmallFont);
     desc.wordWrap = true;

@@ -163,10 +163,11 @@ void BuildEndingsPopup(GameObject& canvas) {
         auto& tile = tileObject.AddComponent<UI::UIPopupIndividualEnding>();
         tile.unlockedSprite = Placeholder(std::string("ending_") + names[i]);
         tile.lockedSprite = Placeholder("ending_locked");
-        tile.endingImage = &Area(tileObject, "Image", {0, 0.35f}, {1, 1}).AddComponent<engine::Image>();
-        Translated(tileObject, "Name", {0, 0.35f}, {1, 1}, 30, std::string("Gameplay_EndingsPopup_Ending_") + names[i]);
-        tile.completedObj = &Translated(tileObject, "Completed", {0, 0}, {1, 0.35f}, 26, "Gameplay_EndingsPopup_Reached").gameObject();
-        tile.lockObj = &Translated(tileObject, "Locked", {0, 0}, {1, 0.35f}, 26, "Gameplay_EndingsPopup_Locked").gameObject();
+        // The picture on top, the name under it (never drawn over the picture), then its state.
+        tile.endingImage = &Area(tileObject, "Image", {0.2f, 0.45f}, {0.8f, 1}).AddComponent<engine::Image>();
+        Translated(tileObject, "Name", {0, 0.22f}, {1, 0.45f}, 30, std::string("Gameplay_EndingsPopup_Ending_") + names[i]);
+        tile.completedObj = &Translated(tileObject, "Completed", {0, 0}, {1, 0.22f}, 26, "Gameplay_EndingsPopup_Reached").gameObject();
+        tile.lockObj = &Translated(tileObject, "Locked", {0, 0}, {1, 0.22f}, 26, "Gameplay_EndingsPopup_Locked").gameObject();
         *tiles[i] = &tile;
     }
     ButtonWith(container, "ContinueButton", {0.3f, 0.05f}, {0.7f, 0.12f}, "Gameplay_EndingsPopup_Continue").onClick.Add([&popup] {

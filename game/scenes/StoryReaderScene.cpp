@@ -127,7 +127,7 @@ void EnterName(engine::Scene& scene) {
     auto& typed = Label(field, "Text", {0.03f, 0}, {0.97f, 1}, kLineSize);
     typed.color = {0.1f, 0.1f, 0.1f, 1.f};
     auto& placeholder = Label(field, "Placeholder", {0.03f, 0}, {0.97f, 1}, kLineSize);
-    placeholder.color = {0.5f, 0.5f, 0.5f, 1.f};
+    placeholder.color = {0.42f, 0.42f, 0.42f, 1.f};
     input.textComponent = &typed;
     input.placeholder = &placeholder;
     input.characterLimit = 12;

@@ -221,7 +221,7 @@ void BuildPopups(engine::Scene& scene) {
     auto& timePanel = PopupWindow(timeContainer, "Window", "Popup_DeviceTime_Title", "Popup_DeviceTime_Body");
     deviceTime.retryBtn = &ButtonWith(timePanel, "RetryButton", {0.25f, 0.05f}, {0.75f, 0.2f}, "Popup_DeviceTime_Retry");
     auto& debugClose = Area(timePanel, "DebugCloseButton", {0.25f, 0.22f}, {0.75f, 0.34f});
-    debugClose.AddComponent<engine::Image>().color = {0.5f, 0.5f, 0.5f, 1.f};
+    debugClose.AddComponent<engine::Image>().color = {0.35f, 0.35f, 0.35f, 1.f};
     deviceTime.debugCloseBtn = &debugClose.AddComponent<engine::Button>();
     Label(debugClose, "Text", {0, 0}, {1, 1}, 36, "Continue (developer)");
     timeContainer.SetActive(false);

@@ -1,9 +1,12 @@
 #include "game/scenes/kit/SceneKit.h"
 
+#include <cmath>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -32,9 +35,30 @@ GameObject& ChildCanvas(GameObject& parent, const std::string& name, int sorting
     return go;
 }
 
+namespace {
+
+double Luminance(engine::Color c) {
+    auto channel = [](float v) { return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+}  // namespace
+
+engine::Color InkFor(const GameObject& parent) {
+    for (const auto* t = &parent.transform(); t; t = t->parent()) {
+        const auto* image = t->gameObject().GetComponent<engine::Image>();
+        if (!image || image->color.a < 0.5f) continue;
+        // A picture is taken as dark: the kit's placeholder art is drawn in deep colours.
+        if (image->sprite.get()) return palette::kInkOnDark;
+        return Luminance(image->color) > 0.2 ? palette::kInkOnLight : palette::kInkOnDark;
+    }
+    return palette::kInkOnDark;
+}
+
 engine::Text& Label(GameObject& parent, const std::string& name, Vector2 min, Vector2 max, float fontSize,
                     const std::string& text) {
     auto& label = Area(parent, name, min, max).AddComponent<engine::Text>();
+    label.color = InkFor(parent);
     label.fontSize = fontSize;
     label.alignment = engine::TextAnchor::MiddleCenter;
     label.text = text;
@@ -52,7 +76,7 @@ engine::Text& Translated(GameObject& parent, const std::string& name, Vector2 mi
 engine::Button& ButtonWith(GameObject& parent, const std::string& name, Vector2 min, Vector2 max,
                            const std::string& key, float fontSize) {
     auto& go = Area(parent, name, min, max);
-    go.AddComponent<engine::Image>().color = {0.2f, 0.45f, 0.8f, 1.f};
+    go.AddComponent<engine::Image>().color = palette::kButton;
     auto& button = go.AddComponent<engine::Button>();
     Translated(go, "Text", {0, 0}, {1, 1}, fontSize, key);
     return button;
@@ -61,9 +85,9 @@ engine::Button& ButtonWith(GameObject& parent, const std::string& name, Vector2 
 GameObject& PopupWindow(GameObject& parent, const std::string& name, const std::string& titleKey,
                         const std::string& bodyKey) {
     auto& window = Area(parent, name, {0, 0}, {1, 1});
-    window.AddComponent<engine::Image>().color = {0, 0, 0, 0.6f};
+    window.AddComponent<engine::Image>().color = palette::kBackdrop;
     auto& panel = Area(window, "Panel", {0.08f, 0.35f}, {0.92f, 0.65f});
-    panel.AddComponent<engine::Image>().color = {0.96f, 0.94f, 0.9f, 1.f};
+    panel.AddComponent<engine::Image>().color = palette::kPanel;
     Translated(panel, "Title", {0.05f, 0.75f}, {0.95f, 0.95f}, 52, titleKey);
     if (!bodyKey.empty()) Translated(panel, "Body", {0.05f, 0.3f}, {0.95f, 0.75f}, 38, bodyKey).wordWrap = true;
     return panel;

@@ -15,6 +15,18 @@ class Text;
 
 namespace game::kit {
 
+// The colours the screens are drawn with. Inks read at 4.5:1 or more on the surfaces they go with.
+namespace palette {
+inline constexpr engine::Color kPanel{0.96f, 0.94f, 0.9f, 1.f};     // popup panels (cream)
+inline constexpr engine::Color kBackdrop{0, 0, 0, 0.6f};            // the dimmed screen behind a popup
+inline constexpr engine::Color kButton{0.2f, 0.45f, 0.8f, 1.f};     // a button's face
+inline constexpr engine::Color kInkOnLight{0.13f, 0.1f, 0.16f, 1.f};  // text on panels and light tiles
+inline constexpr engine::Color kInkOnDark{1.f, 1.f, 1.f, 1.f};        // text on dark screens, buttons, pictures
+}  // namespace palette
+
+// The ink that reads on the nearest opaque surface at or above parent (white when there is none).
+engine::Color InkFor(const engine::GameObject& parent);
+
 // The rectangle of a UI object (one made by CreateUIObject or by the helpers below).
 engine::RectTransform& Rect(engine::GameObject& go);
 
@@ -26,7 +38,7 @@ engine::GameObject& Area(engine::GameObject& parent, const std::string& name, en
 // survives scene loads with it.
 engine::GameObject& ChildCanvas(engine::GameObject& parent, const std::string& name, int sortingOrder);
 
-// A centred text that takes no taps.
+// A centred text that takes no taps, in the ink of the surface it is placed on.
 engine::Text& Label(engine::GameObject& parent, const std::string& name, engine::Vector2 min, engine::Vector2 max,
                     float fontSize, const std::string& text = {});
 
