@@ -5,6 +5,7 @@
 #include "game/catalogue/TranslatedText.h"
 #include "game/foundation/story/SystemController.h"
 #include "game/services/FacebookAnalyticsManager.h"
+#include "game/stages/StagesManager.h"
 #include "game/story/engine/HalvgardStoryEndHandler.h"
 #include "game/story/reader/ChapterEndRoad.h"
 
@@ -24,8 +25,6 @@ void UIPopupEndChapter::AssignPopupText() {
     struct Texts {
         const char *titleKey, *title, *descKey, *desc, *btnKey, *btn;
     };
-    // Ending stages come with the stage map's ending list; until then every main-story stage
-    // but the normal ending completes a chapter.
     static constexpr Texts kChapter{"Gameplay_CompleteChapter_Title", "Chapter Completed",
                                     "Gameplay_CompleteChapter_Desc", "Congratulations!\nLet's continue to the next chapter.",
                                     "Gameplay_CompleteChapter_Btn", "Next Chapter"};
@@ -35,7 +34,9 @@ void UIPopupEndChapter::AssignPopupText() {
     static constexpr Texts kBook{"Gameplay_CompleteBook_Title", "Book Completed", "Gameplay_CompleteBook_Desc",
                                  "We hope you enjoyed!\nReady to find your next romance?", "Gameplay_CompleteBook_Btn",
                                  "Home"};
-    const bool chapterOnly = stage.rfind("stage_story_main", 0) == 0 && !HalvgardStoryEndHandler::ReadStoryEnded();
+    const bool ending = StagesManager::instance && StagesManager::instance->IsEndingStage(stage);
+    const bool chapterOnly =
+        stage.rfind("stage_story_main", 0) == 0 && !ending && !HalvgardStoryEndHandler::ReadStoryEnded();
     const Texts& texts = chapterOnly ? kChapter : stage == "stage_story_main_025" ? kNormalEnd : kBook;
     if (titleText) titleText->text = TranslatedOr(texts.titleKey, texts.title);
     if (descText) descText->text = TranslatedOr(texts.descKey, texts.desc);

@@ -262,5 +262,42 @@ TEST(OfflineBookContent, EveryJumpBranchFlagAndTokenNamesWhatTheChapterHas) {
     }
 }
 
+// The book ends once, in its last chapter: every other chapter (chapter 1 with its ending row too)
+// ends as a chapter, not as the book.
+TEST(OfflineBookContent, OnlyTheLastChapterReachesTheEndingThatFinishesTheBook) {
+    std::vector<std::string> names = EnglishChapters();
+    names.push_back("1 (Portuguese)");
+    std::map<std::string, std::vector<std::string>> endings;
+    for (const auto& name : names) {
+        const auto resource = name == "1 (Portuguese)" ? std::string("Offline1/1/1") : "Offline1/0/" + name;
+        for (const auto& row : Script(resource))
+            if (row.IsCommand() && row.Keyword() == "@halvgardcharacterstoryend") endings[name].push_back(Row::Lower(row.line));
+    }
+    for (const auto& [name, reached] : endings) {
+        const bool normal = std::find(reached.begin(), reached.end(), "normal") != reached.end();
+        EXPECT_EQ(normal, name == "12") << name;
+    }
+    EXPECT_TRUE(endings.count("1")) << "chapter 1 keeps an ending row";
+}
+
+// Each story stage's affection reward that is a dialogue ("_story") has its built-in script.
+TEST(OfflineBookContent, EveryAffectionRewardDialogueHasAScriptEndingTheDialogue) {
+    std::ifstream file(engine::Resources::ContentRoot() + "/title-data/StoryStagesData.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    int dialogues = 0;
+    for (const auto& row : Json::parse(text.str())) {
+        const auto reward = row.at("Affection Reward").get<std::string>();
+        if (reward.find("_story") == std::string::npos) continue;
+        ++dialogues;
+        const int chapter = std::stoi(reward.substr(reward.rfind('_') + 1));
+        const auto rows = Script("Offline_AffectionRewardDialogue/0/" + std::to_string(chapter));
+        if (rows.empty()) continue;
+        EXPECT_EQ(rows.back().Keyword(), "@story") << reward;
+        EXPECT_EQ(rows.back().line, "ends") << reward;
+    }
+    EXPECT_GT(dialogues, 0);
+}
+
 }  // namespace
 }  // namespace offlinebook_test

@@ -51,9 +51,11 @@ TEST_F(ChapterEndRoad, ThePopupSaysChapterOrBookCompleted) {
         {"stage_story_main_003", false, "Chapter Completed", "Next Chapter"},
         {"stage_story_main_025", true, "Choice A Ending Completed", "Choice B"},
         {"stage_story_main_012", true, "Book Completed", "Home"},
+        {"stage_story_main_031", false, "Book Completed", "Home"},
         {"", false, "Book Completed", "Home"},
     };
     EnterStory("Offline1", 3, "stage_story_main_003");
+    StagesManager::instance->endingStagesID = {"stage_story_main_030", "stage_story_main_031"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stage);
         if (c.storyEnded) Prefs::SetInt("HalvgardStoryEnd", 1);
