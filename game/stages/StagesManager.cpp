@@ -189,7 +189,9 @@ bool StagesManager::IsStageAffectionRewardAvailable(const std::string& stageID) 
 bool StagesManager::IsEndingStage(const std::string& stageID) const { return Holds(endingStagesID, stageID); }
 
 // A stage without a title-data row is locked: nothing could be played there.
+// A stage only moves forward: once finished it stays unlocked, whatever its requirement says now.
 bool StagesManager::IsStageUnlocked(const std::string& stageID) const {
+    if ((Contains(stageID, "_battle") || Contains(stageID, "_story")) && IsStageFinished(stageID)) return true;
     auto* titles = Titles();
     if (Contains(stageID, "_battle")) {
         if (Contains(stageID, "_hard")) return GetStageRating(engine::ReplaceAll(stageID, "_hard", "_normal")) > 2;

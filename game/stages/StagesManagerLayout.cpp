@@ -68,8 +68,10 @@ engine::Routine StagesManager::ScrollToTarget(std::vector<engine::RoutineHandle>
     auto* viewport = storyMapScrollRect->viewRect();
     const float y = scrollTargetStageRT->anchoredPosition().y;
     const float h = viewport ? viewport->rect().height : 0.f;
-    const float H = storyMapStagesParent->rect().height;
-    if (H <= 0) co_return;
-    const float c = std::clamp(-0.5f * h - y, 0.f, H);
-    storyMapScrollRect->SetVerticalNormalizedPosition(1 - c / H);
+    // The content moves by (1 - position) times what it has beyond the view, so that is what the
+    // offset is measured against; a column shorter than the view does not move.
+    const float range = storyMapStagesParent->rect().height - h;
+    if (range <= 0) co_return;
+    const float c = std::clamp(-0.5f * h - y, 0.f, range);
+    storyMapScrollRect->SetVerticalNormalizedPosition(1 - c / range);
 }

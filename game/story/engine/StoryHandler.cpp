@@ -15,6 +15,7 @@
 #include "game/foundation/startup/SceneController.h"
 #include "game/foundation/story/SystemController.h"
 #include "game/foundation/titledata/PlayFabTitleDataManager.h"
+#include "game/home/PopupError.h"
 #include "game/home/UIMainScreen.h"
 #include "game/services/AdMobManager.h"
 #include "game/services/FirebaseManager.h"
@@ -115,7 +116,13 @@ engine::Task<> StoryHandler::StartStory(std::string bookId, std::shared_ptr<Stor
     const int ch = SystemController::instance ? SystemController::instance->GetChapterID() : 0;
     const std::string key = bookId_ + "_Plot_Chapter_" + std::to_string(ch);
     co_await story_->LoadPlots(bookId_, ch, bookId_.find("Offline") == std::string::npos);
-    if (!story_->plots) co_return;  // the loading screen stays until its stuck popup
+    if (!story_->plots) {
+        // Nothing to play: the loading ends on the general error popup, whose restart leads back.
+        Debug::LogError(Format("Chapter {0} of {1} cannot be played: its script could not be read", ch, bookId_));
+        if (flow) flow->StopStoryLoadingJobID();
+        if (PopupError::instance) PopupError::instance->EnableGeneralErrorPopup(true);
+        co_return;
+    }
     if (story_->plots->empty()) Debug::LogError(Format("Chapter {0} of {1} has no rows to play", ch, bookId_));
 
     // The resume row is set before registration: its fault list may start the first row at once.
@@ -439,7 +446,9 @@ int StoryHandler::NextChapter(int ch) const {
     int next = ch + 1;
     if (system && system->bookID == "Offline1" && PlayFabTitleDataManager::instance) {
         if (auto* zone = PlayFabTitleDataManager::instance->ReadStageMapArrangementData("zone_main_001")) {
+            // Only a story stage's number is a chapter; the battles between chapters are not.
             for (const auto& id : zone->stageID) {
+                if (id.find("_story") == std::string::npos) continue;
                 const auto number = StageNumber(id);
                 if (!number) {
                     Debug::LogError("Stage " + id + " of zone_main_001 has no number; it is passed over");

@@ -173,6 +173,13 @@ TEST_F(StageProgress, UnlockRulesFollowTheStageIdParts) {
     manager.SetStageFinished("stage_battle_main_normal_002", false);
     EXPECT_TRUE(manager.IsStageNew("stage_story_main_003"));
     EXPECT_FALSE(manager.IsStageNew("stage_battle_main_normal_002")) << "finished";
+    // A stage only moves forward: finished without its requirement (read from the book tile), it
+    // stays unlocked, and its node and first-clear reward show.
+    StoryRow("stage_story_main_004", "stage_battle_main_normal_003");
+    EXPECT_FALSE(manager.IsStageUnlocked("stage_story_main_004"));
+    manager.SetStageFinished("stage_story_main_004", false);
+    EXPECT_TRUE(manager.IsStageUnlocked("stage_story_main_004"));
+    EXPECT_FALSE(manager.IsStageNew("stage_story_main_004"));
 
     // An ending needs its stages and every character's affection; other items are ignored.
     struct Case {

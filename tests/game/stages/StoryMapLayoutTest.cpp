@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/headless/ScreenView.h"
+#include "engine/ui/InputSimulator.h"
 #include "tests/game/stages/StageMapFixture.h"
 
 namespace stagemap_test {
@@ -22,13 +23,14 @@ protected:
         Prefs::SetInt("Offline1_ChapterIndex", 3);
         stages().EnableStoryMap(true, "zone_main_001", 0, false);
     }
-    // Where the map's scroll puts the target: the centring rule on the layout as it is now.
+    // Where the map's scroll puts the target: its middle on the view's middle, as far as the content
+    // reaches beyond the view, on the layout as it is now.
     static float CentringScroll() {
         auto& s = stages();
         const float y = s.scrollTargetStageRT->anchoredPosition().y;
         const float h = s.storyMapScrollRect->viewRect()->rect().height;
-        const float H = s.storyMapStagesParent->rect().height;
-        return 1 - std::clamp(-0.5f * h - y, 0.f, H) / H;
+        const float range = s.storyMapStagesParent->rect().height - h;
+        return 1 - std::clamp(-0.5f * h - y, 0.f, range) / range;
     }
 };
 
@@ -41,6 +43,8 @@ TEST_F(StoryMapLayout, TheScrollWaitsForTheSizingFramesAndCentresTheTarget) {
     EXPECT_GT(MapOffset(), 0.f);
     EXPECT_NEAR(MapScroll(), CentringScroll(), 1e-4);
     EXPECT_FALSE(stages().storyMapScrollToNewUnlockedPosition);
+    EXPECT_TRUE(engine::InputSimulator::WouldReach(stages().scrollTargetStageRT->gameObject()))
+        << "the next chapter's node is in the view, where a tap reaches it";
 }
 
 TEST_F(StoryMapLayout, AResizeWhileTheScrollIsPendingScrollsOnTheNewLayout) {

@@ -5,6 +5,7 @@
 #include "engine/core/LargeStack.h"
 #include "game/economy/IAPPackPopup.h"
 #include "game/foundation/titledata/PlayFabTitleDataManager.h"
+#include "game/home/PopupError.h"
 #include "game/story/reader/GameAndEndHandler.h"
 #include "tests/game/story/engine/StoryFixture.h"
 
@@ -173,6 +174,32 @@ TEST_F(StoryFaults, AnEmptyScriptOrATypelessLastRowEndsWithAnErrorInsteadOfLoopi
     }
 }
 
+// A chapter without a script (or with one that cannot be read) ends its loading on the general
+// error popup, never on a loading screen that waits for ever.
+TEST_F(StoryFaults, AChapterWithoutAScriptEndsTheLoadingOnTheErrorPopup) {
+    for (const bool unreadable : {false, true}) {
+        SCOPED_TRACE(unreadable ? "unreadable" : "missing");
+        if (unreadable) {
+            const std::string folder = content_.Path() + "/resources/Offline1/0";
+            engine::FileUtil::CreateDirectory(folder);
+            engine::FileUtil::WriteAllText(folder + "/4.json", "[{\"id\": 0,");
+        }
+        BootStory(4, [](engine::Scene& s) {
+            auto& errors = s.CreateObject("PopupError");
+            auto& container = errors.CreateChild("GeneralErrorPopup");
+            container.SetActive(false);
+            errors.AddComponent<PopupError>().generalErrorPopupContainer = &container;
+        });
+        Start();
+        ASSERT_TRUE(RunUntil([] { return PopupError::instance && PopupError::instance->isPopupShown(); }, 5));
+        auto& flow = *MainGameFlow::instance;
+        EXPECT_EQ(SceneController::instance->ReadJobProgress(flow.StoryHandlerJobID), 1.f);
+        for (int job : flow.StoryDownloadAssetsJobID) EXPECT_EQ(SceneController::instance->ReadJobProgress(job), 1.f);
+        EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "Chapter 4 of Offline1 cannot be played"));
+        ShutDown();
+    }
+}
+
 TEST_F(StoryFaults, AChoiceAmongTheFirstRowsIsPlayedFromRowZero) {
     WriteChapter({Cmd("@tag", "a"), Cmd("@choice", "creates oa 0 One"), Cmd("@choice", "show o"), Cmd("@Choice", "oa"),
                   Cmd("@story", "ends")});
@@ -271,9 +298,17 @@ protected:
         RunFrames(1);
         // The unlocked stages need nothing; the others wait for a stage never finished.
         for (const auto& id : zone) {
+            const bool open = std::find(unlocked.begin(), unlocked.end(), id) != unlocked.end();
+            if (id.find("_battle") != std::string::npos) {
+                BattleStagesScriptableObject::BattleStagesData battle;
+                battle.stageID = id;
+                if (!open) battle.unlockRequirement = "stage_story_main_999";
+                titles.battleStagesSO->battleStagesDataList.push_back(battle);
+                continue;
+            }
             StoryStagesScriptableObject::StoryStagesData row;
             row.stageID = id;
-            if (std::find(unlocked.begin(), unlocked.end(), id) == unlocked.end()) row.unlockRequirement = "stage_story_main_999";
+            if (!open) row.unlockRequirement = "stage_story_main_999";
             titles.storyStagesSO->storyStagesDataList.push_back(row);
         }
         titles.stageMapArrangementSO->stageMapArrangementList = {{"zone_main_001", "Main", std::move(zone)}};
@@ -300,6 +335,10 @@ TEST_F(ChapterEnd, TheNextChapterIsTheFirstNewStageOfTheZoneWithinTheChapterCoun
         EXPECT_EQ(Prefs::GetInt("Offline1_ChapterIndex"), next);
         ShutDown();
     }
+    // A new battle is no chapter: its number does not send the book back to chapter 1.
+    PlayEndOfChapter(2, {"stage_story_main_001", "stage_story_main_002", "stage_battle_main_normal_001", "stage_story_main_003"},
+                     {"stage_battle_main_normal_001"}, 12);
+    EXPECT_EQ(Prefs::GetInt("Offline1_ChapterIndex"), 3);
 }
 
 TEST_F(ChapterEnd, AStageWithoutANumberIsPassedOverBeforeTheResumeKeyIsCleared) {
