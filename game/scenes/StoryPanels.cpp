@@ -128,8 +128,11 @@ void BuildAffection(AffectionHandler& affection, GameObject& canvas) {
     desc.SetActive(false);
     affection.affectionTipsDescForce = &desc;
 
+    // A full-affection notice takes every tap until it is closed, so nothing of the story (the end
+    // button, the next menu) is reached beside or under it.
     for (const char* name : AffectionHandler::kCharacters) {
         auto& notice = Page(canvas, std::string("AffectionFull_") + name, std::string("Gameplay_FullAffection_") + name);
+        notice.GetComponent<engine::Image>()->raycastTarget = true;
         ButtonWith(notice, "CloseButton", {0.3f, 0.35f}, {0.7f, 0.43f}, "Gameplay_FullAffection_Close").onClick.Add([&affection] {
             affection.ButtonCloseFullAffection();
         });

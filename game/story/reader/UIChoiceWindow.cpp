@@ -131,7 +131,10 @@ engine::Task<> UIChoiceWindow::OnClickChoice(Choice choice, engine::Button& buyB
     const std::string group = choice.name.empty() ? std::string() : choice.name.substr(0, choice.name.size() - 1);
     HideDialogWindows();
     if (auto* tutor = ChoiceForceTutorHandler::instance) tutor->EnableChoiceForcePage(false);
-    if (auto* affection = AffectionHandler::instance) affection->StartRoutine(affection->EnableForceTipsDesc(false));
+    if (auto* affection = AffectionHandler::instance) {
+        affection->StartRoutine(affection->EnableForceTipsDesc(false));
+        affection->EnableForceTips(false);  // a tips tutorial not followed ends with its menu
+    }
     StoryPrefs::SetInt(TakenKey(choice), 1);
     ChoiceVarFunction::SaveChoiceVar(choice, story->bookId(), group);
     for (auto& c : instantiatedChoices)

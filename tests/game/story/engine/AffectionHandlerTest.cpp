@@ -221,6 +221,35 @@ TEST_F(Affection, AFullAffectionNoticeShowsOncePerPlayerWithItsCloseButtonLocked
     EXPECT_FALSE(Shown(affection().affectionFull[1])) << "shown once per player";
 }
 
+// The notice is over everything of the story until it is closed: the end button shown at the same
+// time is reached only then, so the notice never stays up over what comes next.
+TEST_F(Affection, AFullAffectionNoticeTakesTheTapsUntilItIsClosed) {
+    Play({Cmd("@affectionronin", ""), Cmd("@tipsvornend", ""), Cmd("@hold", "WaitForInput")});
+    auto& end = *tips().vornendButtonObject;
+    auto* notice = affection().affectionFull[2].get();
+    ASSERT_TRUE(Shown(notice));
+    ASSERT_TRUE(Shown(&end));
+    EXPECT_FALSE(engine::InputSimulator::WouldReach(end)) << "the end button is under the notice";
+    RunFor(5.1);
+    notice->GetComponentInChildren<engine::Button>()->onClick.Invoke();
+    RunFrames(1);
+    EXPECT_TRUE(engine::InputSimulator::WouldReach(end));
+}
+
+// A menu answered without following the tips tutorial closes it: it does not stay up through the
+// rest of the chapter, its endings and its end.
+TEST_F(Affection, APickClosesTheForcedTipsTutorialItBelongsTo) {
+    Play({Cmd("@affectionforcetips", "0"), Cmd("@choice", "creates qa 0 Market"), Cmd("@choice", "creates qb 0 Tower"),
+          Cmd("@choice", "shows q"), Cmd("@Choice", "qa"), Cmd("@hold", "WaitForInput"), Cmd("@Choice", "qb"),
+          Cmd("@hold", "WaitForInput")},
+         1, true);
+    ASSERT_TRUE(Shown(affection().affectionTipsForce));
+    choices().Pick(0);
+    EXPECT_EQ(story().plotIndex(), 5);
+    EXPECT_FALSE(Shown(affection().affectionTipsForce));
+    EXPECT_FALSE(Shown(affection().affectionForceP2Indicator));
+}
+
 TEST_F(Affection, TheForcedTipsTutorialLeadsFromItsPagesToTheTipAndTheDescriptionOnce) {
     const std::vector<Row> rows{
         Cmd("@choiceforce", ""),                         // 0
