@@ -1,5 +1,6 @@
 #pragma once
-// The FAQ page. The least of it so far: shown or hidden.
+// The FAQ page. The least of it so far: shown or hidden, and its close button (UIMainScreen binds
+// it, as the page's back action is on its back stack).
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
@@ -10,4 +11,5 @@ public:
     void EnableFAQPageCanvas(bool state) {
         if (container) container->SetActive(state);
     }
+    bool IsShown() const { return container && container->activeSelf(); }
 };

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/InputSimulator.h"
 #include "engine/ui/popups/Popups.h"
 #include "game/cards/CardInventory.h"
 #include "game/cards/GachaUIManager.h"
@@ -52,6 +54,10 @@ void SetActive(engine::Component* component, bool state) {
 bool IsDuringAnyTutorial() {
     auto* tutorials = TutorialManager::Instance();
     return tutorials && tutorials->IsDuringAnyTutorial();
+}
+// Whether a press at the middle of the object would reach it: nothing is drawn over it.
+bool Reachable(engine::Component* control) {
+    return control && control->gameObject().activeInHierarchy() && engine::InputSimulator::WouldReach(control->gameObject());
 }
 bool IsGachaUnlocked() {
     return StagesManager::instance && StagesManager::instance->IsStageFinished(UIMainScreen::kGachaUnlockStage);
@@ -102,8 +108,34 @@ void UIMainScreen::OnDestroy() {
 void UIMainScreen::Start() { StartRoutine(IESetUp()); }
 
 void UIMainScreen::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && m_backBtn && m_backBtn->gameObject().activeInHierarchy())
-        BackBtnExcuteFunctionInStack();
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBackKey();
+}
+
+// One layer back: the topmost popup or page closes with its own close or later button; else the
+// top bar's back button runs; else a page opened without one goes home. A popup whose buttons are
+// still locked keeps the key from reaching what lies under it.
+void UIMainScreen::OnBackKey() {
+    for (auto* button : engine::FindObjectsOfType<engine::Button>()) {
+        const std::string& name = button->gameObject().name();
+        if ((name == "CloseButton" || name == "LaterButton") && button->interactable && Reachable(button)) {
+            button->onClick.Invoke();
+            return;
+        }
+    }
+    if (m_backBtn && m_backBtn->gameObject().activeInHierarchy()) {
+        if (Reachable(m_backBtn.get())) BackBtnExcuteFunctionInStack();
+        return;
+    }
+    if (m_homePage && !m_homePage->activeSelf() && Reachable(m_homeBtn.get())) OnClick_ShowHomeUI();
+}
+
+// A page of the tab bar without a back action of its own: the back button leads home from it.
+void UIMainScreen::BackToHomeFromPage() {
+    EnableTopBarButtons(false, false, true, false, false, true, true, true);
+    SetBackBtnFunction([this] {
+        ClickSound();
+        ShowHomeUI();
+    });
 }
 
 // The set-up job stays open until a player is logged in and the balances were fetched once.
@@ -221,6 +253,7 @@ bool UIMainScreen::DisableAllMainUI(std::function<void()> changingRoomConfirmUns
     SetActive(m_libraryPage, false);
     SetActive(m_bookmarkPage, false);
     SetActive(m_homePage, false);
+    if (m_faqPopup) m_faqPopup->EnableFAQPageCanvas(false);
     if (uIShop) uIShop->EnableShop(false);
     if (auto* affection = AffectionDisplayer::instance) affection->EnableAffectionDisplayPanel(false, true, false);
     if (rewardsDisplayer) rewardsDisplayer->EnableRewardsDisplayPanel(false);
@@ -257,6 +290,7 @@ void UIMainScreen::OnClick_ShowLibraryUI() {
     SetActive(floatingShop, true);
     SetActive(floatingGem, true);
     SetActive(floatingAIChat, false);
+    BackToHomeFromPage();
     if (InternetManager::instance) InternetManager::instance->CheckInternetConnection(true);
 }
 
@@ -268,6 +302,7 @@ void UIMainScreen::OnClick_ShowBookmarkUI() {
     SetActive(floatingGem, true);
     SetActive(floatingAIChat, false);
     DownBarColor(kTabBookmark);
+    BackToHomeFromPage();
     if (InternetManager::instance) InternetManager::instance->CheckInternetConnection(true);
 }
 
@@ -277,6 +312,7 @@ void UIMainScreen::OpenRewards() {
     SetActive(floatingShop, true);
     SetActive(floatingAIChat, false);
     DownBarColor(kTabRewards);
+    BackToHomeFromPage();
 }
 
 void UIMainScreen::ShowAffection(bool isSideStoriesForceCoverUp) {
@@ -397,9 +433,21 @@ void UIMainScreen::UpdateGachaLockedTipsPopup() {
     m_gachaLockedPopupDesc->text = engine::Format(gachaLockedTipsFormat_, number);
 }
 
+// The FAQ page opens over home (only home's top bar has its button) with the back button on; its
+// back action is the top one for as long as it shows.
 void UIMainScreen::OnClick_ShowFAQPopup() {
     ClickSound();
-    if (m_faqPopup) m_faqPopup->EnableFAQPageCanvas(true);
+    if (!m_faqPopup || m_faqPopup->IsShown()) return;
+    m_faqPopup->EnableFAQPageCanvas(true);
+    EnableTopBarButtons(false, false, true, false, false, true, true, true);
+    SetBackBtnFunction([this] {
+        ClickSound();
+        if (m_faqPopup) m_faqPopup->EnableFAQPageCanvas(false);
+    });
+}
+
+void UIMainScreen::CloseFAQPopup() {
+    if (m_faqPopup && m_faqPopup->IsShown()) BackBtnExcuteFunctionInStack();
 }
 
 void UIMainScreen::OnClick_ShowEnergyExchangePopup() {

@@ -142,6 +142,8 @@ public:
     void OnClick_ShowLibraryUI();
     void OnClick_ShowBookmarkUI();
     void OnClick_ShowFAQPopup();
+    // The FAQ page's close button: the same as the back button while the page shows.
+    void CloseFAQPopup();
     void OnClick_ShowEnergyExchangePopup();
     void OnClick_CoinExchangeUI();
 
@@ -149,13 +151,15 @@ protected:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
-    // The device's back key presses the top bar's back button while it shows.
+    // The device's back key (Escape): OnBackKey.
     void Update() override;
     void OnDestroy() override;
 
 private:
     engine::Routine IESetUp();
     engine::Task<> LoadHomePageBG(std::string imgName);
+    void OnBackKey();
+    void BackToHomeFromPage();
     bool DisableAllMainUI(std::function<void()> changingRoomConfirmUnsaveCallback);
     void DownBarColor(int index);
     void SummoningTabLook();

@@ -226,8 +226,15 @@ void BuildPages(GameObject& canvas, GameObject& managers, UIMainScreen& home, St
     BuildCardsPage(Page(pages, "CardsPage", "Page_Cards"), managers);
     BuildStageMapTemplates(BuildStageMapScreens(pages, stages), stages);
     sideStories.container = &Page(pages, "SideStoriesPage", "Page_SideStories");
+}
+
+// The FAQ page, over the pages and the tab bar; its close button is the back button's twin.
+void BuildFAQPage(GameObject& canvas, GameObject& managers, UIMainScreen& home) {
     auto& faq = managers.AddComponent<UIFAQPopup>();
-    faq.container = &Page(pages, "FAQPage", "Page_FAQ");
+    faq.container = &Page(Area(canvas, "FAQ", {0, 0}, {1, 0.92f}), "FAQPage", "Page_FAQ");
+    ButtonWith(*faq.container, "CloseButton", {0.3f, 0.05f}, {0.7f, 0.12f}, "Popup_Close").onClick.Add([&home] {
+        home.CloseFAQPopup();
+    });
     home.m_faqPopup = &faq;
 }
 
@@ -305,6 +312,7 @@ void BuildHomeShell(engine::Scene& scene) {
     BuildPages(canvas, managers, home, stages, sideStories);
     BuildTopBar(canvas, home, particles);
     BuildTabBar(canvas, home);
+    BuildFAQPage(canvas, managers, home);
     BuildStageMapPopups(canvas, stages);
     BuildHomePopups(holder, managers, home);
     canvas.SetActive(false);

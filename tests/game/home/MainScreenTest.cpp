@@ -125,7 +125,7 @@ TEST_F(MainScreen, OpenersHideThePagesSelectTheirTabAndSetTheirTopBar) {
     EXPECT_TRUE(home().rewardsDisplayer->IsPanelActive());
     EXPECT_FALSE(Shows(home().m_homePage));
     EXPECT_EQ(SelectedTab(), UIMainScreen::kTabRewards);
-    EXPECT_EQ(TopBar(), kHome) << "the panel keeps the home pattern left by the hiding";
+    EXPECT_EQ(TopBar(), "0010111") << "the panel's way back";
 
     home().ShowAffection(false);
     EXPECT_FALSE(home().rewardsDisplayer->IsPanelActive());
@@ -151,6 +151,76 @@ TEST_F(MainScreen, OpenersHideThePagesSelectTheirTabAndSetTheirTopBar) {
     EXPECT_TRUE(home().uIShop->IsContainerActive());
     EXPECT_EQ(SelectedTab(), UIMainScreen::kTabShop);
     EXPECT_EQ(TopBar(), "0010111");
+}
+
+// No page or popup of the home shell is left without a way back: each closes with its back (the
+// top bar's back button, or the popup's own close button) and with the back key, back to home.
+TEST_F(MainScreen, EveryPageAndPopupClosesWithBackAndWithTheBackKey) {
+    Prefs::SetInt("AIChatAvailable", 1);
+    Prefs::SetInt("DailyReward", 99991231);  // claimed: closing the advertisement offers nothing after it
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        const char* popup;  // the popup's object under the home holder, or none for a page
+    };
+    const std::vector<Case> cases{
+        {"saved", [] { home().OnClick_ShowBookmarkUI(); }, nullptr},
+        {"library", [] { home().OnClick_ShowLibraryUI(); }, nullptr},
+        {"rewards", [] { home().OpenRewards(); }, nullptr},
+        {"shop", [] { home().ShowShopUI(0); }, nullptr},
+        {"characters", [] { home().ShowAffection(false); }, nullptr},
+        {"gallery", [] { home().ShowStoryProgress(true, false); }, nullptr},
+        {"closet", [] { home().OpenCloset(false); }, nullptr},
+        {"side stories", [] { home().OpenEventSideStories(); }, nullptr},
+        {"chat", [] { home().OpenChatList(); }, nullptr},
+        {"cards", [] { home().ShowCardInventory(); }, nullptr},
+        {"summoning", [] {
+             StagesManager::instance->SetStageFinished(UIMainScreen::kGachaUnlockStage, false);
+             home().ShowGacha();
+         }, nullptr},
+        {"story map", [] { home().ShowStagePageStoryMap(); }, nullptr},
+        {"zone list", [] { home().ShowStagePageZoneList(); }, nullptr},
+        {"FAQ", [] { home().OnClick_ShowFAQPopup(); }, nullptr},
+        {"summoning locked", [] { home().EnableGachaLockedPopup(true); }, "HomePopups/GachaLockedPopup"},
+        {"chat locked", [] { FloatingAIChat::instance->EnableChatLockedPopup(true); }, "HomePopups/ChatLockedPopup"},
+        {"daily reward", [] { UIPopupReward::instance->dailyLoginRewardPopup->SetActive(true); }, "HomePopups/DailyRewardPopup"},
+        {"in-house ad", [] { UIPopupInHouseAd::instance->EnableContainer(true); }, "HomePopups/InHouseAdPopup"},
+        {"energy exchange", [] { home().OnClick_ShowEnergyExchangePopup(); }, "HomePopups/ExchangePopup"},
+    };
+    auto& library = *home().m_libraryBtn;
+    for (const auto& c : cases) {
+        for (const bool key : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (key ? ", back key" : ", back"));
+            c.open();
+            RunFrames(2);
+            ASSERT_FALSE(engine::InputSimulator::WouldReach(library.gameObject())) << "something is over home";
+            if (key) {
+                engine::InputSimulator::PressKey(engine::KeyCode::Escape);
+            } else if (c.popup) {
+                auto* close = CacheBookShelf::instance->gameObject().Find(std::string(c.popup) + "/Window/Panel/CloseButton");
+                ASSERT_NE(close, nullptr);
+                EXPECT_TRUE(engine::InputSimulator::Tap(*close));
+            } else {
+                EXPECT_TRUE(engine::InputSimulator::Tap(home().m_backBtn->gameObject()));
+            }
+            RunFrames(3);
+            EXPECT_TRUE(Shows(home().m_homePage));
+            EXPECT_TRUE(engine::InputSimulator::WouldReach(library.gameObject())) << engine::ScreenView::Describe();
+            EXPECT_EQ(TopBar(), kHome);
+            EXPECT_EQ(home().BackStackSize(), 0u);
+            home().ShowHomeUI();
+        }
+    }
+    // The FAQ page's own close button is its back button's twin.
+    home().OnClick_ShowFAQPopup();
+    RunFrames(1);
+    auto* faqClose = CacheBookShelf::instance->gameObject().Find("HomeCanvas/FAQ/FAQPage/CloseButton");
+    ASSERT_NE(faqClose, nullptr);
+    EXPECT_TRUE(engine::InputSimulator::Tap(*faqClose));
+    RunFrames(2);
+    EXPECT_EQ(TopBar(), kHome);
+    EXPECT_EQ(home().BackStackSize(), 0u);
+    EXPECT_TRUE(engine::InputSimulator::WouldReach(library.gameObject()));
 }
 
 TEST_F(MainScreen, SummoningAndChatStayLockedUntilTheirStagesAndTheTabLooksLocked) {
