@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Chapters 1 to 3 of the built-in book as a new player plays them, over five launches on one data folder:
+# new-player-road.sh TAVREK TAVREK_BACKEND SAMPLE ROAD.
+# Chapter 1 is read over two launches (SAMPLE/first.script, SAMPLE/second.script with
+# ROAD/chapter-one-end.script after it) and ends as a chapter, on the story map with its rewards claimed.
+# The battles the map then opens are written into the stage save as their victories would be, and each
+# later launch plays the map's new story node: ROAD/chapter-two.script, ROAD/chapter-three.script. The
+# backend is checked after each launch: chapter index, stage save and balances.
+set -euo pipefail
+tavrek=$1 backend=$2 sample=$3 road=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+data=$work/data
+mkdir -p "$data"
+fail() {
+  echo "new-player-road: $*"
+  exit 1
+}
+launch() {
+  echo "== $1"
+  "$tavrek" --data "$data" --script "$2"
+}
+balance() { "$backend" show "$player" --data "$data" | sed -n "s/^  $1 \([0-9]*\).*/\1/p"; }
+stage_save() { "$backend" show "$player" --data "$data" | sed -n 's/^  StagesManager ([^)]*): //p'; }
+backup_has() {
+  local backup
+  backup=$("$backend" backup "$player" --data "$data")
+  for key in "$@"; do grep -qxF "$key" <<<"$backup" || fail "the backup has no \"$key\": $backup"; done
+}
+# stages FIELD STAGE...: the stage save's list FIELD holds exactly these story stages (battles aside).
+stories() {
+  python3 - "$(stage_save)" "$@" <<'PY' || fail "stage save $(stage_save) is not as expected ($*)"
+import json, sys
+save, field, stages = json.loads(sys.argv[1]), sys.argv[2], sys.argv[3:]
+assert [s for s in save[field] if "_story_" in s] == stages, save
+PY
+}
+# Every battle of the first zone that the map has open is won with one star, as its victory records it,
+# until none is left open (a won battle may open the next).
+win_open_battles() {
+  python3 - "$data/backend/backend.db" "$player" "$TAVREK_CONTENT/title-data" <<'PY'
+import json, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+where = "key = 'StagesManager' and player = (select id from players where playfab_id = ?)"
+(value,) = db.execute("select value from user_data where " + where, (sys.argv[2],)).fetchone()
+save = json.loads(value)
+needs = {r["Stage ID"]: r["Unlock Requirement"] for r in json.load(open(sys.argv[3] + "/BattleStagesData.json"))}
+zone = [r["Stage ID"] for r in json.load(open(sys.argv[3] + "/StageMapArrangementData.json")) if r["Zone"] == "zone_main_001"]
+won = True
+while won:
+    won = False
+    for stage in zone:
+        if "_battle_" in stage and stage not in save["finishedStages"] and needs[stage] in ("", *save["finishedStages"]):
+            save["finishedStages"].append(stage)
+            save["ratings"][stage] = 1
+            save["firstTimeRewardClaimedStages"].append(stage)
+            won = True
+            print("won", stage)
+db.execute("update user_data set value = ? where " + where, (json.dumps(save, separators=(",", ":")), sys.argv[2]))
+db.commit()
+PY
+}
+
+launch "chapter 1, first part" "$sample/first.script"
+player=$("$backend" players --data "$data" | awk 'NR>1 && $1 != "" {print $1; exit}')
+# The second part buys an affection tip.
+"$backend" set-currency "$player" DM 50 --data "$data" --content "$TAVREK_CONTENT" >/dev/null
+cat "$sample/second.script" "$road/chapter-one-end.script" >"$work/chapter-one.script"
+launch "chapter 1 to its end, its rewards on the story map" "$work/chapter-one.script"
+stories finishedStages stage_story_main_001
+stories firstTimeRewardClaimedStages stage_story_main_001
+stories affectionRewardClaimedStages stage_story_main_001
+[ "$(balance DM)" -eq 60 ] || fail "diamonds $(balance DM) after chapter 1: 50, 10 for the tip, 20 for the reward"
+backup_has "Offline1_ChapterIndex  int  2" "Offline1_MaximumFinishedChapter  int  1" "FinishChapter1Once  int  1"
+! "$backend" backup "$player" --data "$data" | grep -q "^HalvgardStoryEnd " || fail "chapter 1 ended the book"
+
+win_open_battles
+launch "chapter 2 from the story map" "$road/chapter-two.script"
+stories finishedStages stage_story_main_001 stage_story_main_002
+stories firstTimeRewardClaimedStages stage_story_main_001 stage_story_main_002
+backup_has "Offline1_ChapterIndex  int  3" "Offline1_MaximumFinishedChapter  int  2" "FirstShowRateUs  int  1"
+
+win_open_battles
+# The energy a player gets back while playing the battles.
+"$backend" set-currency "$player" EN 5 --data "$data" --content "$TAVREK_CONTENT" >/dev/null
+launch "chapter 3 from the story map" "$road/chapter-three.script"
+stories finishedStages stage_story_main_001 stage_story_main_002 stage_story_main_003
+stories firstTimeRewardClaimedStages stage_story_main_001 stage_story_main_002 stage_story_main_003
+backup_has "Offline1_MaximumFinishedChapter  int  3"
+[ "$(balance EN)" -eq 0 ] || fail "energy $(balance EN) after chapter 3, not the 5 it cost"
