@@ -8,26 +8,16 @@
 # backend is checked after each launch: chapter index, stage save and balances.
 set -euo pipefail
 tavrek=$1 backend=$2 sample=$3 road=$4
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-data=$work/data
-mkdir -p "$data"
-fail() {
-  echo "new-player-road: $*"
-  exit 1
-}
-launch() {
-  echo "== $1"
-  "$tavrek" --data "$data" --script "$2"
-}
-balance() { "$backend" show "$player" --data "$data" | sed -n "s/^  $1 \([0-9]*\).*/\1/p"; }
-stage_save() { "$backend" show "$player" --data "$data" | sed -n 's/^  StagesManager ([^)]*): //p'; }
+road_name=new-player-road
+# shellcheck source=road-helpers.sh
+source "$(dirname "$0")/road-helpers.sh"
+# backup_has LINE...: the settings backup holds each of these lines.
 backup_has() {
   local backup
   backup=$("$backend" backup "$player" --data "$data")
   for key in "$@"; do grep -qxF "$key" <<<"$backup" || fail "the backup has no \"$key\": $backup"; done
 }
-# stages FIELD STAGE...: the stage save's list FIELD holds exactly these story stages (battles aside).
+# stories FIELD STAGE...: the stage save's list FIELD holds exactly these story stages (battles aside).
 stories() {
   python3 - "$(stage_save)" "$@" <<'PY' || fail "stage save $(stage_save) is not as expected ($*)"
 import json, sys

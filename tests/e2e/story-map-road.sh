@@ -7,24 +7,11 @@
 # backend is checked after each launch: balances, energy, cards, stage save and backup.
 set -euo pipefail
 tavrek=$1 backend=$2 sample=$3 road=$4
-work=$(mktemp -d "${TMPDIR:-/tmp}/tavrek-test-$$-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-data=$work/data
-mkdir -p "$data"
-fail() {
-  echo "story-map-road: $*"
-  exit 1
-}
-launch() {
-  echo "== $1"
-  "$tavrek" --data "$data" --script "$2"
-}
-# balance CODE: the player's balance of a currency.
-balance() { "$backend" show "$player" --data "$data" | sed -n "s/^  $1 \([0-9]*\).*/\1/p"; }
+road_name=story-map-road
+# shellcheck source=road-helpers.sh
+source "$(dirname "$0")/road-helpers.sh"
 # items ID: how many of an item the player holds.
 items() { "$backend" show "$player" --data "$data" | awk -v id="$1" '$1 == id {sub("x", "", $2); n += $2} END {print n + 0}'; }
-# stage-save: the user data "StagesManager" as one line of JSON.
-stage_save() { "$backend" show "$player" --data "$data" | sed -n 's/^  StagesManager ([^)]*): //p'; }
 # claimed STAGE...: the first-clear rewards claimed are exactly these, and the stages finished.
 claimed() {
   python3 - "$(stage_save)" "$@" <<'PY' || fail "stage save $(stage_save) is not as expected (claimed $*)"
