@@ -115,6 +115,20 @@ void SystemController::OnApplicationPause(bool) { SaveRecord(); }
 
 void SystemController::OnApplicationQuit() { SaveRecord(); }
 
+void SystemController::LateUpdate() {
+    if (_doneStory || _isMessage || !InStoryScene()) return;
+    auto* story = StoryHandler::Instance();
+    if (!story->playedARow()) return;  // before the first row the resume row is still unread
+    if (savedHandler_.get() == story && savedRow_ == story->plotIndex()) return;
+    SaveRecord();
+    NoteSaved();
+}
+
+void SystemController::NoteSaved() {
+    savedHandler_ = StoryHandler::Instance();
+    savedRow_ = StoryHandler::Instance()->plotIndex();
+}
+
 void SystemController::ReadyMessageStateAndSaveRecord() {
     _isMessage = true;
     SaveMessageRecord();
@@ -126,7 +140,9 @@ void SystemController::ExitMessageState() {
 }
 
 void SystemController::SaveMessageRecord() {
-    if (InStoryScene()) StoryHandler::Instance()->SaveRecordMessagePlotID(this, chapterID);
+    if (!InStoryScene()) return;
+    StoryHandler::Instance()->SaveRecordMessagePlotID(this, chapterID);
+    NoteSaved();  // the row before stays saved until play moves on
 }
 
 void SystemController::SaveGameRecordAndLoadScene() {

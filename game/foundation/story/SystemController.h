@@ -2,7 +2,9 @@
 // Which story the player is in, carried from the main screen into the story scene and back:
 // the current book, chapter and story stage, the book's display data, the book-details screen
 // that started it, the flags telling the main screen which page to reopen, and the reading
-// position of the chapter, saved when the application pauses, resumes or quits in a story.
+// position of the chapter, saved when the application pauses, resumes or quits in a story and,
+// so that a crash loses no more than the settings store's last second, whenever play moves to
+// another row.
 //
 // Persistent: the first instance survives scene loads; a later copy destroys only itself.
 #include <string>
@@ -12,6 +14,10 @@
 #include "engine/core/GameObject.h"
 
 #include "game/catalogue/UIBookDetails.h"
+
+namespace Tavrek::Story {
+class StoryHandler;
+}
 
 class SystemController : public engine::Component {
 public:
@@ -99,10 +105,16 @@ protected:
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    // Saves the reading position once a row other than the last one saved is playing.
+    void LateUpdate() override;
 
 private:
     enum class Restart { Chapter, Book };
     void RefreshScreens(Restart restart);
     void SaveMessageRecord();
     static bool InStoryScene();
+    // The handler and row of the last save, so an unchanged row is not written every frame.
+    engine::Ref<Tavrek::Story::StoryHandler> savedHandler_;
+    int savedRow_ = -1;
+    void NoteSaved();
 };

@@ -361,6 +361,7 @@ engine::Task<> StoryHandler::FirstNextPlot(int plots) {
 
 void StoryHandler::Play(int index) {
     plotIndex_ = index;
+    playedARow_ = true;
     Plot& plot = (*story_->plots)[static_cast<size_t>(index)];
     Debug::Log(Format("[Plot {0}] {1}: {2}\n{3}", plot.id, plot.Actor, plot.Line,
                       Format("at dispatch depth {0}", depth_)));

@@ -38,6 +38,8 @@ public:
     Story* m_story() const { return story_.get(); }
     const std::string& bookId() const { return bookId_; }
     int plotIndex() const { return plotIndex_; }
+    // A row of this chapter has been played (the resume row is settled).
+    bool playedARow() const { return playedARow_; }
     // Rows of the chapter being played (0 until its script is loaded).
     int plotCount() const;
     Plot* currentPlot();
@@ -101,6 +103,7 @@ private:
     std::shared_ptr<Story> story_;
     std::string bookId_;
     int plotIndex_ = 0;
+    bool playedARow_ = false;
     int depth_ = 0;
     // Rows jumped to in the chain of rows playing inside one another.
     std::vector<int> chainJumps_;

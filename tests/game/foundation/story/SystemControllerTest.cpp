@@ -84,6 +84,38 @@ TEST_F(StoryState, TheMessengerSavesItsOwnPositionAndANewBookEndsAnUnfinishedExc
     EXPECT_TRUE(Saved());
 }
 
+TEST_F(StoryState, PlayOnAnotherRowIsSavedByTheEndOfTheFrameWithoutAPause) {
+    Load(2);
+    auto& story = *StoryHandler::Instance();
+    ASSERT_TRUE(RunUntil([&] { return story.playedARow(); }, 10));
+    RunFor(0.5);  // the first rows play on to the camera's pan, where the chapter waits in this scene
+    RunFrames(1);
+    EXPECT_EQ(Prefs::GetInt("Offline1_Plot_Chapter_1", -1), story.plotIndex());
+    Forget();
+    RunFrames(2);
+    EXPECT_FALSE(Saved()) << "a row already saved is not written every frame";
+    story.JumpStory(story.plotIndex() + 3);
+    RunFrames(1);
+    EXPECT_EQ(Prefs::GetInt("Offline1_Plot_Chapter_1", -1), story.plotIndex());
+
+    system().ReadyMessageStateAndSaveRecord();
+    const int messageRow = story.plotIndex() - 1;
+    story.JumpStory(story.plotIndex() + 1);
+    RunFrames(1);
+    EXPECT_EQ(Prefs::GetInt("Offline1_Plot_Chapter_1", -1), messageRow) << "not while the messenger is open";
+    system().ExitMessageState();
+    RunFrames(1);
+    EXPECT_EQ(Prefs::GetInt("Offline1_Plot_Chapter_1", -1), story.plotIndex() - 1) << "the exit's own save stays";
+    story.JumpStory(story.plotIndex() + 1);
+    RunFrames(1);
+    EXPECT_EQ(Prefs::GetInt("Offline1_Plot_Chapter_1", -1), story.plotIndex());
+
+    system()._doneStory = true;
+    story.JumpStory(story.plotIndex() + 1);
+    RunFrames(1);
+    EXPECT_EQ(Prefs::GetInt("Offline1_Plot_Chapter_1", -1), story.plotIndex() - 1) << "nothing after the end";
+}
+
 TEST_F(StoryState, ABookRestartResetsEveryChapterUpToTheCurrentOne) {
     for (int n = 1; n <= 4; ++n) {
         Prefs::SetInt("Offline1_Plot_Chapter_" + std::to_string(n), 7);
