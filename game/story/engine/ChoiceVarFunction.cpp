@@ -17,7 +17,8 @@ constexpr const char* kMissing = "Ken";
 
 std::string VarKey(const std::string& bookId, const std::string& name) { return bookId + "/ChoiceVar_" + name; }
 
-// Tokens in order of their closing braces; a later "{" moves the start.
+// Tokens in order of their closing braces; a later "{" moves the start, and a "{" left open
+// at the end collects nothing.
 std::vector<std::string> FindTokens(const std::string& text) {
     std::vector<std::string> tokens;
     size_t start = std::string::npos;
@@ -30,7 +31,6 @@ std::vector<std::string> FindTokens(const std::string& text) {
             start = std::string::npos;
         }
     }
-    if (start != std::string::npos) throw std::invalid_argument("a \"{\" without \"}\"");
     return tokens;
 }
 

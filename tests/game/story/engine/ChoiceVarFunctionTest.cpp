@@ -33,6 +33,7 @@ TEST_F(ChoiceVars, TokensAreReplacedByTheFormOfTheStoredValue) {
              {"{her_choice01|5}", "Ann/she"},       // no such form: the whole value
              {"{never|0}", "Ken"},                  // never stored
              {"{a {her_choice01|0}", "{a Ann"},     // a later "{" moves the start
+             {"{her_choice01|0} said {no", "Ann said {no"},  // an unclosed "{" collects nothing
              {"{her_choice01| 1 }", "she"},
          })
         EXPECT_EQ(ChoiceVarFunction::ReturnPlotLine(line, "B"), expected) << line;
@@ -41,7 +42,7 @@ TEST_F(ChoiceVars, TokensAreReplacedByTheFormOfTheStoredValue) {
 }
 
 TEST_F(ChoiceVars, MalformedTokensLeaveTheTextAsItIsWithOneErrorPerText) {
-    for (const std::string line : {"a } b", "{her_choice01}", "{her_choice01|x}", "open { only"}) {
+    for (const std::string line : {"a } b", "{her_choice01}", "{her_choice01|x}"}) {
         logs().Clear();
         EXPECT_EQ(ChoiceVarFunction::ReturnPlotLine(line, "B"), line);
         EXPECT_EQ(ChoiceVarFunction::ReturnPlotLine(line, "B"), line);  // the next subscriber on the same row
@@ -56,7 +57,11 @@ TEST_F(ChoiceVars, AllFormsListTheOptionsOfTheMenuAndKenForTheLettersNotStored) 
     EXPECT_EQ(ChoiceVarFunction::GetChoiceVarAllOptionsValue("B", "{her_choice01|0}"), (Strings{"Ann", "Ben", "Ken"}));
     EXPECT_EQ(ChoiceVarFunction::ReturnAllOptionsPlotLine("bg_{her_choice01|0}", "B"),
               (Strings{"bg_Ann", "bg_Ben", "bg_Ken"}));
+    EXPECT_EQ(ChoiceVarFunction::ReturnAllOptionsPlotLine("bg_{her_choice01|0}{", "B"),
+              (Strings{"bg_Ann{", "bg_Ben{", "bg_Ken{"}));
     EXPECT_TRUE(ChoiceVarFunction::ReturnAllOptionsPlotLine("plain", "B").empty());
+    EXPECT_TRUE(ChoiceVarFunction::ReturnAllOptionsPlotLine("open { only", "B").empty());
+    EXPECT_EQ(logs().CountLevel(engine::LogLevel::Error), 0);
 }
 
 TEST_F(ChoiceVars, OptionValuesThatNameEachOtherAreFollowedABoundedDepth) {
