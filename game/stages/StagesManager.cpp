@@ -82,10 +82,9 @@ void StagesManager::LoadUserData() {
     switch (StagesSave::FromJson(data->ReadUserData("StagesManager", ""), stagesSave, error)) {
         case StagesSave::ReadResult::Read:
             canSave_ = true;
-            break;
-        case StagesSave::ReadResult::Newer:
-            engine::Debug::LogError("StagesManager record is of a newer form (" + error +
-                                    "); it is read but left unchanged on the backend");
+            if (!error.empty())
+                engine::Debug::LogWarning("StagesManager record holds keys this build does not read (" + error +
+                                          "); they are saved back as they are");
             break;
         case StagesSave::ReadResult::Malformed:
             engine::Debug::LogError("StagesManager record is malformed (" + error +

@@ -6,8 +6,8 @@
 // `containers`.
 //
 // A record is written only when it was loaded from fetched user data and was readable: a manager
-// created before the fetch, or over a malformed record or one of a newer form, refuses every save so
-// the backend copy stays as it is.
+// created before the fetch, or over a malformed record, refuses every save so the backend copy
+// stays as it is, and then grants no claim, since the claim could not be recorded.
 //
 // A persistent manager: the first instance is kept and survives scene loads, later copies
 // destroy their object.

@@ -35,19 +35,19 @@ std::string StagesSave::ToJson() const {
     json["affectionRewardClaimedStages"] = affectionRewardClaimedStages;
     json["ratingMilestoneClaimed"] = nlohmann::ordered_json::array();
     for (bool claimed : ratingMilestoneClaimed) json["ratingMilestoneClaimed"].push_back(claimed);
+    for (const auto& [key, value] : otherKeys) json[key] = nlohmann::ordered_json::parse(value);
     return json.dump();
 }
 
 StagesSave::ReadResult StagesSave::FromJson(std::string_view text, StagesSave& out, std::string& error) {
     out = {};
-    const auto json = engine::TryParseJson(text, &error);
+    const auto json = engine::TryParseJson<nlohmann::ordered_json>(text, &error);
     if (json.is_discarded()) return ReadResult::Malformed;
     if (!json.is_object()) {
         error = "not a JSON object";
         return ReadResult::Malformed;
     }
     StagesSave read;
-    std::string unknown;
     try {
         for (const auto& [key, value] : json.items()) {
             if (key == "finishedStages") {
@@ -72,8 +72,8 @@ StagesSave::ReadResult StagesSave::FromJson(std::string_view text, StagesSave& o
                     if (!flag.is_boolean()) throw std::runtime_error("ratingMilestoneClaimed holds a value that is not true or false");
                     read.ratingMilestoneClaimed.push_back(flag.get<bool>());
                 }
-            } else if (unknown.empty()) {
-                unknown = key;
+            } else {
+                read.otherKeys.emplace_back(key, value.dump());
             }
         }
     } catch (const std::exception& e) {
@@ -81,9 +81,8 @@ StagesSave::ReadResult StagesSave::FromJson(std::string_view text, StagesSave& o
         return ReadResult::Malformed;
     }
     out = std::move(read);
-    if (unknown.empty()) return ReadResult::Read;
-    error = "unknown key \"" + unknown + "\"";
-    return ReadResult::Newer;
+    if (!out.otherKeys.empty()) error = "unknown key \"" + out.otherKeys.front().first + "\"";
+    return ReadResult::Read;
 }
 
 }  // namespace stages

@@ -49,6 +49,7 @@ protected:
                }}});
         RunFrames(1);
         LogIn();
+        BeforeStagesManager();
         auto& scene = engine::SceneManager::GetActiveScene();
         ASSERT_TRUE(RunUntil([] { return FirebaseManager::instance->isInitialized(); }));
         auto& object = engine::CreateGameObject("StagesManager");
@@ -60,6 +61,9 @@ protected:
         canvas.SetActive(true);
         RunFrames(1);
     }
+
+    // Runs once logged in, before the stage progress is created from the fetched user data.
+    virtual void BeforeStagesManager() {}
 
     static StagesManager& stages() { return *StagesManager::instance; }
     static PlayFabTitleDataManager& titles() { return *PlayFabTitleDataManager::instance; }

@@ -1,6 +1,7 @@
 // A claim's grant and its record go in one backend call: a failed call shows the error popup, grants
 // and records nothing and leaves the claim to be made again; a lost answer is asked for again and
-// applied once; a claim in flight cannot be started a second time; a claimed reward is not granted again.
+// applied once; a claim in flight cannot be started a second time; a claimed reward is not granted again;
+// a record that cannot be saved grants nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -116,6 +117,28 @@ TEST_F(StageClaimMend, ARefusedGrantIsNotAskedAgainAndRecordsNothing) {
     EXPECT_FALSE(stages().IsStageFirstTimeRewardClaimed(kStage));
     EXPECT_FALSE(Recorded());
     EXPECT_EQ(BackendBalance("DM"), INT32_MAX - 5);
+}
+
+class UnsavableRecord : public StageClaimMend {
+protected:
+    void BeforeStagesManager() override {
+        backend().local()->UpdateUserData(backend().playFabId(), {.Data = {{"StagesManager", "{\"finishedStages\":[1,"}}});
+        ASSERT_TRUE(Await(data().FetchUserData()));
+    }
+};
+
+TEST_F(UnsavableRecord, AClaimWhoseRecordCannotBeSavedGrantsNothing) {
+    ASSERT_FALSE(stages().canSave());
+    const int calls = Calls(BackendCall::GrantAndUpdateUserData);
+    Claim();
+    ASSERT_TRUE(RunUntil([this] { return stages().claimStoryStageRewardPopupRewardClaimBtn->interactable; }));
+    EXPECT_TRUE(PopupShown());
+    EXPECT_TRUE(errorPopupShown());
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Warning, "A Story reward is not granted"));
+    EXPECT_EQ(Calls(BackendCall::GrantAndUpdateUserData), calls);
+    EXPECT_EQ(Balance("currency_diamonds"), diamonds_);
+    EXPECT_FALSE(stages().IsStageFirstTimeRewardClaimed(kStage));
+    EXPECT_EQ(BackendUserData("StagesManager"), "{\"finishedStages\":[1,");
 }
 
 }  // namespace

@@ -88,11 +88,9 @@ TEST_F(StageProgress, AManagerCreatedBeforeTheFetchNeverWritesOverTheBackendCopy
     EXPECT_TRUE(logs().Contains(engine::LogLevel::Warning, "StagesManager record not saved"));
 }
 
-TEST_F(StageProgress, AMalformedOrNewerRecordIsLoggedAndLeftUntouched) {
-    const std::string newer =
-        R"({"finishedStages":["stage_story_main_001","stage_story_main_777"],"ratings":{},"stars":{"zone_main_001":9}})";
+TEST_F(StageProgress, AMalformedRecordIsLoggedAndLeftUntouched) {
     for (const std::string& stored : {std::string("{\"finishedStages\":[1,"), std::string(R"({"ratings":{"x":"three"}})"),
-                                      std::string(R"(["not","an","object"])"), newer}) {
+                                      std::string(R"(["not","an","object"])")}) {
         SCOPED_TRACE(stored);
         LogIn();
         StoreRecord(stored);
@@ -103,17 +101,29 @@ TEST_F(StageProgress, AMalformedOrNewerRecordIsLoggedAndLeftUntouched) {
         manager.SetStageFinished("stage_story_main_002", true);
         RunFor(1);
         EXPECT_EQ(BackendUserData("StagesManager"), stored);
-        if (stored == newer) {
-            EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "StagesManager record is of a newer form (unknown key \"stars\")"));
-            EXPECT_TRUE(manager.IsStageFinished("stage_story_main_777")) << "unknown stage ids are kept";
-        } else {
-            EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "StagesManager record is malformed"));
-            EXPECT_FALSE(manager.IsStageFinished("stage_story_main_001"));
-        }
+        EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "StagesManager record is malformed"));
+        EXPECT_FALSE(manager.IsStageFinished("stage_story_main_001"));
         ShutDown();
         logs().Clear();
         BootPlayerScene();
     }
+}
+
+TEST_F(StageProgress, KeysOfOtherNamesAreNotReadAndAreSavedBackAsTheyWere) {
+    LogIn();
+    StoreRecord(R"({"finishedStages":["stage_story_main_001"],"stars":{"zone_main_001":9},"ratings":{"b":1,"a":2}})");
+    Relaunch();
+    LogIn();
+    auto& manager = CreateManager();
+    ASSERT_TRUE(manager.canSave());
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Warning, "keys this build does not read (unknown key \"stars\")"));
+    manager.SetStageFinished("stage_story_main_002", true);
+    WaitForWrites();
+    EXPECT_EQ(BackendUserData("StagesManager"),
+              R"({"finishedStages":["stage_story_main_001","stage_story_main_002"],"ratings":{"b":1,"a":2},)"
+              R"("firstTimeRewardClaimedStages":[],"affectionRewardClaimedStages":[],"ratingMilestoneClaimed":[],)"
+              R"("stars":{"zone_main_001":9}})")
+        << "the ratings keep their stored order";
 }
 
 TEST_F(StageProgress, WritersMoveForwardOnlyAndAFirstFinishUnlocksOnce) {
