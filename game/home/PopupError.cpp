@@ -12,6 +12,7 @@ PopupError* PopupError::instance = nullptr;
 void PopupError::Awake() {
     if (!ClaimPersistentInstance(instance, *this, "PopupError already exists, destory object")) return;
     if (restartBtn) restartBtn->onClick.Add([this] { OnClick_RestartGame(); }, this);
+    if (dataUnreadableRestartBtn) dataUnreadableRestartBtn->onClick.Add([this] { OnClick_RestartGame(); }, this);
 }
 
 void PopupError::OnDestroy() { ReleasePersistentInstance(instance, *this); }
@@ -22,8 +23,18 @@ void PopupError::OnLowMemory() {
 }
 
 void PopupError::EnableGeneralErrorPopup(bool stat) {
+    if (stat && dataUnreadableShown_) return;
     if (generalErrorPopupContainer) generalErrorPopupContainer->SetActive(stat);
     isPopupShown_ = stat;
+}
+
+void PopupError::ShowDataUnreadablePopup(const std::string& detail) {
+    engine::Debug::LogError("The game cannot start: its saved data on this device cannot be read. " + detail +
+                            ". The file is left as it is; move it away or put back a copy, then restart.");
+    EnableGeneralErrorPopup(false);
+    if (dataUnreadableDetailText) dataUnreadableDetailText->text = detail;
+    if (dataUnreadablePopupContainer) dataUnreadablePopupContainer->SetActive(true);
+    dataUnreadableShown_ = true;
 }
 
 void PopupError::ShowNoInternetConnectionOrGeneralErrorPopup() {

@@ -214,6 +214,17 @@ void BuildPopups(engine::Scene& scene) {
     errorContainer.SetActive(false);
     error.generalErrorPopupContainer = &errorContainer;
 
+    auto& unreadableCanvas = ChildCanvas(errorObject, "DataUnreadableCanvas", kPopupOrder + 3);
+    auto& unreadable = Area(unreadableCanvas, "DataUnreadablePopup", {0, 0}, {1, 1});
+    auto& unreadablePanel = PopupWindow(unreadable, "Window", "Popup_DataUnreadable_Title", "Popup_DataUnreadable_Body");
+    auto& detail = Label(unreadablePanel, "Detail", {0.05f, 0.27f}, {0.95f, 0.4f}, 26);
+    detail.wordWrap = true;
+    error.dataUnreadableDetailText = &detail;
+    error.dataUnreadableRestartBtn =
+        &ButtonWith(unreadablePanel, "RestartButton", {0.3f, 0.05f}, {0.7f, 0.22f}, "Popup_GeneralError_Restart");
+    unreadable.SetActive(false);
+    error.dataUnreadablePopupContainer = &unreadable;
+
     auto& timeObject = scene.CreateObject("PopupDeviceTimeInvalid");
     auto& deviceTime = timeObject.AddComponent<PopupDeviceTimeInvalid>();
     auto& timeCanvas = ChildCanvas(timeObject, "Canvas", kPopupOrder);

@@ -97,6 +97,9 @@ void PlayFabLogInManager::OnFirstTimeLoginSuccess(const platform::backend::Login
 
 void PlayFabLogInManager::OnLoginFailure(const platform::backend::PlayFabError& error) {
     Debug::LogError("Login failed: " + error.ErrorMessage);
+    // No retry reads a data file that cannot be opened: the player is told at once.
+    if (!BackendClient::Instance().local() && PopupError::instance)
+        PopupError::instance->ShowDataUnreadablePopup(error.ErrorMessage);
 }
 
 // ---- clock check ----
