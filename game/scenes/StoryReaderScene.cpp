@@ -57,6 +57,7 @@ UICharDialogWindow& CharacterWindow(GameObject& canvas) {
     auto& window = DialogWindow<UICharDialogWindow>(canvas, "CharDialogWindow");
     auto& box = window.m_dialogWindowTransform->gameObject();
     auto& tag = Area(box, "NameTag", {0.03f, 0.8f}, {0.45f, 0.98f});
+    tag.SetAsFirstSibling();  // the speaker's name reads before the line, not as its last word
     window.bg_nowTag = &tag.AddComponent<engine::Image>();
     window.bg_nowTag->color = {0.55f, 0.35f, 0.6f, 1.f};
     window.m_actorNameLabel = &Label(tag, "Name", {0, 0}, {1, 1}, kLineSize);
