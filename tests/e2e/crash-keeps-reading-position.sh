@@ -7,8 +7,10 @@
 # last shown.
 set -uo pipefail
 tavrek=$1 folder=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+work=$(mktemp -d "${TMPDIR:-/tmp}/tavrek-test-$$-XXXXXX")
+pid=
+# The game is stopped before its folder goes, so that nothing is written into it while it is removed.
+trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; wait; rm -rf "$work"' EXIT
 fail() {
   echo "crash-keeps-reading-position: $*"
   exit 1

@@ -4,7 +4,7 @@
 # file must come out byte for byte as it went in.
 set -euo pipefail
 tavrek=$1 script=$2
-data=$(mktemp -d)
+data=$(mktemp -d "${TMPDIR:-/tmp}/tavrek-test-$$-XXXXXX")
 trap 'rm -rf "$data"' EXIT
 mkdir -p "$data/backend"
 head -c 4096 /dev/urandom >"$data/backend/backend.db"
