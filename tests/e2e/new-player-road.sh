@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Chapters 1 to 3 of the built-in book as a new player plays them, over five launches on one data folder:
+# Chapters 1 to 3 of the built-in book as a new player plays them, over six launches on one data folder:
 # new-player-road.sh TAVREK TAVREK_BACKEND SAMPLE ROAD.
 # Chapter 1 is read over two launches (SAMPLE/first.script, SAMPLE/second.script with
 # ROAD/chapter-one-end.script after it) and ends as a chapter, on the story map with its rewards claimed.
 # The battles the map then opens are written into the stage save as their victories would be, and each
-# later launch plays the map's new story node: ROAD/chapter-two.script, ROAD/chapter-three.script. The
-# backend is checked after each launch: chapter index, stage save and balances.
+# later launch plays the map's new story node: chapter 2 is killed (SIGKILL) in its middle
+# (ROAD/chapter-two-start.script) and resumed on the same line in the next launch
+# (ROAD/chapter-two-resumed.script), then ROAD/chapter-three.script. The backend is checked after each
+# launch: chapter index, stage save and balances.
 set -euo pipefail
 tavrek=$1 backend=$2 sample=$3 road=$4
 road_name=new-player-road
@@ -24,6 +26,27 @@ import json, sys
 save, field, stages = json.loads(sys.argv[1]), sys.argv[2], sys.argv[3:]
 assert [s for s in save[field] if "_story_" in s] == stages, save
 PY
+}
+# launch_killed TITLE SCRIPT: a launch whose commands come through a pipe; once they have all run (an
+# expectation that fails on purpose marks the end), the game is killed with SIGKILL.
+launch_killed() {
+  echo "== $1"
+  mkfifo "$work/in" "$work/out"
+  "$tavrek" --data "$data" --headless <"$work/in" >"$work/out" 2>&1 &
+  local pid=$! line failed=""
+  exec 3>"$work/in" 4<"$work/out"
+  { grep -v '^#' "$2"; echo 'expect "end-of-commands"'; } >&3
+  while IFS= read -r line <&4; do
+    case $line in
+      *'"end-of-commands"'*) break ;;
+      '! '*) failed="$failed$line"$'\n' ;;
+    esac
+  done
+  kill -9 "$pid"
+  { wait "$pid"; } 2>/dev/null || true
+  exec 3>&- 4<&-
+  rm -f "$work/in" "$work/out"
+  [ -z "$failed" ] || fail "before the kill: $failed"
 }
 # Every battle of the first zone that the map has open is won with one star, as its victory records it,
 # until none is left open (a won battle may open the next).
@@ -65,7 +88,8 @@ backup_has "Offline1_ChapterIndex  int  2" "Offline1_MaximumFinishedChapter  int
 ! "$backend" backup "$player" --data "$data" | grep -q "^HalvgardStoryEnd " || fail "chapter 1 ended the book"
 
 win_open_battles
-launch "chapter 2 from the story map" "$road/chapter-two.script"
+launch_killed "chapter 2 from the story map, killed in its middle" "$road/chapter-two-start.script"
+launch "chapter 2 resumed where it was killed" "$road/chapter-two-resumed.script"
 stories finishedStages stage_story_main_001 stage_story_main_002
 stories firstTimeRewardClaimedStages stage_story_main_001 stage_story_main_002
 backup_has "Offline1_ChapterIndex  int  3" "Offline1_MaximumFinishedChapter  int  2" "FirstShowRateUs  int  1"
