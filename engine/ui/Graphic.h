@@ -13,6 +13,9 @@ class Graphic : public Component {
 public:
     Color color = Color::white();
     bool raycastTarget = true;
+    // Read by the text view only, never drawn in the window: a caption standing for what the
+    // window already shows as pictures.
+    bool textViewOnly = false;
 
     RectTransform* rectTransform() const;
     // The nearest enabled canvas on the object or above.

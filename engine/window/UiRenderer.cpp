@@ -118,7 +118,7 @@ void UiRenderer::Gather(GameObject& go, Context ctx, int& depth) {
             if (auto* soft = go.GetComponent<SoftMask>(); soft && soft->enabled()) clips = true;
         for (auto& part : node.parts) {
             Graphic* g = part.graphic;
-            if (!g || !g->enabled()) continue;
+            if (!g || !g->enabled() || g->textViewOnly) continue;
             int d = depth++;
             if (hideOwn) continue;
             items_.push_back({ctx.layer, ctx.order, d, g, drawn, ctx.clip, ctx.clipped, angle, bounds, ctx.withWorld});

@@ -12,6 +12,7 @@
 #include "game/foundation/startup/MainGameFlow.h"
 #include "game/foundation/startup/SceneController.h"
 #include "game/home/ParticleController.h"
+#include "game/story/engine/AutoPlayDialog.h"
 #include "platform/backend/BackendClient.h"
 
 UIUserCurrencyBar* UIUserCurrencyBar::instance = nullptr;
@@ -120,6 +121,8 @@ void UIUserCurrencyBar::OnClick_ShowShopUI(int storeType) {
     if (uiShop) uiShop->ChangeShopPage(storeType);
     if (rewardsDisplayer) rewardsDisplayer->EnableRewardsDisplayPanel(false);
     if (uiShop) uiShop->EnableShop(true);
+    // Auto-play does not move the story on while the shop is open.
+    if (AutoPlayDialog::instance) AutoPlayDialog::instance->SetCheckCanMoveOn(false);
 }
 
 void UIUserCurrencyBar::OnClick_CoinExchangeUI() { engine::Popups::Show("UIPopupExchange"); }
@@ -129,4 +132,5 @@ void UIUserCurrencyBar::OnClick_PopupCloseBtn() {
     const bool wasRewards = rewardsDisplayer && rewardsDisplayer->IsPanelActive();
     if (rewardsDisplayer) rewardsDisplayer->EnableRewardsDisplayPanel(false);
     if (uiShop) uiShop->EnableShop(wasRewards);
+    if (AutoPlayDialog::instance) AutoPlayDialog::instance->SetCheckCanMoveOn(true);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/popups/Popups.h"
 #include "game/scenes/kit/SceneKit.h"
 #include "game/story/reader/GameAndEndHandler.h"
 #include "game/story/reader/UIGameSettingPage.h"
@@ -62,7 +63,10 @@ void BuildRewardBonus(GameObject& canvas, GameAndEndHandler& handler) {
     handler.uIPopupRewardBonus = &bonus;
 }
 
-void BuildNotEnoughGems(GameObject& canvas, GameAndEndHandler& handler) {
+// On a canvas of its own above the popups: the in-story messenger is one of them.
+void BuildNotEnoughGems(engine::Scene& scene, GameAndEndHandler& handler) {
+    auto& canvas = engine::CreateCanvas(scene, "NotEnoughGemsCanvas", engine::Popups::kCanvasOrder + 1);
+    canvas.GetComponent<engine::Canvas>()->sortingLayerName = engine::Popups::kCanvasLayer;
     auto& panel = PopupWindow(canvas, "NotEnoughGems", "Gameplay_NotEnoughGems_Title", "Gameplay_NotEnoughGems_Desc");
     auto& window = panel.transform().parent()->gameObject();
     engine::Ref<GameObject> shown = &window;
@@ -113,7 +117,7 @@ void BuildStoryEndPopups(engine::Scene& scene) {
     BuildWriterSpeech(canvas, *handler);
     BuildSettingPage(canvas);
     BuildRewardBonus(canvas, *handler);
-    BuildNotEnoughGems(canvas, *handler);
+    BuildNotEnoughGems(scene, *handler);
     BuildEndChapter(canvas, *handler);
 }
 

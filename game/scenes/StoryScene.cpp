@@ -83,6 +83,7 @@ void BuildCharacterStage(engine::Scene& scene, Tavrek::Story::CharactersHandler&
 
     auto& stageCanvas = engine::CreateCanvas(scene, "CharacterStageCanvas", 1);
     auto& caption = kit::Label(stageCanvas, "Stage", {0.05f, 0.55f}, {0.95f, 0.7f}, 36);
+    caption.textViewOnly = true;  // the window shows the figures themselves
     stageCanvas.AddComponent<UICharacterStage>().label = &caption;
 }
 

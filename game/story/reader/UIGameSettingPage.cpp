@@ -6,6 +6,7 @@
 #include "game/foundation/story/SystemController.h"
 #include "game/scenes/GameScenes.h"
 #include "game/services/FirebaseManager.h"
+#include "game/story/engine/AutoPlayDialog.h"
 #include "game/story/engine/StoryHandler.h"
 #include "game/story/reader/ChapterEndRoad.h"
 
@@ -54,6 +55,7 @@ void UIGameSettingPage::ButtonToggleSFX(bool isEnableSFX) {
 void UIGameSettingPage::OnClick_SettingButton() {
     road::Click();
     gameObject().SetActive(true);
+    if (AutoPlayDialog::instance) AutoPlayDialog::instance->SetCheckCanMoveOn(false);
 }
 
 void UIGameSettingPage::OnClick_OkBtn() {
@@ -61,7 +63,10 @@ void UIGameSettingPage::OnClick_OkBtn() {
     CloseSettingPage();
 }
 
-void UIGameSettingPage::CloseSettingPage() { gameObject().SetActive(false); }
+void UIGameSettingPage::CloseSettingPage() {
+    gameObject().SetActive(false);
+    if (AutoPlayDialog::instance) AutoPlayDialog::instance->SetCheckCanMoveOn(true);
+}
 
 void UIGameSettingPage::OnClick_BackToHome() {
     road::Click();

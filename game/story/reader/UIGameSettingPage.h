@@ -16,6 +16,7 @@ public:
     // The story screen's settings button: shows the page and holds auto-play.
     void OnClick_SettingButton();
     void OnClick_OkBtn();
+    // Hides the page and lets auto-play move on again.
     void CloseSettingPage();
     void OnClick_BackToHome();
     void ButtonToggleMusic(bool isEnableBGM);

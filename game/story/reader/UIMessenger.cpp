@@ -6,7 +6,6 @@
 #include "engine/text/Format.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "game/economy/IAPPackPopup.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/player/PlayFabUserDataManager.h"
 #include "game/home/PopupError.h"
@@ -15,6 +14,7 @@
 #include "game/story/engine/IconHandler.h"
 #include "game/story/engine/StoryHandler.h"
 #include "game/story/engine/StoryPrefs.h"
+#include "game/story/reader/GameAndEndHandler.h"
 #include "game/story/reader/ReaderText.h"
 #include "game/story/reader/UIMessengerChoice.h"
 #include "game/story/reader/UIMsgDialog.h"
@@ -136,8 +136,7 @@ engine::Task<bool> UIMessenger::OnClickedChoice(Choice choice) {
         auto* data = PlayFabUserDataManager::instance;
         if (!data || data->ReadRewardItemAmount("currency_diamonds") < choice.cost) {
             if (m_choicesView) m_choicesView->Show();
-            IAPPackPopup::notEnoughType = 0;
-            if (IAPPackPopup::instance) IAPPackPopup::instance->EnablePopup(true, false);
+            if (GameAndEndHandler::instance) GameAndEndHandler::instance->ShowNotEnoughGemsUI();
             co_return false;
         }
         if (!co_await data->ModifyRewardItem("currency_diamonds", -choice.cost, false, "StoryPremiumChoice")) {

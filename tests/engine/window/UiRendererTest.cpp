@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/headless/CommandReader.h"
+#include "engine/headless/ScreenView.h"
 #include "engine/media/Camera.h"
 #include "engine/media/MeshRenderer.h"
 #include "engine/media/SkeletonAnimation.h"
@@ -51,6 +52,17 @@ TEST_F(UiRendererTest, TextInksInsideItsRectOnly) {
     auto [inside, outside] = Ink(Screenshot::Capture(), {100, 1000, 700, 120});
     EXPECT_GT(inside, 2000);
     EXPECT_EQ(outside, 0);
+}
+
+TEST_F(UiRendererTest, ATextViewOnlyCaptionIsReadButNotDrawn) {
+    auto& label = Box(*canvas, "Caption", {100, 1000, 700, 120}, false);
+    auto& text = label.AddComponent<engine::Text>();
+    text.text = std::string("Jun (smile) at right");
+    text.fontSize = 60.f;
+    text.textViewOnly = true;
+    auto [inside, outside] = Ink(Screenshot::Capture(), {100, 1000, 700, 120});
+    EXPECT_EQ(inside + outside, 0);
+    EXPECT_NE(engine::ScreenView::Describe().find("Jun (smile) at right"), std::string::npos);
 }
 
 TEST_F(UiRendererTest, RightToLeftTextInks) {

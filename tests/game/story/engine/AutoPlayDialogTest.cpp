@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
+#include "game/economy/UIShop.h"
 #include "game/home/UIUserCurrencyBar.h"
 #include "game/story/engine/DialogHandler.h"
+#include "game/story/reader/UIGameSettingPage.h"
 #include "game/story/reader/UIMessenger.h"
 #include "game/story/reader/UIMsgDialog.h"
 #include "game/story/reader/UIPhoneCall.h"
@@ -88,17 +90,31 @@ TEST_F(AutoPlay, AForcedStepAdvancesOneLineAfterItsWaitEvenWithTheSwitchOff) {
     EXPECT_EQ(story().plotIndex(), 1) << "the next line without a wait waits for the player";
 }
 
-TEST_F(AutoPlay, AnotherScreenOverTheStoryHoldsTheStep) {
-    Play({Say("narrator", "Held"), Cmd("@hold", "WaitForInput")});
+TEST_F(AutoPlay, TheSettingsPageOrTheShopOverTheStoryHoldsTheStep) {
+    Play({Say("narrator", "Held"), Say("narrator", "Held too"), Say("narrator", "Last"), Cmd("@hold", "WaitForInput")});
+    auto& page = engine::CreateGameObject("GameSettingPage").AddComponent<Tavrek::Story::UI::UIGameSettingPage>();
+    page.gameObject().SetActive(false);
+    auto& bar = engine::CreateGameObject("Bar").AddComponent<UIUserCurrencyBar>();
+    auto& shop = engine::CreateGameObject("Shop").AddComponent<UIShop>();
+    shop.container = &engine::CreateGameObject("ShopContainer");
+    bar.uiShop = &shop;
     ASSERT_TRUE(RunUntil([] { return UINarratorDialogWindow::Instance()->animFinished(); }, 1));
-    autoPlay().SetCheckCanMoveOn(false);  // the settings page opens
+    page.OnClick_SettingButton();
     autoPlay().OnClick_AutoPlayDialogButton();
     RunFor(5);
-    EXPECT_EQ(story().plotIndex(), 0);
+    EXPECT_EQ(story().plotIndex(), 0) << "held while the settings page is open";
     EXPECT_TRUE(autoPlay().isAdvancing());
-    autoPlay().SetCheckCanMoveOn(true);
-    RunFrames(2);
-    EXPECT_EQ(story().plotIndex(), 1);
+    page.OnClick_OkBtn();
+    ASSERT_TRUE(RunUntil([] { return story().plotIndex() == 1; }, 2)) << "the page closed: it moves on";
+
+    ASSERT_TRUE(RunUntil([] { return UINarratorDialogWindow::Instance()->animFinished(); }, 2));
+    bar.OnClick_ShowShopUI(0);
+    EXPECT_TRUE(shop.IsContainerActive());
+    RunFor(5);
+    EXPECT_EQ(story().plotIndex(), 1) << "held while the shop is open";
+    bar.OnClick_PopupCloseBtn();
+    EXPECT_FALSE(shop.IsContainerActive());
+    EXPECT_TRUE(RunUntil([] { return story().plotIndex() == 2; }, 4)) << "the shop closed: it moves on";
 }
 
 TEST_F(AutoPlay, OnceChapter1IsFinishedTheSwitchShowsAndAForcedStepLocksItTheGemsAndSettings) {

@@ -9,7 +9,9 @@
 #include "game/economy/IAPPackPopup.h"
 #include "game/foundation/player/PlayFabUserDataManager.h"
 #include "game/home/PopupError.h"
+#include "game/scenes/StoryEndPopups.h"
 #include "game/story/engine/MessengerHandler.h"
+#include "game/story/reader/GameAndEndHandler.h"
 #include "game/story/reader/UIJumpEffect.h"
 #include "game/story/reader/UIMessenger.h"
 #include "game/story/reader/UIMsgDialog.h"
@@ -22,6 +24,7 @@ namespace {
 
 using engine::Prefs;
 using Tavrek::Story::MessengerHandler;
+using Tavrek::Story::UI::GameAndEndHandler;
 using Tavrek::Story::UI::UIJumpEffect;
 using Tavrek::Story::UI::UIMessenger;
 using Tavrek::Story::UI::UIMsgDialog;
@@ -199,6 +202,7 @@ protected:
             Say("narrator", "after"),                    // 12
             Cmd("@hold", "WaitForInput"),                // 13
         });
+        game::BuildStoryEndPopups(engine::SceneManager::GetActiveScene());  // the in-story not-enough panel
         InternetManager::instance->CheckInternetConnection(false);
         PlayFabLogInManager::instance->Login();
         ASSERT_TRUE(RunUntil([] { return PlayFabLogInManager::instance->isLoggedInAndFetchedAllData; }, 10));
@@ -233,8 +237,15 @@ TEST_F(MessengerAnswers, APaidAnswerIsChargedOnceAndOnlyWhenTheChargeGoesThrough
     ASSERT_EQ(answers.size(), 2u);
     ASSERT_TRUE(engine::InputSimulator::Tap(answers[1]->gameObject()));
     RunFrames(3);
-    EXPECT_TRUE(IAPPackPopup::instance->isShown) << "9 diamonds are short of 10";
+    auto& notEnough = *GameAndEndHandler::instance->uINotEnoughGems;
+    EXPECT_TRUE(notEnough.activeInHierarchy()) << "9 diamonds are short of 10: the in-story panel";
+    EXPECT_FALSE(IAPPackPopup::instance->isShown);
     EXPECT_TRUE(chat().m_choicesView->IsActive()) << "the answers are offered again";
+    auto* ok = notEnough.transform().Find("Panel/OkButton");
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(engine::InputSimulator::Tap(ok->gameObject())) << "the panel is over the chat";
+    RunFrames(3);
+    EXPECT_FALSE(notEnough.activeSelf());
     EXPECT_FALSE(Prefs::HasKey("Offline1/MessageChoice_gift"));
     EXPECT_EQ(Diamonds(), 9);
 
