@@ -19,6 +19,7 @@
 #include "game/economy/RewardsDisplayer.h"
 #include "game/economy/UIPopupReward.h"
 #include "game/economy/UIShop.h"
+#include "game/foundation/language/LanguageDisplay.h"
 #include "game/home/CacheBookShelf.h"
 #include "game/home/FloatingAIChat.h"
 #include "game/home/ParticleController.h"
@@ -244,6 +245,11 @@ void BuildHomePopups(GameObject& holder, GameObject& managers, UIMainScreen& hom
     auto& gacha = Area(canvas, "GachaLockedPopup", {0, 0}, {1, 1});
     auto& gachaPanel = PopupWindow(gacha, "Window", "Popup_GachaLocked_Title", "");
     home.m_gachaLockedPopupDesc = &Translated(gachaPanel, "Body", {0.05f, 0.3f}, {0.95f, 0.75f}, 38, "Popup_GachaLocked_Body");
+    // The translation is a format: filled in whenever it is put in.
+    engine::Ref<UIMainScreen> filled = &home;
+    home.m_gachaLockedPopupDesc->gameObject().GetComponent<LanguageDisplay>()->onRefreshedText.Add([filled] {
+        if (filled) filled->UpdateGachaLockedTipsPopup();
+    });
     ButtonWith(gachaPanel, "CloseButton", {0.3f, 0.05f}, {0.7f, 0.25f}, "Popup_Close").onClick.Add([&home] {
         home.ButtonCloseGachaLockedPopup();
     });

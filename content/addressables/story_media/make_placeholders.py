@@ -20,7 +20,8 @@ SPRITES = {
     "bg_cliff": (120, 120, 100), "bg_gate": (90, 80, 70), "bg_letter_room": (180, 150, 120),
     "bg_dawn_shore": (240, 200, 160),
     "req_old_letter": (235, 225, 190),
-    "icon_ronin": (70, 60, 90), "icon_player": (90, 140, 200),
+    "icon_ronin": (70, 60, 90), "icon_player": (90, 140, 200), "icon_jun": (200, 120, 60),
+    "icon_aizen": (60, 90, 70),
 }
 AUDIO = {
     # name: length in seconds

@@ -230,15 +230,14 @@ TEST_F(MainScreen, SummoningAndChatStayLockedUntilTheirStagesAndTheTabLooksLocke
     EXPECT_EQ(label->color, home().colorDisable);
     EXPECT_EQ(icon->color, home().colorButtonDisable);
 
-    home().ShowGacha();
-    EXPECT_TRUE(Shows(home().m_gachaLockedPopup));
-    EXPECT_TRUE(home().rewardsDisplayer->IsPanelActive()) << "the other pages stay";
-    EXPECT_FALSE(GachaUIManager::instance->IsContainerActive());
     PlayFabTitleDataManager::instance->stageMapArrangementSO->stageMapArrangementList = {
         {"zone_main_001", "Main", {"stage_story_main_001", "stage_battle_main_normal_001", "stage_story_main_004"}}};
-    home().m_gachaLockedPopupDesc->text = "Finish stage {0:D2} first.";
-    home().UpdateGachaLockedTipsPopup();
-    EXPECT_EQ(home().m_gachaLockedPopupDesc->text.get(), "Finish stage 03 first.");
+    home().m_gachaLockedPopupDesc->text = "Finish stage {0:D2} first.";  // the translation
+    home().ShowGacha();
+    EXPECT_TRUE(Shows(home().m_gachaLockedPopup));
+    EXPECT_EQ(home().m_gachaLockedPopupDesc->text.get(), "Finish stage 03 first.") << "filled as it opens";
+    EXPECT_TRUE(home().rewardsDisplayer->IsPanelActive()) << "the other pages stay";
+    EXPECT_FALSE(GachaUIManager::instance->IsContainerActive());
     home().UpdateGachaLockedTipsPopup();
     EXPECT_EQ(home().m_gachaLockedPopupDesc->text.get(), "Finish stage 03 first.") << "the format is kept";
     home().ButtonCloseGachaLockedPopup();

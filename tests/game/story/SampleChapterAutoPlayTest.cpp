@@ -82,12 +82,12 @@ TEST_F(SampleChapterAutoPlay, Chapter1PlaysByAutoPlayFromTheTitleToItsEnd) {
     ASSERT_TRUE(ended) << "stuck on row " << StoryHandler::Instance()->plotIndex() << "\n" << engine::ScreenView::Describe();
     EXPECT_TRUE(AutoPlayDialog::instance->autoPlayEnabled);
     std::set<int> skipped;
-    for (int row = 0; row <= 135; ++row) skipped.insert(row);
+    for (int row = 0; row <= 137; ++row) skipped.insert(row);
     for (const auto& e : logs().Entries())
         if (e.message.rfind("[Plot ", 0) == 0) skipped.erase(std::stoi(e.message.substr(6)));
     // Jumps land after their label rows, and the scene caption is passed over.
-    const std::set<int> labels{35, 42, 47, 51, 110, 115, 127, 132};
-    const std::set<int> branchesNotTaken{39, 40, 41, 49, 50, 113, 114, 130, 131};  // the inn, its night, the first look, the market
+    const std::set<int> labels{35, 42, 47, 51, 112, 117, 129, 134};
+    const std::set<int> branchesNotTaken{39, 40, 41, 49, 50, 115, 116, 132, 133};  // the inn, its night, the first look, the market
     std::set<int> expected = labels;
     expected.insert(branchesNotTaken.begin(), branchesNotTaken.end());
     EXPECT_EQ(skipped, expected);

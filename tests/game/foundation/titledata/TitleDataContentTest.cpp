@@ -39,9 +39,7 @@ protected:
 };
 
 TEST_F(TitleDataContent, EveryTableParses) {
-    // The one malformed mail reward is deliberate: the mailbox shows what could be read.
-    EXPECT_EQ(Count(LogLevel::Error, ""), 1);
-    EXPECT_EQ(Count(LogLevel::Error, "Error parsing reward data: MessageData row 7"), 1);
+    EXPECT_EQ(Count(LogLevel::Error, ""), 0);
     EXPECT_FALSE(Logged(LogLevel::Warning, ""));
     EXPECT_EQ(m.currencySO->currencyDataList.size(), 5u);
     EXPECT_EQ(m.itemSO->itemDataList.size(), 10u);
@@ -171,7 +169,7 @@ TEST_F(TitleDataContent, MailHasEveryKind) {
     ASSERT_NE(welcome, nullptr);
     EXPECT_EQ(welcome->MessageType, MessageType::Type::Gift);
     EXPECT_EQ(welcome->RewardDatas.size(), 2u);
-    EXPECT_EQ(m.ReadMessageData("7")->RewardDatas.size(), 1u);
+    EXPECT_EQ(m.ReadMessageData("7")->RewardDatas.size(), 2u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/story/reader/UIMessenger.h"
 #include "game/story/reader/UIMsgDialog.h"
 #include "tests/game/story/engine/PhoneSceneFixture.h"
+#include "tests/support/PngBytes.h"
 
 namespace story_test {
 namespace {
@@ -24,6 +25,17 @@ protected:
         engine::FileUtil::CreateDirectory(folder);
         engine::FileUtil::WriteAllText(folder + "/1.json",
                                        engine::FileUtil::ReadAllText(TAVREK_SOURCE_DIR "/content/resources/Offline1/0/1.json").value());
+        // The callers' pictures.
+        const std::string media = content_.Path() + "/addressables";
+        engine::FileUtil::CreateDirectory(media + "/icons");
+        std::string entries;
+        for (const char* icon : {"icon_ronin", "icon_player", "icon_aizen", "icon_jun"}) {
+            engine::FileUtil::WriteAllText(media + "/icons/" + icon + ".png", testing_support::PngBytes(2, 2, 10));
+            entries += std::string(entries.empty() ? "" : ",") + R"({"key": ")" + icon +
+                       R"(", "kind": "sprite", "bundle": "icons", "file": "icons/)" + icon + R"(.png"})";
+        }
+        engine::FileUtil::WriteAllText(media + "/catalogue.json", R"({"bundles": {"icons": {"hash": "00000000", "size": 0, "local": true}},
+  "entries": [)" + entries + "]}");
         BootStory();
         engine::Prefs::SetInt("Offline1_Plot_Chapter_1", 68);
     }
@@ -47,27 +59,31 @@ TEST_F(SampleChapterPhone, TheCallsTheChatAndTheBoxesPlayTapByTap) {
     RunFrames(2);
     EXPECT_TRUE(Shows("Ronin")) << engine::ScreenView::Describe();
     EXPECT_TRUE(Shows("incoming call..."));
+    EXPECT_TRUE(Shows("icon_ronin")) << "each caller with their own picture";
     TapUntil("StoryCanvas/PhoneCall/AnswerButton", 71);
-    ASSERT_TRUE(RunUntil([] { return story().plotIndex() == 74; }, 5));
+    ASSERT_TRUE(RunUntil([] { return story().plotIndex() == 75; }, 5));
     EXPECT_TRUE(Shows("is online")) << engine::ScreenView::Describe();
+    EXPECT_TRUE(Shows("icon_aizen"));
+    EXPECT_FALSE(Shows("icon_ronin"));
     RunFor(2.1);
-    TapUntil("StoryCanvas/PhoneCall/AnswerButton", 75);
-    ASSERT_TRUE(RunUntil([] { return story().plotIndex() == 78; }, 5));
+    TapUntil("StoryCanvas/PhoneCall/AnswerButton", 76);
+    ASSERT_TRUE(RunUntil([] { return story().plotIndex() == 80; }, 5));
     EXPECT_EQ(shown, (std::vector<std::string>{"Ronin: You found the letter. Do not show it to anyone.",
                                                "Player: Who are you?",
                                                "Aizen: At this hour? Meet me at the gate tomorrow."}));
-    TapUntil("UIPopupMessenger/Proceed", 79);
+    TapUntil("UIPopupMessenger/Proceed", 81);
     ASSERT_TRUE(RunUntil([] { return UIMessenger::Instance()->m_currentMsg()->isFinished(); }, 3));
     EXPECT_TRUE(Shows("Are you still awake?")) << engine::ScreenView::Describe();
     EXPECT_TRUE(Shows("Someone called me about the letter."));
-    TapUntil("UIPopupMessenger/Proceed", 81);
+    EXPECT_TRUE(Shows("icon_jun")) << engine::ScreenView::Describe();
+    TapUntil("UIPopupMessenger/Proceed", 83);
     EXPECT_TRUE(Shows("Over here, by the fountain!")) << engine::ScreenView::Describe();
-    TapUntil("StoryCanvas/ComicTextBox/NextPlotButton", 82);
+    TapUntil("StoryCanvas/ComicTextBox/NextPlotButton", 84);
     EXPECT_TRUE(Shows("The square is empty again."));
-    TapUntil("StoryCanvas/ComicTextBox/NextPlotButton", 83);
+    TapUntil("StoryCanvas/ComicTextBox/NextPlotButton", 85);
     EXPECT_TRUE(Shows("Can anyone hear me?")) << engine::ScreenView::Describe();
-    TapUntil("StoryCanvas/HeadphoneTextBox/NextPlotButton", 84);
-    // Row 84 ("@Ronin enters") starts at once and makes moves of its own.
+    TapUntil("StoryCanvas/HeadphoneTextBox/NextPlotButton", 86);
+    // Row 86 ("@Ronin enters") starts at once and makes moves of its own.
     const std::vector<std::string> moves(stage().moves.begin(), stage().moves.begin() + std::min<size_t>(5, stage().moves.size()));
     EXPECT_EQ(moves, (std::vector<std::string>{"hide", "hide", "show Jun smile enters", "hide", "show Player  enters"}))
         << "each chat bubble first takes the character on stage off it";
