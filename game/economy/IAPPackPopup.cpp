@@ -2,12 +2,15 @@
 
 #include "game/foundation/language/MultiLanguageManager.h"
 #include "game/foundation/player/PlayFabUserDataManager.h"
+#include "game/foundation/startup/PersistentInstance.h"
 
 void IAPPackPopup::Awake() {
-    instance = this;
+    if (!ClaimPersistentInstance(instance, *this)) return;
     if (closeButton) closeButton->onClick.Add([this] { EnablePopup(false, false); });
     if (container) container->SetActive(false);
 }
+
+void IAPPackPopup::OnDestroy() { ReleasePersistentInstance(instance, *this); }
 
 void IAPPackPopup::EnablePopup(bool stat, bool /*showUnlockChoiceTips*/) {
     isShown = stat;

@@ -2,6 +2,8 @@
 // The not-enough-currency popup. The least of it so far: the caller sets the missing currency's
 // type (0 diamonds, 1 energy, 2 shards), then opens it; it shows the player's diamonds, energy
 // and shards (each balance labelled with its currency's name) and which one ran short, and closes with its button. The shop comes with the shop.
+// Every scene that can run short builds one; the first is kept and survives scene loads, later
+// copies destroy their own object.
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -23,7 +25,5 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    void OnDestroy() override;
 };

@@ -85,7 +85,7 @@ GameObject& BuildDetailsPage(GameObject& root, UIBookDetails& details) {
     details.playText = caption;
     auto& ticket = Area(play.gameObject(), "Ticket", {0.75f, 0}, {1, 1});
     details.playTicketIcon = &ticket;
-    details.playTicketAmountText = &Label(ticket, "Amount", {0, 0}, {1, 1}, kFontSize);
+    details.playTicketAmountText = &kit::PriceTag(ticket, "icon_energy", {1.f, 0.82f, 0.25f, 1.f}, "Currency_Energy", "Energy", kFontSize);
     play.onClick.Add([&details] { details.OnPlayButtonClicked(); });
     auto& restart = ButtonWith(panel, "RestartButton", {0.05f, 0.01f}, {0.45f, 0.07f}, "BK_BookDetails_Restart", kSmallFont);
     details.restartBookBtn = &restart;

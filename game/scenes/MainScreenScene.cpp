@@ -6,6 +6,7 @@
 #include "game/home/CacheBookShelf.h"
 #include "game/scenes/BookPopups.h"
 #include "game/scenes/HomeScreen.h"
+#include "game/scenes/NotEnoughCurrencyPopup.h"
 
 namespace game {
 void RegisterMainScreenPopups() { RegisterBookPopups(); }
@@ -14,6 +15,7 @@ void BuildMainScreenScene(engine::Scene& scene) {
     // The popups outlive the main screen: a chapter entered from one goes on in the story scene.
     engine::DontDestroyOnLoad(engine::Popups::canvas());
     BuildHomeShell(scene);
+    BuildNotEnoughCurrencyPopup(scene);  // book details, the stage map and summoning can run short
     scene.CreateObject("CacheBookshelfController").AddComponent<CacheBookshelfController>();
     scene.CreateObject("FirstPlayManager").AddComponent<Tavrek::Story::FirstPlayManager>();
 }

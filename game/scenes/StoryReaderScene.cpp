@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/economy/IAPPackPopup.h"
+#include "game/scenes/NotEnoughCurrencyPopup.h"
 #include "game/scenes/kit/SceneKit.h"
 #include "game/story/reader/DebugWindow.h"
 #include "game/story/reader/UICharDialogWindow.h"
@@ -32,6 +32,7 @@ using namespace Tavrek::Story::UI;
 
 constexpr float kLineSize = 40;
 const engine::Color kBox{0.1f, 0.1f, 0.15f, 0.85f};
+const engine::Color kDiamondTint{0.45f, 0.85f, 1.f, 1.f};
 
 // A window's box at the bottom of the screen, its tap button, and the line's label.
 template <class Window>
@@ -86,12 +87,16 @@ engine::Prefab ChoiceTemplate() {
                 premium.raycastTarget = false;
                 choice.choiceBg = {&normal, &premium};
                 choice.gemBgOutlayer = &frame;
-                auto& gem = Area(root, "GemBox", {0.78f, 0.15f}, {0.98f, 0.85f});
-                choice.gemBg = &gem;
-                choice.gemCostText = &Label(gem, "Cost", {0, 0}, {1, 1}, 36);
                 choice.infoText = &Label(root, "Text", {0.04f, 0}, {0.93f, 1}, kLineSize);
                 choice.infoText->color = {0.1f, 0.1f, 0.1f, 1.f};
                 choice.infoTextRT = engine::RectTransformOf(choice.infoText->gameObject());
+                // After the text, so the text view reads the option, then its price.
+                auto& gem = Area(root, "GemBox", {0.78f, 0.15f}, {0.98f, 0.85f});
+                auto& pill = gem.AddComponent<engine::Image>();
+                pill.color = {0.16f, 0.2f, 0.42f, 1.f};
+                pill.raycastTarget = false;
+                choice.gemBg = &gem;
+                choice.gemCostText = &kit::PriceTag(gem, "icon_diamond", kDiamondTint, "Currency_Diamonds", "Diamonds", 36);
                 auto& lock = Area(root, "AffectionLock", {0, 0}, {0.2f, 1});
                 choice.affectionLock = &lock;
                 choice.unlockEndingBtn = &ButtonWith(lock, "UnlockEnding", {0, 0}, {1, 1}, "Choice_Locked", 30);
@@ -145,24 +150,6 @@ void EnterName(engine::Scene& scene) {
     confirm.onClick.Add([&entry] { entry.OnConfirmButtonPressed(); });
 }
 
-void NotEnoughCurrency(engine::Scene& scene) {
-    auto& canvas = engine::CreateCanvas(scene, "IAPPackPopupCanvas", 30);
-    auto& popup = canvas.AddComponent<IAPPackPopup>();
-    auto& panel = kit::PopupWindow(canvas, "IAPPackPopup", "NotEnough_Title", "");
-    const char* messages[] = {"NotEnough_Diamonds", "NotEnough_Energy", "NotEnough_Shards"};
-    for (int i = 0; i < 3; ++i)
-        popup.shortMessages[i] = &Translated(panel, messages[i], {0.05f, 0.6f}, {0.95f, 0.72f}, 36, messages[i]).gameObject();
-    // Each balance beside its currency's name ("Diamonds 0").
-    const char* names[] = {"Currency_Diamonds", "Currency_Energy", "Currency_Shards"};
-    engine::Ref<engine::Text>* amounts[] = {&popup.diamondsText, &popup.energyText, &popup.shardsText};
-    for (int i = 0; i < 3; ++i) {
-        const float x = 0.05f + 0.3f * static_cast<float>(i);
-        *amounts[i] = &Label(panel, std::string(names[i]) + "Amount", {x, 0.33f}, {x + 0.3f, 0.57f}, 34);
-    }
-    popup.closeButton = &ButtonWith(panel, "Close", {0.3f, 0.06f}, {0.7f, 0.28f}, "NotEnough_Close");
-    popup.container = &panel.transform().parent()->gameObject();
-}
-
 }  // namespace
 
 void BuildStoryReader(engine::Scene& scene) {
@@ -172,7 +159,7 @@ void BuildStoryReader(engine::Scene& scene) {
     DialogWindow<UIDialogWindow>(canvas, "DialogWindow");
     ChoiceWindow(canvas, character, narrator);
     EnterName(scene);
-    NotEnoughCurrency(scene);
+    BuildNotEnoughCurrencyPopup(scene);
     scene.CreateObject("DebugWindow").AddComponent<DebugWindow>();
 }
 

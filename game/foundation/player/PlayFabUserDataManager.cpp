@@ -1,5 +1,6 @@
 #include "game/foundation/player/PlayFabUserDataManager.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
@@ -48,9 +49,42 @@ void PlayFabUserDataManager::Awake() {
 void PlayFabUserDataManager::OnDestroy() { ReleasePersistentInstance(instance, *this); }
 
 void PlayFabUserDataManager::Update() {
+    UpdateEnergyTimer();
     if (!PlayerPrefsNeedBackup || !restoreChecked_ || !BackendClient::Instance().IsClientLoggedIn()) return;
     PlayerPrefsBackupTimer += engine::Time::deltaTime();
     if (PlayerPrefsBackupTimer >= backupDelay_) SetPlayerPrefsBackup();
+}
+
+// ---- energy timer ----
+
+void PlayFabUserDataManager::ScheduleEnergyTimer() {
+    const int seconds = ReadRewardItemSecondsToRecharge("currency_energy");
+    energyDueAt_ = seconds > 0 ? engine::Time::unscaledTimeAsDouble() + seconds : -1;
+    energySecondsShown_ = -1;
+}
+
+void PlayFabUserDataManager::UpdateEnergyTimer() {
+    if (energyDueAt_ < 0) return;
+    const double left = energyDueAt_ - engine::Time::unscaledTimeAsDouble();
+    const int seconds = left > 0 ? static_cast<int>(std::ceil(left)) : 0;
+    if (seconds > 0 && seconds != energySecondsShown_) {
+        energySecondsShown_ = seconds;
+        onEnergyTimerUpdated.Invoke(engine::TimeSpan::FromSeconds(seconds));
+    }
+    if (seconds > 0 || fetchingRechargedEnergy_) return;
+    energyDueAt_ = -1;
+    FetchRechargedEnergy();
+}
+
+// The backend has added the point by now: its fetch brings the balance and the next point.
+engine::Task<> PlayFabUserDataManager::FetchRechargedEnergy() {
+    fetchingRechargedEnergy_ = true;
+    while (true) {
+        const bool fetched = co_await FetchInventory();
+        if (fetched) break;
+        co_await engine::Delay(kEnergyRefetchSeconds * 1000.0);
+    }
+    fetchingRechargedEnergy_ = false;
 }
 
 engine::Task<> PlayFabUserDataManager::WaitForInternet() {

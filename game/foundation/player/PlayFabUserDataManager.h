@@ -54,8 +54,11 @@ public:
     engine::Event<int, bool> onShardsUpdated;
     engine::Event<int, bool> onMoonstonesUpdated;
     engine::Event<int, bool> onCoinsUpdated;
-    // Time left to the next energy point (nothing raises it yet).
+    // Time left to the next energy point, in whole seconds: raised once a second while a point is
+    // coming (from each inventory fetch's recharge record); when it is due the balances are
+    // fetched again, every 10 s until a fetch goes through.
     engine::Event<engine::TimeSpan> onEnergyTimerUpdated;
+    static constexpr float kEnergyRefetchSeconds = 10.f;
     // After every account fetch, successful or not.
     engine::Event<> onAccountInfoUpdated;
     // After every successful inventory fetch, once `items` and `cards` hold the new copy.
@@ -134,6 +137,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    void ScheduleEnergyTimer();
+    void UpdateEnergyTimer();
+    engine::Task<> FetchRechargedEnergy();
     // The connectivity check, then a frame-by-frame wait until the device is online.
     engine::Task<> WaitForInternet();
     // The backend code of a currency id from title data "CurrencyData", once that manager
@@ -167,4 +173,9 @@ private:
     bool replayingWrites_ = false;
     // Quiet time before the next upload: the threshold, growing after failed uploads.
     float backupDelay_ = 5.f;
+    // When the next energy point is due (unscaled game time; below 0 none is coming), the whole
+    // seconds last raised, and whether the fetch for a due point is running.
+    double energyDueAt_ = -1;
+    int energySecondsShown_ = -1;
+    bool fetchingRechargedEnergy_ = false;
 };

@@ -144,6 +144,7 @@ engine::Task<bool> PlayFabUserDataManager::FetchInventory() {
         if (event->Count() > 0) event->Invoke(balance(std::string(entry.code).c_str()), true);
     }
     currenciesRechargeInfo = result.VirtualCurrencyRechargeTimes;
+    ScheduleEnergyTimer();
     items.clear();
     cards.clear();
     for (auto& item : result.Inventory)

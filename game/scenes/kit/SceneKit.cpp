@@ -1,7 +1,9 @@
 #include "game/scenes/kit/SceneKit.h"
 
 #include <cmath>
+#include <memory>
 
+#include "engine/media/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -71,6 +73,19 @@ engine::Text& Translated(GameObject& parent, const std::string& name, Vector2 mi
     auto& label = Label(parent, name, min, max, fontSize);
     label.gameObject().AddComponent<LanguageDisplay>().queryKey = key;
     return label;
+}
+
+engine::Text& PriceTag(GameObject& tag, const std::string& icon, engine::Color tint, const std::string& nameKey,
+                       const std::string& name, float fontSize) {
+    auto& picture = Area(tag, "Icon", {0.05f, 0.2f}, {0.35f, 0.8f}).AddComponent<engine::Image>();
+    picture.sprite = std::make_shared<engine::Sprite>(icon, engine::Rect{0, 0, 64, 64});
+    picture.color = tint;
+    picture.raycastTarget = false;
+    auto& amount = Label(tag, "Amount", {0.35f, 0}, {1, 1}, fontSize);
+    auto& word = Label(tag, "Currency", {0.35f, 0}, {1, 1}, fontSize, name);
+    word.gameObject().AddComponent<LanguageDisplay>().queryKey = nameKey;
+    word.textViewOnly = true;
+    return amount;
 }
 
 engine::Button& ButtonWith(GameObject& parent, const std::string& name, Vector2 min, Vector2 max,

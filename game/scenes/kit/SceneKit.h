@@ -50,6 +50,12 @@ engine::Text& Translated(engine::GameObject& parent, const std::string& name, en
 engine::Button& ButtonWith(engine::GameObject& parent, const std::string& name, engine::Vector2 min,
                            engine::Vector2 max, const std::string& key, float fontSize = 40);
 
+// A price inside `tag`: the currency's icon (a sprite named `icon`, tinted), the amount, and the
+// currency's name (the translation of `nameKey`, `name` until one is put in) for the text view
+// only, where the icon does not show. Returns the amount's label, which the code fills.
+engine::Text& PriceTag(engine::GameObject& tag, const std::string& icon, engine::Color tint, const std::string& nameKey,
+                       const std::string& name, float fontSize);
+
 // A popup window: a dimmed backdrop that catches taps, a panel with a translated title and
 // (when given) a wrapped body. Returns the panel, where the window's buttons go.
 engine::GameObject& PopupWindow(engine::GameObject& parent, const std::string& name, const std::string& titleKey,

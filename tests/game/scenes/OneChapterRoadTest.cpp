@@ -8,10 +8,12 @@
 
 #include "engine/core/Prefs.h"
 #include "engine/core/Transform.h"
+#include "engine/headless/ScreenView.h"
 #include "engine/ui/InputSimulator.h"
 #include "engine/ui/popups/Popups.h"
 #include "engine/ui/popups/UIPopup.h"
 #include "game/catalogue/UIBookDetails.h"
+#include "game/economy/IAPPackPopup.h"
 #include "game/foundation/player/PlayFabLogInManager.h"
 #include "game/foundation/player/PlayFabUserDataManager.h"
 #include "game/foundation/startup/SceneController.h"
@@ -39,6 +41,30 @@ protected:
     static bool Loading() { return SceneController::instance->GetLoadingState(); }
     static bool TapObject(engine::GameObject& go) { return engine::InputSimulator::Tap(go); }
     static int Energy() { return PlayFabUserDataManager::instance->ReadRewardItemAmount("currency_energy"); }
+    // The first launch runs into chapter 1; the next one starts after chapter 1 was finished, on the main screen.
+    void LaunchAfterChapterOne() {
+        BootGame();
+        PressStart();
+        ASSERT_TRUE(RunUntil([] { return ActiveScene() == game::StorySceneIndex && !Loading(); }, 30));
+        Prefs::SetInt("FinishChapter1Once", 1);
+        Prefs::SetInt("Offline1_ChapterIndex", 2);
+        Prefs::SetInt("Offline1_MaximumFinishedChapter", 1);
+        // The stage save agrees: chapter 1 and the battle after it are done, so chapter 2 leads on to 3.
+        ASSERT_NE(StagesManager::instance, nullptr);
+        StagesManager::instance->SetStageFinished("stage_story_main_001", false);
+        StagesManager::instance->SetStageFinished("stage_battle_main_normal_001", true);
+        RunFrames(5);
+        BootGame();
+        PressStart();
+        ASSERT_TRUE(RunUntil([] { return ActiveScene() == game::MainScreenIndex && !Loading(); }, 30));
+    }
+    // The home popups of a later launch come one at a time over the page; each is closed.
+    void CloseHomePopups() {
+        for (const char* popup : {"InHouseAdPopup", "DailyRewardPopup"}) {
+            const std::string path = std::string("CacheBookShelf/HomePopups/") + popup;
+            if (RunUntil([&path] { return Find(path).activeSelf(); }, 2)) Tap(path + "/Window/Panel/CloseButton");
+        }
+    }
     static std::string BackendUserData(const std::string& key) {
         auto& backend = platform::backend::BackendClient::Instance();
         auto data = backend.local()->GetUserData(backend.playFabId(), {}).Data;
@@ -48,29 +74,10 @@ protected:
 };
 
 TEST_F(OneChapterRoad, FromTheBookTileThroughChapterTwoAndItsEndBackHome) {
-    // The first launch runs into chapter 1; the next one starts after chapter 1 was finished.
-    BootGame();
-    PressStart();
-    ASSERT_TRUE(RunUntil([] { return ActiveScene() == game::StorySceneIndex && !Loading(); }, 30));
-    Prefs::SetInt("FinishChapter1Once", 1);
-    Prefs::SetInt("Offline1_ChapterIndex", 2);
-    Prefs::SetInt("Offline1_MaximumFinishedChapter", 1);
-    // The stage save agrees: chapter 1 and the battle after it are done, so chapter 2 leads on to 3.
-    ASSERT_NE(StagesManager::instance, nullptr);
-    StagesManager::instance->SetStageFinished("stage_story_main_001", false);
-    StagesManager::instance->SetStageFinished("stage_battle_main_normal_001", true);
-    RunFrames(5);
-    BootGame();
-    PressStart();
-    ASSERT_TRUE(RunUntil([] { return ActiveScene() == game::MainScreenIndex && !Loading(); }, 30));
+    ASSERT_NO_FATAL_FAILURE(LaunchAfterChapterOne());
     const int energy = Energy();
     ASSERT_GT(energy, 0);
-
-    // The home popups of a later launch come one at a time over the page; each is closed.
-    for (const char* popup : {"InHouseAdPopup", "DailyRewardPopup"}) {
-        const std::string path = std::string("CacheBookShelf/HomePopups/") + popup;
-        if (RunUntil([&path] { return Find(path).activeSelf(); }, 2)) Tap(path + "/Window/Panel/CloseButton");
-    }
+    ASSERT_NO_FATAL_FAILURE(CloseHomePopups());
     Tap("CacheBookShelf/HomeCanvas/Pages/HomePage/OfflineBookshelf/Offline1");
     ASSERT_TRUE(RunUntil([] { return engine::Popups::IsVisible("UIPopupStoryStageBookDetails"); }, 5));
     auto& page = *engine::Popups::Find("UIPopupStoryStageBookDetails")->GetComponent<UIBookDetails>();
@@ -121,6 +128,37 @@ TEST_F(OneChapterRoad, FromTheBookTileThroughChapterTwoAndItsEndBackHome) {
     EXPECT_NE(BackendUserData("StagesManager").find("stage_story_main_002"), std::string::npos);
     RunFor(6);
     EXPECT_NE(BackendUserData("PlayerPrefsBackup").find("FirstShowRateUs"), std::string::npos);
+}
+
+TEST_F(OneChapterRoad, WithTooLittleEnergyStartAndRestartOpenTheNotEnoughPopupAndSpendNothing) {
+    ASSERT_NO_FATAL_FAILURE(LaunchAfterChapterOne());
+    auto spend = PlayFabUserDataManager::instance->ModifyRewardItem("currency_energy", 2 - Energy(), false, "Debug");
+    ASSERT_TRUE(RunUntil([&] { return spend.IsCompleted(); }, 5));
+    ASSERT_EQ(Energy(), 2);
+    ASSERT_NO_FATAL_FAILURE(CloseHomePopups());
+
+    // A chapter not yet read offers Start; once its stage is finished, Restart.
+    for (const std::string label : {"Start Chapter", "Restart Chapter"}) {
+        SCOPED_TRACE(label);
+        if (label == "Restart Chapter") StagesManager::instance->SetStageFinished("stage_story_main_002", false);
+        Tap("CacheBookShelf/HomeCanvas/Pages/HomePage/OfflineBookshelf/Offline1");
+        ASSERT_TRUE(RunUntil([] { return engine::Popups::IsVisible("UIPopupStoryStageBookDetails"); }, 5));
+        const std::string view = engine::ScreenView::Describe();
+        EXPECT_NE(view.find(label + " 5 Energy"), std::string::npos) << "the price reads as energy\n" << view;
+        auto& page = *engine::Popups::Find("UIPopupStoryStageBookDetails")->GetComponent<UIBookDetails>();
+        ASSERT_TRUE(TapObject(page.playButton->gameObject()));
+        RunFrames(3);
+        ASSERT_NE(IAPPackPopup::instance, nullptr) << "the main screen builds the popup";
+        EXPECT_TRUE(IAPPackPopup::instance->isShown);
+        EXPECT_TRUE(IAPPackPopup::instance->shortMessages[1]->activeInHierarchy()) << "short of energy";
+        EXPECT_EQ(Energy(), 2);
+        EXPECT_EQ(ActiveScene(), game::MainScreenIndex);
+        EXPECT_TRUE(RunUntil([&page] { return page.GetComponent<engine::UIPopup>()->IsHidden(); }, 2))
+            << "the details make way";
+        ASSERT_TRUE(TapObject(IAPPackPopup::instance->closeButton->gameObject())) << "on top, and it closes";
+        RunFrames(2);
+        EXPECT_FALSE(IAPPackPopup::instance->isShown);
+    }
 }
 
 }  // namespace

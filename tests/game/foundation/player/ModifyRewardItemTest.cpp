@@ -23,6 +23,7 @@ protected:
         LogIn();
         data().onEnergyUpdated.Add([this](int amount, bool isFetch) { energyEvents.emplace_back(amount, isFetch); });
         data().onDiamondsUpdated.Add([this](int amount, bool isFetch) { diamondEvents.emplace_back(amount, isFetch); });
+        data().onEnergyTimerUpdated.Add([this](engine::TimeSpan left) { energyTimer.push_back(left.TotalSeconds()); });
     }
     bool Modify(const std::string& id, int value) {
         return Await(data().ModifyRewardItem(id, value, false, "Debug"));
@@ -41,7 +42,24 @@ protected:
                 std::get<int64_t>(record.Parameters.at(1).Value)};
     }
     std::vector<std::pair<int, bool>> energyEvents, diamondEvents;
+    std::vector<double> energyTimer;
 };
+
+TEST_F(ModifyRewardItem, TheEnergyTimerCountsDownToTheNextPointAndFetchesItWhenDue) {
+    RunFor(2);
+    EXPECT_TRUE(energyTimer.empty()) << "full energy: no point is coming";
+    ASSERT_TRUE(Modify("currency_energy", -4));
+    ASSERT_TRUE(Await(data().FetchInventory()));
+    RunFrames(1);
+    ASSERT_FALSE(energyTimer.empty());
+    EXPECT_EQ(energyTimer.back(), 300) << "the currency's recharge time";
+    RunFor(100);
+    EXPECT_NEAR(energyTimer.back(), 200, 1);
+    EXPECT_NEAR(static_cast<double>(energyTimer.size()), 101, 1) << "once a second";
+    RunFor(205);  // due: the balances are fetched again
+    EXPECT_EQ(data().ReadRewardItemAmount("currency_energy"), 7);
+    EXPECT_NEAR(energyTimer.back(), 295, 5) << "and the next point is on its way";
+}
 
 TEST_F(ModifyRewardItem, CurrencyGrantAndSpendStoreTheReplyRaiseTheEventAndLogAnalytics) {
     ASSERT_TRUE(Modify("currency_diamonds", 25));

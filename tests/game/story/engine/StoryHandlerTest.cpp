@@ -90,7 +90,7 @@ TEST_F(StoryPlay, PlaysFromTheFirstRowToTheEndWithAFreeChoiceFlagsJumpsAndHolds)
 TEST_F(StoryPlay, APaidOptionNeedsDiamondsUnlessItWasTakenBefore) {
     choices().picks = {1};
     IAPPackPopup::notEnoughType = 2;
-    story().gameObject().AddComponent<IAPPackPopup>();
+    engine::CreateGameObject("IAPPackPopup").AddComponent<IAPPackPopup>();
     Start();
     ASSERT_TRUE(RunUntil([] { return IAPPackPopup::instance->isShown; }, 5));
     EXPECT_EQ(IAPPackPopup::notEnoughType, 0);

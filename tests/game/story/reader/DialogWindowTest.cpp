@@ -2,6 +2,8 @@
 // clock, taps, markers, choices and the name entry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -17,7 +19,10 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer's
 #include <malloc.h>
 #endif
 
+#include "engine/headless/ScreenView.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/window/Screenshot.h"
 #include "game/economy/IAPPackPopup.h"
 #include "game/foundation/language/MultiLanguageManager.h"
 #include "game/scenes/StoryReaderScene.h"
@@ -93,6 +98,26 @@ protected:
     template <class W>
     static std::string Shows(W& window) {
         return window.m_dialogLabel->visualText();
+    }
+    static engine::Rect ScreenRect(engine::GameObject& go) {
+        const auto corners = engine::RectTransformOf(go)->GetWorldCorners();
+        return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    }
+    // Pixels of an object's rectangle far from the colour at its corner (its text's ink).
+    static int StandingOut(const engine::ScreenPixels& px, engine::GameObject& go) {
+        const engine::Rect r = ScreenRect(go);
+        const auto back = px.At(static_cast<int>(r.x) + 1, static_cast<int>(r.y) + 1);
+        int count = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) {
+                const auto p = px.At(x, y);
+                if (std::max({std::abs(p.r - back.r), std::abs(p.g - back.g), std::abs(p.b - back.b)}) > 100) ++count;
+            }
+        return count;
+    }
+    static engine::ScreenPixels::Rgba Centre(const engine::ScreenPixels& px, engine::GameObject& go) {
+        const engine::Rect r = ScreenRect(go);
+        return px.At(static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + r.height / 2));
     }
     template <class W>
     static bool Visible(W& window) {
@@ -249,6 +274,13 @@ TEST_F(Reader, ChoicesPriceLockAndJumpAndAShortfallOrAMissingLabelChangesNothing
     auto& paid = *menu().instantiatedChoices[1];
     EXPECT_TRUE(paid.isPremiumChoice);
     EXPECT_EQ(paid.gemCostText->text.get(), "20");
+    RunFor(0.3);  // faded in
+    const std::string view = engine::ScreenView::Describe();
+    EXPECT_NE(view.find("Paid 20 Diamonds"), std::string::npos) << "the option, then its price\n" << view;
+    const auto pixels = engine::Screenshot::Capture();
+    EXPECT_GT(StandingOut(pixels, paid.gemCostText->gameObject()), 100) << "the window draws the price legibly";
+    const auto icon = Centre(pixels, paid.gemBg->transform().Find("Icon")->gameObject());
+    EXPECT_TRUE(icon.b > 200 && icon.r < 160) << "and the diamond beside it";
     auto& locked = *menu().instantiatedChoices[2];
     EXPECT_FALSE(locked.buyBtn->interactable);
     EXPECT_TRUE(locked.affectionLock->activeSelf());
