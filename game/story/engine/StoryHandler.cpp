@@ -116,6 +116,7 @@ engine::Task<> StoryHandler::StartStory(std::string bookId, std::shared_ptr<Stor
     const int ch = SystemController::instance ? SystemController::instance->GetChapterID() : 0;
     const std::string key = bookId_ + "_Plot_Chapter_" + std::to_string(ch);
     co_await story_->LoadPlots(bookId_, ch, bookId_.find("Offline") == std::string::npos);
+    index_ = {};
     if (!story_->plots) {
         // Nothing to play: the loading ends on the general error popup, whose restart leads back.
         Debug::LogError(Format("Chapter {0} of {1} cannot be played: its script could not be read", ch, bookId_));
@@ -393,14 +394,47 @@ void StoryHandler::JumpTo(int plotId) {
 
 void StoryHandler::JumpToStay(int plotId) { plotIndex_ = plotId; }
 
+namespace {
+// Actor and Line lower-cased, length-prefixed so that no two pairs share a key.
+std::string RowKey(const std::string& actorLower, const std::string& lineLower) {
+    return std::to_string(actorLower.size()) + ':' + actorLower + lineLower;
+}
+
+bool MayBeRewritten(const Plot& plot) { return plot.Line.find_first_of("{}") != std::string::npos; }
+}  // namespace
+
+const StoryHandler::RowIndex& StoryHandler::Index() {
+    const auto& plots = *story_->plots;
+    if (index_.rows == plots.data() && index_.count == plots.size()) return index_;
+    index_ = {plots.data(), plots.size(), {}, {}};
+    for (size_t i = 0; i < plots.size(); ++i) {
+        const Plot& plot = plots[i];
+        const std::string actor = engine::ToLowerInvariant(plot.Actor);
+        if (MayBeRewritten(plot)) index_.rewritable[actor].push_back(static_cast<int>(i));
+        else index_.fixed[RowKey(actor, engine::ToLowerInvariant(plot.Line))].push_back(static_cast<int>(i));
+    }
+    return index_;
+}
+
 Plot* StoryHandler::FindPlot(const std::string& actor, const std::string& line, int startFrom) {
     if (!story_ || !story_->plots) return nullptr;
     const std::string a = engine::ToLowerInvariant(actor), l = engine::ToLowerInvariant(line);
     auto& plots = *story_->plots;
-    for (size_t i = static_cast<size_t>(std::max(startFrom, 0)); i < plots.size(); ++i)
-        if (EqualsLowered(plots[i].Actor, a) && EqualsLowered(plots[i].Line, l))
-            return &plots[i];
-    return nullptr;
+    const RowIndex& index = Index();
+    const int from = std::max(startFrom, 0);
+    int found = static_cast<int>(plots.size());
+    if (auto rows = index.fixed.find(RowKey(a, l)); rows != index.fixed.end()) {
+        auto at = std::lower_bound(rows->second.begin(), rows->second.end(), from);
+        if (at != rows->second.end()) found = *at;
+    }
+    if (auto rows = index.rewritable.find(a); rows != index.rewritable.end())
+        for (auto at = std::lower_bound(rows->second.begin(), rows->second.end(), from);
+             at != rows->second.end() && *at < found; ++at)
+            if (EqualsLowered(plots[static_cast<size_t>(*at)].Line, l)) {
+                found = *at;
+                break;
+            }
+    return found < static_cast<int>(plots.size()) ? &plots[static_cast<size_t>(found)] : nullptr;
 }
 
 // ---- the interpreter's own rows ----

@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -56,6 +57,9 @@ public:
     void JumpTo(int plotId);
     void JumpToStay(int plotId);
     // The first row at startFrom or later whose Actor and Line match (lower-cased); none if absent.
+    // Answered from an index of the chapter's rows built at the first search. Rows change after
+    // loading only through ChoiceVarFunction::ReturnPlotLine, which leaves a line without "{" or
+    // "}" as it is: rows with one are indexed by Actor alone and their Line compared as it stands.
     Plot* FindPlot(const std::string& actor, const std::string& line, int startFrom);
     void OnPlotExecute(Plot& plot);
     // The resume row: plotIndex, clamped to the rows and kept, under bookId_Plot_Chapter_N.
@@ -109,6 +113,16 @@ private:
     std::vector<int> chainJumps_;
     int faultSubscription_ = 0;
     std::set<std::string> builtInSpeakers_;
+    // FindPlot's index: row numbers in order, by lower-cased Actor and Line (rows that keep their
+    // Line) or by lower-cased Actor alone (rows whose Line may be rewritten); rebuilt when the
+    // rows are not the ones it was built from.
+    struct RowIndex {
+        const Plot* rows = nullptr;
+        size_t count = 0;
+        std::unordered_map<std::string, std::vector<int>> fixed, rewritable;
+    };
+    const RowIndex& Index();
+    RowIndex index_;
 };
 
 }  // namespace Tavrek::Story

@@ -156,6 +156,50 @@ TEST_F(StoryPlay, StepsClampAndPassOverRowsWithoutAType) {
     EXPECT_EQ(story().nextPlot(), nullptr);
 }
 
+// The label index answers as a search row by row would, also after a row's Line is rewritten.
+class StoryLabels : public StoryFixture {};
+
+TEST_F(StoryLabels, TheIndexAnswersAsASearchFromTheStartRow) {
+    WriteChapter({
+        Cmd("@tag", "start"),             // 0
+        Cmd("@TAG", "Start"),             // 1
+        Say("narrator", "start"),         // 2: same line, another actor
+        Cmd("@Choice", "heroa"),          // 3
+        Cmd("@choice", "HEROA"),          // 4
+        Cmd("@Choice", "{label|0}"),      // 5: rewritten below
+        Cmd("@tag", "start "),            // 6: not the same line
+        Cmd("@tag", "starT"),             // 7: the last start
+        Cmd("@tag", "Ünïcode"),           // 8
+        Cmd("@story", "ends"),            // 9
+    });
+    BootStory();
+    Start();
+    ASSERT_TRUE(RunUntil([] { return story().plotCount() == 10; }, 5));
+    auto& plots = *story().m_story()->plots;
+    auto linear = [&plots](const std::string& actor, const std::string& line, int from) -> Plot* {
+        const std::string a = engine::ToLowerInvariant(actor), l = engine::ToLowerInvariant(line);
+        for (size_t i = static_cast<size_t>(std::max(from, 0)); i < plots.size(); ++i)
+            if (engine::ToLowerInvariant(plots[i].Actor) == a && engine::ToLowerInvariant(plots[i].Line) == l)
+                return &plots[i];
+        return nullptr;
+    };
+    const std::pair<const char*, const char*> queries[] = {
+        {"@Tag", "start"}, {"@tag", "START"}, {"narrator", "Start"}, {"@Choice", "heroa"}, {"@Choice", "herob"},
+        {"@choice", "{label|0}"}, {"@tag", "start "}, {"@Tag", "ünïcode"}, {"@Tag", "missing"}, {"@story", "ENDS"}};
+    auto compare = [&](const char* when) {
+        for (const auto& [actor, line] : queries)
+            for (int from = -1; from <= 11; ++from)
+                EXPECT_EQ(story().FindPlot(actor, line, from), linear(actor, line, from))
+                    << when << ": " << actor << " " << line << " from " << from;
+    };
+    compare("as loaded");
+    EXPECT_EQ(story().FindPlot("@Tag", "start", 2), &plots[7]);
+    EXPECT_EQ(story().FindPlot("@Tag", "start", 8), nullptr) << "past the last match";
+    plots[5].Line = "HeroB";  // as a choice value fills it in when the row plays
+    compare("rewritten");
+    EXPECT_EQ(story().FindPlot("@choice", "herob", 0), &plots[5]);
+}
+
 // ---- faults of a script ----
 
 class StoryFaults : public StoryFixture {};
