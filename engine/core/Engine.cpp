@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Guard.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/ObjectsRevision.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
@@ -25,13 +26,19 @@ void Call(Component& c, const char* what) {
     Guard(what, [&] { (c.*Callback)(); });
 }
 
+uint64_t objectsRevision = 1;
+
 // The wall clock in seconds (virtual in tests and replays).
 double WallSeconds() { return static_cast<double>(WallClock::UtcNow().Ticks()) / TimeSpan::TicksPerSecond; }
 }  // namespace
 
+uint64_t ObjectsRevision() { return objectsRevision; }
+void detail::BumpObjectsRevision() { ++objectsRevision; }
+
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     if (current_) throw std::logic_error("only one engine may run at a time");
     current_ = this;
+    detail::BumpObjectsRevision();
     // The clocks first: the engine's own service, ended last.
     Time::Reset();
     ownServices_ = services_.size();
@@ -245,6 +252,7 @@ void Engine::EndBuild() {
 }
 
 void Engine::OnComponentAttached(Component& c) {
+    detail::BumpObjectsRevision();
     registry_.Add(c, c.registrySlot_);
     if (c.updates_) updaters_.Add(c, c.updateSlot_);
     if (c.lateUpdates_) lateUpdaters_.Add(c, c.lateUpdateSlot_);
@@ -280,6 +288,7 @@ void Engine::DeactivateComponent(Component& c) {
 }
 
 void Engine::OnActiveChanged(GameObject& go, bool wasActiveInHierarchy) {
+    detail::BumpObjectsRevision();
     bool nowActive = go.activeInHierarchy();
     if (nowActive == wasActiveInHierarchy) return;
     // Objects whose own flag is off keep their state: only the subtree that follows the change.
@@ -359,6 +368,7 @@ void Engine::RunDestroys() {
 void Engine::DestroyNow(Component& c) {
     if (c.destroying_) return;
     c.destroying_ = true;
+    detail::BumpObjectsRevision();
     auto life = c.life();
     RoutineScheduler::StopAllOf(&c);
     DeactivateComponent(c);
@@ -374,6 +384,7 @@ void Engine::DestroyNow(Component& c) {
 
 void Engine::DestroyNow(GameObject& go) {
     if (go.destroying_) return;
+    detail::BumpObjectsRevision();
     std::vector<GameObject*> tree;
     go.VisitTree([&](const GameObject& o) {
         tree.push_back(const_cast<GameObject*>(&o));
@@ -465,6 +476,7 @@ void Engine::LoadNow(const std::string& name) {
     UnloadScene(*old);
     old.reset();
     active_ = std::make_unique<Scene>(name, path, index);
+    detail::BumpObjectsRevision();
     BeginBuild();
     if (it != builders_.end()) {
         auto builder = it->second;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectsRevision.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/WallClock.h"
 #include "engine/core/Time.h"
@@ -286,6 +287,39 @@ TEST_F(Lifecycle, ACopyOfAnInstantiatedObjectIsBuiltFromItsTemplateAndKeepsItIna
 namespace Tavrek::Utility {
 struct FileSystem {};
 }  // namespace Tavrek::Utility
+
+// The objects revision moves with every change a search by type can see, and only then.
+TEST_F(Lifecycle, TheObjectsRevisionMovesWithWhatASearchByTypeCanFind) {
+    Boot({{"Title", [](engine::Scene& s) { s.CreateObject("Holder"); }}, {"Main", [](engine::Scene&) {}}});
+    RunFrames(1);
+    auto& holder = *engine::SceneManager::GetActiveScene().Find("Holder");
+    uint64_t seen = engine::ObjectsRevision();
+    auto moved = [&seen] {
+        const uint64_t now = engine::ObjectsRevision();
+        const bool changed = now != seen;
+        seen = now;
+        return changed;
+    };
+    RunFrames(3);
+    EXPECT_FALSE(moved()) << "idle frames";
+    auto& probe = holder.AddComponent<Probe>("late");
+    EXPECT_TRUE(moved()) << "a component attached";
+    EXPECT_EQ(engine::FindObjectOfType<Probe>(), &probe);
+    holder.SetActive(false);
+    EXPECT_TRUE(moved()) << "deactivated";
+    holder.SetActive(true);
+    EXPECT_TRUE(moved()) << "activated";
+    engine::Destroy(&probe);
+    RunFrames(1);
+    EXPECT_TRUE(moved()) << "a component destroyed";
+    EXPECT_EQ(engine::FindObjectOfType<Probe>(), nullptr);
+    engine::Destroy(&holder);
+    RunFrames(1);
+    EXPECT_TRUE(moved()) << "an object destroyed";
+    engine::SceneManager::LoadScene(1);
+    RunFrames(1);
+    EXPECT_TRUE(moved()) << "a scene loaded";
+}
 
 TEST(TypeName, FullAndSimpleNames) {
     EXPECT_EQ(engine::FullTypeName<Tavrek::Utility::FileSystem>(), "Tavrek.Utility.FileSystem");

@@ -1,5 +1,6 @@
 #include "game/story/engine/AutoPlayDialog.h"
 
+#include "engine/core/ObjectsRevision.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,6 +23,18 @@ using Tavrek::Story::UI::UINarratorDialogWindow;
 namespace {
 void SetComponentEnabled(engine::Button* button, bool enabled) {
     if (button && button->enabled() != enabled) button->SetEnabled(enabled);
+}
+
+// The scene's one T, searched for again only once the loaded objects have changed since a
+// search found none (this runs every frame, and the windows may be missing from a scene).
+template <class T>
+T* SceneOne() {
+    static uint64_t noneAt = 0;
+    if (T::HasInstance()) return T::Instance();
+    if (noneAt == engine::ObjectsRevision()) return nullptr;
+    if (T::Exists()) return T::Instance();
+    noneAt = engine::ObjectsRevision();
+    return nullptr;
 }
 }  // namespace
 
@@ -83,7 +96,7 @@ void AutoPlayDialog::Update() {
 void AutoPlayDialog::EnableContinueControls(bool enabled) {
     if (tipsHandler) SetComponentEnabled(tipsHandler->nextPlotButton, enabled);
     // A line spoken during a call sets no window, so auto-play leaves it to the player: its tap stays on.
-    const bool callLine = currentWindow == 0 && DialogHandler::Exists() &&
+    const bool callLine = currentWindow == 0 && SceneOne<DialogHandler>() &&
                           DialogHandler::Instance()->dialogType == DialogHandler::DialogType::PHONE_CALL;
     if (auto* window = CharWindow()) SetComponentEnabled(window->nextPlotBtn, enabled || callLine);
     if (auto* window = NarratorWindow()) SetComponentEnabled(window->nextPlotBtn, enabled);
@@ -92,16 +105,17 @@ void AutoPlayDialog::EnableContinueControls(bool enabled) {
 
 UICharDialogWindow* AutoPlayDialog::CharWindow() const {
     if (charWindow) return charWindow.get();
-    return UICharDialogWindow::Exists() ? UICharDialogWindow::Instance() : nullptr;
+    return SceneOne<UICharDialogWindow>();
 }
 
 UINarratorDialogWindow* AutoPlayDialog::NarratorWindow() const {
     if (narratorWindow) return narratorWindow.get();
-    return UINarratorDialogWindow::Exists() ? UINarratorDialogWindow::Instance() : nullptr;
+    return SceneOne<UINarratorDialogWindow>();
 }
 
 UIMessenger* AutoPlayDialog::OpenChat() const {
-    if (!DialogHandler::Exists() || DialogHandler::Instance()->dialogType != DialogHandler::DialogType::MESSENGER)
+    auto* dialog = SceneOne<DialogHandler>();
+    if (!dialog || dialog->dialogType != DialogHandler::DialogType::MESSENGER)
         return nullptr;
     return UIMessenger::Instance();
 }

@@ -117,6 +117,20 @@ TEST_F(AutoPlay, TheSettingsPageOrTheShopOverTheStoryHoldsTheStep) {
     EXPECT_TRUE(RunUntil([] { return story().plotIndex() == 2; }, 4)) << "the shop closed: it moves on";
 }
 
+TEST_F(AutoPlay, AWindowMadeAfterFramesWithoutOneIsStillFound) {
+    Play({Say("narrator", "Held"), Cmd("@hold", "WaitForInput")});
+    autoPlay().OnClick_AutoPlayDialogButton();
+    engine::Destroy(&UICharDialogWindow::Instance()->gameObject());
+    RunFrames(3);
+    ASSERT_FALSE(UICharDialogWindow::Exists());
+    auto& window = engine::CreateGameObject("Late window").AddComponent<UICharDialogWindow>();
+    auto& button = engine::CreateGameObject("Late button").AddComponent<engine::Button>();
+    window.nextPlotBtn = &button;
+    ASSERT_TRUE(button.enabled());
+    RunFrames(1);
+    EXPECT_FALSE(button.enabled()) << "auto-play turned the new window's tap off";
+}
+
 TEST_F(AutoPlay, OnceChapter1IsFinishedTheSwitchShowsAndAForcedStepLocksItTheGemsAndSettings) {
     Play({Cmd("@hold", "WaitForInput")});
     engine::Prefs::SetInt("Offline1_MaximumFinishedChapter", 1);
