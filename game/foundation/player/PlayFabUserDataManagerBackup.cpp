@@ -127,14 +127,14 @@ void PlayFabUserDataManager::StampAndScheduleBackup() {
 
 // ---- key list ----
 
-void PlayFabUserDataManager::ReadPlayerPrefsKeyListLocally() { localPlayerPrefsKeys = ReadStoredKeyList(localPlayerPrefsKeys); }
+void PlayFabUserDataManager::ReadPlayerPrefsKeyListLocally() { SyncStoredKeyList(localPlayerPrefsKeys); }
 
 void PlayFabUserDataManager::SavePlayerPrefsKeyListLocally() { SaveKeyList(localPlayerPrefsKeys); }
 
+// A write of a listed key with its listed type leaves the stored list as it is.
 void PlayFabUserDataManager::AddKeyToPlayerPrefsKeyListLocally(const std::string& key, int dataType) {
-    ReadPlayerPrefsKeyListLocally();
-    localPlayerPrefsKeys.Set(key, dataType);
-    SavePlayerPrefsKeyListLocally();
+    const bool stored = SyncStoredKeyList(localPlayerPrefsKeys);
+    if (localPlayerPrefsKeys.Set(key, dataType) || !stored) SavePlayerPrefsKeyListLocally();
 }
 
 void PlayFabUserDataManager::DeleteKeyFromPlayerPrefsKeyListLocally(const std::string& key) {

@@ -19,29 +19,50 @@ KeyList KeyList::Initial() {
 }
 
 std::optional<int> KeyList::Find(const std::string& key) const {
-    for (const auto& [name, code] : entries_)
-        if (name == key) return code;
-    return std::nullopt;
+    auto at = positions_.find(key);
+    if (at == positions_.end()) return std::nullopt;
+    return entries_[at->second].second;
 }
 
-void KeyList::Set(const std::string& key, int code) {
-    for (auto& entry : entries_) {
-        if (entry.first == key) {
-            entry.second = code;
-            return;
-        }
+bool KeyList::Set(const std::string& key, int code) {
+    auto at = positions_.find(key);
+    if (at == positions_.end()) {
+        Append(key, code);
+        return true;
     }
-    entries_.emplace_back(key, code);
+    if (entries_[at->second].second == code) return false;
+    entries_[at->second].second = code;
+    Encode();
+    return true;
 }
 
 void KeyList::Remove(const std::string& key) {
-    std::erase_if(entries_, [&](const auto& entry) { return entry.first == key; });
+    auto at = positions_.find(key);
+    if (at == positions_.end()) return;
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at->second));
+    positions_.clear();
+    for (size_t i = 0; i < entries_.size(); ++i) positions_.emplace(entries_[i].first, i);
+    Encode();
 }
 
-std::string KeyList::ToJson() const {
+void KeyList::Clear() {
+    entries_.clear();
+    positions_.clear();
+    json_ = "{}";
+}
+
+void KeyList::Append(const std::string& key, int code) {
+    // The key encoded first: a key JSON cannot hold changes nothing.
+    const std::string member = Json(key).dump() + ':' + std::to_string(code);
+    positions_.emplace(key, entries_.size());
+    entries_.emplace_back(key, code);
+    json_.insert(json_.size() - 1, entries_.size() > 1 ? ',' + member : member);
+}
+
+void KeyList::Encode() {
     Json json = Json::object();
     for (const auto& [key, code] : entries_) json[key] = code;
-    return json.dump();
+    json_ = json.dump();
 }
 
 std::optional<KeyList> KeyList::FromJson(const std::string& text, std::string* reason) {
@@ -61,8 +82,10 @@ std::optional<KeyList> KeyList::FromJson(const std::string& text, std::string* r
             if (reason) *reason = "the type of " + key + " is out of range";
             return std::nullopt;
         }
+        list.positions_.emplace(key, list.entries_.size());
         list.entries_.emplace_back(key, static_cast<int>(code));
     }
+    list.Encode();
     return list;
 }
 
@@ -75,6 +98,13 @@ KeyList ReadStoredKeyList(const KeyList& current) {
         return current;
     }
     return *list;
+}
+
+bool SyncStoredKeyList(KeyList& current) {
+    if (engine::Prefs::HasKey(kKeysAndTypesKey) && engine::Prefs::GetString(kKeysAndTypesKey) == current.ToJson())
+        return true;
+    current = ReadStoredKeyList(current);
+    return false;
 }
 
 void SaveKeyList(const KeyList& list) { engine::Prefs::SetString(kKeysAndTypesKey, list.ToJson()); }

@@ -3,6 +3,7 @@
 // wrappers, with its value type) and the backup record built from it and read back from it.
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -19,7 +20,8 @@ inline constexpr const char* kBackupUserDataKey = "PlayerPrefsBackup";
 // The local change stamp's form (invariant culture).
 inline constexpr const char* kSaveTimeFormat = "MM/dd/yyyy HH:mm:ss";
 
-// Key to type code, in insertion order.
+// Key to type code, in insertion order; found by key and encoded as it changes, so a change
+// costs the same whatever the length of the list.
 class KeyList {
 public:
     // "SaveTime" 2 and "KeysAndTypes" 2.
@@ -27,22 +29,30 @@ public:
 
     const std::vector<std::pair<std::string, int>>& entries() const { return entries_; }
     std::optional<int> Find(const std::string& key) const;
-    // Replaces the code of a listed key, else appends it.
-    void Set(const std::string& key, int code);
+    // Replaces the code of a listed key, else appends it; false when the list already said so.
+    bool Set(const std::string& key, int code);
     void Remove(const std::string& key);
-    void Clear() { entries_.clear(); }
+    void Clear();
 
-    std::string ToJson() const;
+    // The JSON object of key to code in list order.
+    const std::string& ToJson() const { return json_; }
     // A JSON object of key to integer code; none (with the reason) when the text is not one.
     static std::optional<KeyList> FromJson(const std::string& text, std::string* reason = nullptr);
 
 private:
+    void Append(const std::string& key, int code);
+    void Encode();
     std::vector<std::pair<std::string, int>> entries_;
+    std::unordered_map<std::string, size_t> positions_;
+    std::string json_ = "{}";
 };
 
 // The store's "KeysAndTypes" when it holds a valid list; otherwise `current` (an invalid
 // stored list is logged).
 KeyList ReadStoredKeyList(const KeyList& current);
+// current = ReadStoredKeyList(current), without reading the list again when the store holds it
+// as it is encoded; true when it does.
+bool SyncStoredKeyList(KeyList& current);
 void SaveKeyList(const KeyList& list);
 
 // The current local time in the stamp form.

@@ -2,6 +2,8 @@
 // after the last change, its retry, and the restore of a newer backup with its own types.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "game/foundation/player/PlayerPrefsBackup.h"
@@ -52,6 +54,59 @@ TEST_F(SettingsBackup, ABurstOfChangesIsUploadedOnceFiveSecondsAfterTheLast) {
     EXPECT_TRUE(logs().Contains("No need to override the local PlayerPrefs. Local PlayerPrefs is newer than PlayerPrefsBackup."));
     RunFor(10);
     EXPECT_EQ(Uploads(), 1);
+}
+
+// The list kept in memory stores the text a list read back from the store at every write gave.
+TEST_F(SettingsBackup, TheStoredKeyListIsTheOneReadAndWrittenAtEveryWriteGave) {
+    LogIn();
+    Json model = Json::parse(R"({"SaveTime":2,"KeysAndTypes":2})");
+    auto readStored = [&model] {
+        if (!Prefs::HasKey("KeysAndTypes")) return;
+        Json stored = Json::parse(LocalKeyList(), nullptr, false);
+        if (!stored.is_object()) return;
+        for (const auto& [key, code] : stored.items())
+            if (!code.is_number_integer()) return;
+        model = stored;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> behindTheBack, write;
+        const char* key;
+        int code;  // -1 deletes the key, -2 all keys
+    };
+    auto& d = data();
+    const Step steps[] = {
+        {"a new key", {}, [&d] { d.PlayerPrefsSetInt("A", 1); }, "A", 0},
+        {"another", {}, [&d] { d.PlayerPrefsSetInt("B", 2); }, "B", 0},
+        {"a listed key again", {}, [&d] { d.PlayerPrefsSetInt("A", 3); }, "A", 0},
+        {"a listed key as another type", {}, [&d] { d.PlayerPrefsSetFloat("A", 0.5f); }, "A", 1},
+        {"a key JSON escapes", {}, [&d] { d.PlayerPrefsSetString("Ünï \"q\"\n", "x"); }, "Ünï \"q\"\n", 2},
+        {"a key deleted", {}, [&d] { d.PlayerPrefsDeleteKey("B"); }, "B", -1},
+        {"a list written behind its back", [] { Prefs::SetString("KeysAndTypes", R"({"SaveTime": 2, "Z":1})"); },
+         [&d] { d.PlayerPrefsSetInt("C", 1); }, "C", 0},
+        {"the same written behind its back", [] { Prefs::SetString("KeysAndTypes", R"({"SaveTime": 2, "Z":1, "C":0})"); },
+         [&d] { d.PlayerPrefsSetInt("C", 2); }, "C", 0},
+        {"an unreadable list", [] { Prefs::SetString("KeysAndTypes", "[1]"); }, [&d] { d.PlayerPrefsSetInt("C", 3); },
+         "C", 0},
+        {"the list deleted", [] { Prefs::DeleteKey("KeysAndTypes"); }, [&d] { d.PlayerPrefsSetInt("C", 4); }, "C", 0},
+        {"all deleted behind its back", [] { Prefs::DeleteAll(); }, [&d] { d.PlayerPrefsSetInt("Z", 4); }, "Z", 0},
+        {"all deleted", {}, [&d] { d.PlayerPrefsDeleteAll(); }, "", -2},
+        {"after all", {}, [&d] { d.PlayerPrefsSetString("N", "n"); }, "N", 2},
+    };
+    for (const auto& step : steps) {
+        if (step.behindTheBack) step.behindTheBack();
+        step.write();
+        if (step.code == -2) {
+            model = Json::parse(R"({"SaveTime":2,"KeysAndTypes":2})");
+        } else {
+            readStored();
+            if (step.code == -1) model.erase(step.key);
+            else model[step.key] = step.code;
+        }
+        EXPECT_EQ(LocalKeyList(), model.dump()) << step.what;
+    }
+    RunFor(6);
+    EXPECT_EQ(UploadedBackup()["KeysAndTypes"], LocalKeyList());
 }
 
 TEST_F(SettingsBackup, DeleteAllAndKeysDeletedBehindTheWrappersBackAreUploadedAsTheyStand) {
