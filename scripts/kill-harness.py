@@ -162,11 +162,11 @@ class Harness:
 
     def one(self, index, road, kill):
         """One kill and its checks; returns the outcome's name."""
-        spec, game = self.roads[road], self.game
+        setup, game = self.roads[road], self.game
         data = self.work / f"kill-{index}"
-        shutil.copytree(spec["start"], data)
+        shutil.copytree(setup["start"], data)
         try:
-            code = game.run(data, spec["script"], kill=kill)
+            code = game.run(data, setup["script"], kill=kill)
             killed = code != 0
             try:
                 state = player_state(data)
@@ -177,7 +177,7 @@ class Harness:
             shown = game.tool(data, "show", state["playfab"])
             if shown.returncode != 0:
                 return self.fail(road, kill, "tavrek-backend cannot read it: " + shown.stderr.strip())
-            before = held(spec["before"])
+            before = held(setup["before"])
             now = held(state)
             gained = {key: now[key] - before[key] for key in REWARD}
             claimed = STAGE in stage_record(state).get("firstTimeRewardClaimedStages", [])
@@ -186,7 +186,7 @@ class Harness:
                     return self.fail(road, kill, f"recorded as claimed but {gained} granted")
                 if not claimed and any(gained.values()):
                     return self.fail(road, kill, f"not recorded but {gained} granted")
-            elif any(gained[key] for key in ("SH", "item_exps")) or gained["DM"] not in spec["spends"]:
+            elif any(gained[key] for key in ("SH", "item_exps")) or gained["DM"] not in setup["spends"]:
                 return self.fail(road, kill, f"holdings changed by {gained}")
             try:
                 json.loads(state["user"].get("PlayerPrefsBackup", "{}"))
