@@ -1,11 +1,15 @@
 #pragma once
 // Multicast event with delegate semantics: handlers run in subscription order over a snapshot
 // taken at the call; a handler may subscribe, unsubscribe or raise the event again; an exception
-// stops the remaining handlers and reaches the raiser.
+// stops the remaining handlers and reaches the raiser. A handler added with an engine object as
+// its owner dies with that object: once the owner is destroyed it is no longer called, even from
+// a snapshot taken before, and it is dropped from the list at the next Add or Invoke.
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -14,11 +18,11 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    // Returns the subscription id, for Remove.
-    int Add(Handler handler, const void* owner = nullptr) {
-        int id = nextId_++;
-        handlers_.push_back({id, owner, std::make_shared<Handler>(std::move(handler))});
-        return id;
+    // Returns the subscription id, for Remove. The owner only groups handlers for RemoveOwner.
+    int Add(Handler handler, const void* owner = nullptr) { return Insert(std::move(handler), owner, nullptr); }
+    // The handler lives while the owner does (a destroyed component's handler is never called).
+    int Add(Handler handler, const Object* owner) {
+        return Insert(std::move(handler), owner, owner ? owner->life() : nullptr);
     }
     int operator+=(Handler handler) { return Add(std::move(handler)); }
 
@@ -29,14 +33,25 @@ public:
     void RemoveOwner(const void* owner) {
         std::erase_if(handlers_, [owner](const Entry& e) { return e.owner == owner; });
     }
+    void RemoveOwner(const Object* owner) { RemoveOwner(static_cast<const void*>(owner)); }
     void Clear() { handlers_.clear(); }
-    bool HasSubscribers() const { return !handlers_.empty(); }
-    size_t Count() const { return handlers_.size(); }
+    bool HasSubscribers() const {
+        for (const auto& e : handlers_)
+            if (e.Live()) return true;
+        return false;
+    }
+    size_t Count() const {
+        size_t n = 0;
+        for (const auto& e : handlers_) n += e.Live() ? 1 : 0;
+        return n;
+    }
 
     void Invoke(Args... args) const {
         if (handlers_.empty()) return;
+        DropDead();
         auto snapshot = handlers_;
-        for (auto& e : snapshot) (*e.handler)(args...);
+        for (auto& e : snapshot)
+            if (e.Live()) (*e.handler)(args...);
     }
     void operator()(Args... args) const { Invoke(args...); }
 
@@ -45,8 +60,19 @@ private:
         int id;
         const void* owner;
         std::shared_ptr<Handler> handler;
+        std::shared_ptr<LifeToken> life;  // set when the owner is an engine object
+        bool Live() const { return !life || life->alive(); }
     };
-    std::vector<Entry> handlers_;
+    int Insert(Handler handler, const void* owner, std::shared_ptr<LifeToken> life) {
+        DropDead();
+        int id = nextId_++;
+        handlers_.push_back({id, owner, std::make_shared<Handler>(std::move(handler)), std::move(life)});
+        return id;
+    }
+    void DropDead() const {
+        std::erase_if(handlers_, [](const Entry& e) { return !e.Live(); });
+    }
+    mutable std::vector<Entry> handlers_;
     int nextId_ = 1;
 };
 

@@ -110,9 +110,10 @@ engine::Task<> UIStoryStageBookDetail::Init(std::string _bookId, std::string _st
             const int order = StagesManager::instance ? StagesManager::instance->GetMainStoryStageOrder(stageID)
                                                       : StageNumber(stageID);
             engine::Ref<engine::Text> desc = affectionRewardLockedDescText;
+            display->onRefreshedText.RemoveOwner(this);  // one listener, however often Init runs
             display->onRefreshedText.Add([desc, order] {
                 if (desc) desc->text = engine::Format(std::string(desc->text), engine::Format("{0:00}", order));
-            });
+            }, this);
             display->ForceUpdateDisplay();
         }
     } else {
@@ -143,9 +144,10 @@ engine::Task<> UIStoryStageBookDetail::Init(std::string _bookId, std::string _st
 
     if (toastMessageRT) toastMessageRT->SetAnchoredPosition({toastMessageRT->anchoredPosition().x, 0});
     if (debugAddAffection) {
+        debugAddAffection->onClick.RemoveOwner(this);
         debugAddAffection->onClick.Add([] {
             if (StagesManager::instance) StagesManager::instance->RefreshStoryMapDisplay(false);
-        });
+        }, this);
     }
 }
 

@@ -257,3 +257,33 @@ TEST(EventTest, SnapshotNestedDispatchAndExceptionsReachTheRaiser) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Routines, AHandlerOwnedByADestroyedObjectIsNeverCalledAgain) {
+    engine::Event<int> ev;
+    std::vector<std::string> seen;
+    auto& doomed = engine::CreateGameObject("Doomed").AddComponent<Host>();
+    ev.Add([&](int v) { seen.push_back("host" + std::to_string(v)); }, host);
+    ev.Add([&](int v) {
+        seen.push_back("doomed" + std::to_string(v));
+        doomed.steps.push_back("called");  // would touch freed memory once destroyed
+    }, &doomed);
+    ev.Add([&](int v) { seen.push_back("last" + std::to_string(v)); });
+    ev.Invoke(1);
+    EXPECT_EQ(ev.Count(), 3u);
+
+    engine::Destroy(&doomed.gameObject());
+    RunFrames(1);
+    ev.Invoke(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"host1", "doomed1", "last1", "host2", "last2"}));
+    EXPECT_EQ(ev.Count(), 2u);
+
+    // Removing by owner matches however the owner's pointer is passed.
+    ev.RemoveOwner(host);
+    ev.Invoke(3);
+    EXPECT_EQ(seen.back(), "last3");
+    EXPECT_EQ(ev.Count(), 1u);
+}
+
+}  // namespace
