@@ -2,8 +2,8 @@
 // A benchmark scene's box: a child with a rectangle at (x, y) from its parent's lower-left corner.
 #include <string>
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/ui/layout/RectTransform.h"
 
 inline engine::GameObject& Box(engine::GameObject& parent, const std::string& name, engine::Rect r) {
     auto& go = engine::CreateUIObject(parent, name);

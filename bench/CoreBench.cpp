@@ -12,8 +12,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Event.h"
-#include "engine/core/MainThread.h"
+#include "engine/core/tasks/Event.h"
+#include "engine/core/tasks/MainThread.h"
 #include "engine/core/Prefs.h"
 #include "tests/support/ScratchFolder.h"
 

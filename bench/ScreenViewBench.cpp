@@ -5,11 +5,11 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/headless/ScreenView.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/layout/RectTransform.h"
+#include "engine/ui/text/Text.h"
 
 namespace {
 

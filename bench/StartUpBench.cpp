@@ -13,7 +13,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
-#include "engine/ui/InputSimulator.h"
+#include "engine/ui/events/InputSimulator.h"
 #include "game/foundation/language/MultiLanguageManager.h"
 #include "game/foundation/startup/SceneController.h"
 #include "game/scenes/GameScenes.h"

@@ -1,7 +1,7 @@
 // The built-in bookshelf resource: the shelf read, then each book's chapter titles, descriptions
 // and counts in a few languages.
 #include "game/catalogue/OfflineBook.h"
-#include "game/catalogue/UIOfflineBookshelf.h"
+#include "game/catalogue/ui/UIOfflineBookshelf.h"
 #include "game/foundation/language/MultiLanguageManager.h"
 #include "fuzz/support/FuzzSupport.h"
 

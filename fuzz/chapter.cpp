@@ -2,21 +2,21 @@
 // windows: every line tapped, the first option of every menu picked, for a bounded number of frames.
 #include <filesystem>
 
-#include "engine/core/LargeStack.h"
+#include "engine/core/tasks/LargeStack.h"
 #include "engine/core/Prefs.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/foundation/startup/MainGameFlow.h"
 #include "game/foundation/startup/SceneController.h"
 #include "game/foundation/story/SystemController.h"
-#include "game/scenes/StoryReaderScene.h"
-#include "game/scenes/StoryScene.h"
+#include "game/scenes/story/StoryReaderScene.h"
+#include "game/scenes/story/StoryScene.h"
 #include "game/stages/StagesManager.h"
-#include "game/story/engine/StoryHandler.h"
-#include "game/story/engine/TimingHandler.h"
-#include "game/story/reader/UICharDialogWindow.h"
-#include "game/story/reader/UIChoice.h"
-#include "game/story/reader/UIChoiceWindow.h"
-#include "game/story/reader/UINarratorDialogWindow.h"
+#include "game/story/engine/dispatch/StoryHandler.h"
+#include "game/story/engine/dispatch/TimingHandler.h"
+#include "game/story/reader/dialogue/UICharDialogWindow.h"
+#include "game/story/reader/choices/UIChoice.h"
+#include "game/story/reader/choices/UIChoiceWindow.h"
+#include "game/story/reader/dialogue/UINarratorDialogWindow.h"
 #include "fuzz/support/FuzzSupport.h"
 
 namespace {

@@ -4,12 +4,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/headless/CommandReader.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/InputSimulator.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/events/InputSimulator.h"
+#include "engine/ui/layout/RectTransform.h"
+#include "engine/ui/text/Text.h"
 #include "fuzz/support/FuzzSupport.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Date text and date formats: parsing with and without a format, and writing with a format.
-#include "engine/core/DateTime.h"
+#include "engine/core/time/DateTime.h"
 #include "engine/text/FormatException.h"
 #include "fuzz/support/FuzzSupport.h"
 

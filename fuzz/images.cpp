@@ -1,5 +1,5 @@
 // Image bytes as a downloaded cover or a content file gives them.
-#include "engine/media/Texture2D.h"
+#include "engine/media/images/Texture2D.h"
 #include "fuzz/support/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

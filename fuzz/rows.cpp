@@ -4,10 +4,10 @@
 #include <exception>
 
 #include "engine/core/Prefs.h"
-#include "game/story/engine/ChoiceVarFunction.h"
-#include "game/story/engine/Plot.h"
-#include "game/story/engine/StoryText.h"
-#include "game/story/reader/DialogLine.h"
+#include "game/story/engine/dispatch/ChoiceVarFunction.h"
+#include "game/story/engine/dispatch/Plot.h"
+#include "game/story/engine/dispatch/StoryText.h"
+#include "game/story/reader/dialogue/DialogLine.h"
 #include "fuzz/support/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
-#include "engine/media/Skeleton.h"
-#include "engine/media/SkeletonAnimationState.h"
-#include "engine/media/SkeletonData.h"
-#include "engine/media/VideoPlayer.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/media/animation/Skeleton.h"
+#include "engine/media/animation/SkeletonAnimationState.h"
+#include "engine/media/animation/SkeletonData.h"
+#include "engine/media/video/VideoPlayer.h"
 #include "fuzz/support/FuzzSupport.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/UtcClock.h"
 
-#include "engine/core/WallClock.h"
+#include "engine/core/time/WallClock.h"
 
 namespace platform {
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/DateTime.h"
+#include "engine/core/time/DateTime.h"
 
 namespace platform {
 

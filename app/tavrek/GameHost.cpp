@@ -15,8 +15,8 @@
 #include "engine/headless/CommandReader.h"
 #include "engine/headless/LineReader.h"
 #include "engine/headless/ScreenView.h"
-#include "engine/core/Time.h"
-#include "engine/core/WallClock.h"
+#include "engine/core/time/Time.h"
+#include "engine/core/time/WallClock.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "app/tavrek/GameHost.h"
 #include "engine/core/Application.h"
-#include "engine/core/LargeStack.h"
+#include "engine/core/tasks/LargeStack.h"
 #include "engine/core/StopSignal.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/DataFolderLock.h"

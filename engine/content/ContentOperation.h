@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Object.h"
-#include "engine/core/Task.h"
+#include "engine/core/scene/Object.h"
+#include "engine/core/tasks/Task.h"
 
 namespace engine {
 

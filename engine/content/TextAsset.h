@@ -2,7 +2,7 @@
 // A text asset loaded by key (JSON, CSV or plain text).
 #include <string>
 
-#include "engine/core/Object.h"
+#include "engine/core/scene/Object.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
+#include "engine/core/tasks/Event.h"
 
 namespace engine {
 

@@ -6,16 +6,16 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Guard.h"
-#include "engine/core/MainThread.h"
-#include "engine/core/ObjectsRevision.h"
+#include "engine/core/tasks/MainThread.h"
+#include "engine/core/scene/ObjectsRevision.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Task.h"
-#include "engine/core/Time.h"
-#include "engine/core/WallClock.h"
+#include "engine/core/scene/Resources.h"
+#include "engine/core/tasks/Routine.h"
+#include "engine/core/tasks/Task.h"
+#include "engine/core/time/Time.h"
+#include "engine/core/time/WallClock.h"
 #include "engine/io/DataFolder.h"
-#include "engine/core/Transform.h"
+#include "engine/core/scene/Transform.h"
 
 namespace engine {
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/core/scene/Scene.h"
+#include "engine/core/scene/SceneManager.h"
 #include "engine/core/ServiceTable.h"
 
 namespace engine {

@@ -6,16 +6,16 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/scene/GameObject.h"
 #include "engine/core/StopSignal.h"
 #include "engine/headless/ScreenView.h"
 #include "engine/text/Format.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Strings.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/InputSimulator.h"
-#include "engine/ui/KeyCode.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/widgets/InputField.h"
+#include "engine/ui/events/InputSimulator.h"
+#include "engine/ui/events/KeyCode.h"
 #include "engine/window/Screenshot.h"
 
 namespace engine {

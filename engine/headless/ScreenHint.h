@@ -7,7 +7,7 @@
 // shown (the text view reads only that until the reveal ends).
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 
 namespace engine {
 

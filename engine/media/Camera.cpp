@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Transform.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/scene/Transform.h"
+#include "engine/ui/layout/Screen.h"
 
 namespace engine {
 

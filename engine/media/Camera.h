@@ -4,7 +4,7 @@
 // are pixels from the bottom-left corner.
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/core/Vector.h"
 #include "engine/media/Tracked.h"
 

@@ -1,6 +1,6 @@
 #include "engine/media/Collider2D.h"
 
-#include "engine/core/Transform.h"
+#include "engine/core/scene/Transform.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 // raises onMouseDown. A disabled collider, or one on an inactive object, takes no presses.
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/tasks/Event.h"
 #include "engine/core/Vector.h"
 #include "engine/media/Tracked.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/Time.h"
-#include "engine/core/Transform.h"
+#include "engine/core/time/Time.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/core/Random.h"
 #include "engine/media/UIParticleAttractor.h"
 

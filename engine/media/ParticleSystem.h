@@ -10,7 +10,7 @@
 // particle is gone. Clear removes every particle.
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/core/Vector.h"
 
 namespace engine {

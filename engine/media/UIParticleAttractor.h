@@ -5,8 +5,8 @@
 // inactive) the system's particles fly and die as usual.
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/tasks/Event.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Tracked.h"
 

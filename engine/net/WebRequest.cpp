@@ -10,7 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineRun.h"
-#include "engine/core/MainThread.h"
+#include "engine/core/tasks/MainThread.h"
 
 namespace engine::net {
 namespace {

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/AsyncOperation.h"
-#include "engine/core/Task.h"
+#include "engine/core/tasks/AsyncOperation.h"
+#include "engine/core/tasks/Task.h"
 
 namespace engine::net {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Tweens of media components; each targets its component (see TransformTweens.h).
-#include "engine/media/AudioSource.h"
+#include "engine/media/audio/AudioSource.h"
 #include "engine/media/Camera.h"
-#include "engine/media/SpriteRenderer.h"
+#include "engine/media/images/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // Tweens of a transform. Each targets the transform: it dies quietly with it, and
 // TweenManager::Kill(transform) ends it. Moves take the start value when they start, so a move
 // made while another runs carries on from where that one left the transform.
-#include "engine/core/Transform.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {

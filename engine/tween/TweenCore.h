@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/Object.h"
+#include "engine/core/scene/Object.h"
 #include "engine/tween/Ease.h"
 
 namespace engine::detail {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/Object.h"
+#include "engine/core/scene/Object.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine {

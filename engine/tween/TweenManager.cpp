@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/tween/Tweener.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/layout/RectTransform.h"
+#include "engine/ui/widgets/Slider.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Alpha, interaction and raycast blocking for a whole subtree. Groups above combine unless a
 // group ignores its parents.
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 
 namespace engine {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "engine/ui/UiParts.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 // Something drawn on a canvas: a colour, whether the pointer can hit it, and the alpha its
 // canvas renderer adds (cross-fades set it; the colour stays as set).
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/core/Vector.h"
 
 namespace engine {

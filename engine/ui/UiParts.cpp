@@ -2,16 +2,16 @@
 
 #include <unordered_map>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/core/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/layout/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/LayoutInterfaces.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/events/GraphicRaycaster.h"
+#include "engine/ui/layout/LayoutInterfaces.h"
+#include "engine/ui/widgets/Mask.h"
+#include "engine/ui/layout/RectTransform.h"
 
 namespace engine {
 namespace {

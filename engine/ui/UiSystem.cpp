@@ -4,10 +4,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Input.h"
-#include "engine/ui/InputSimulator.h"
-#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/Input.h"
+#include "engine/ui/events/InputSimulator.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 
 namespace engine {
 namespace {

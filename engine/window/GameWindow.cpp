@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/Screen.h"
+#include "engine/ui/layout/Screen.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/ui/TextMetrics.h"
+#include "engine/ui/text/TextMetrics.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/ui/Screen.h"
+#include "engine/ui/layout/Screen.h"
 #include "engine/window/PngFile.h"
 #include "engine/window/UiRenderer.h"
 

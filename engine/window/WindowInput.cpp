@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/ui/InputSimulator.h"
+#include "engine/ui/events/InputSimulator.h"
 
 namespace engine {
 namespace {

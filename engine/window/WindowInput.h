@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Vector.h"
-#include "engine/ui/InputFrame.h"
+#include "engine/ui/events/InputFrame.h"
 #include "engine/window/Viewport.h"
 
 union SDL_Event;

@@ -8,8 +8,8 @@
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/WallClock.h"
+#include "engine/core/scene/SceneManager.h"
+#include "engine/core/time/WallClock.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace fuzz {

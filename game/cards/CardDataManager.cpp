@@ -2,7 +2,7 @@
 
 #include "engine/content/Addressables.h"
 #include "engine/core/Debug.h"
-#include "engine/media/Sprite.h"
+#include "engine/media/images/Sprite.h"
 #include "game/foundation/startup/PersistentInstance.h"
 
 void CardDataManager::Awake() { ClaimPersistentInstance(instance, *this, {}, PersistentObject::Root); }

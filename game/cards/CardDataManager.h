@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/core/Task.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/tasks/Task.h"
 
 namespace engine {
 class Sprite;

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Routine.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/core/tasks/Routine.h"
 #include "game/cards/TeamSlotPrefs.h"
-#include "game/foundation/titledata/CardType.h"
+#include "game/foundation/titledata/cards/CardType.h"
 
 namespace engine {
 class Animator;

@@ -1,9 +1,9 @@
 #include "game/cards/CardParts.h"
 
-#include "engine/media/Sprite.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/media/images/Sprite.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/text/Text.h"
 #include "game/foundation/language/MultiLanguageManager.h"
 #include "game/home/UIMainScreen.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/GameObject.h"
-#include "game/foundation/titledata/CardType.h"
+#include "engine/core/scene/GameObject.h"
+#include "game/foundation/titledata/cards/CardType.h"
 
 namespace engine {
 class Button;

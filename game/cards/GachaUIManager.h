@@ -1,8 +1,8 @@
 #pragma once
 // The summoning screen. The least of it so far: shown over home with moonstones in place of energy
 // and shards, and a back action that closes it and restores the top bar.
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/GameObject.h"
 
 class GachaUIManager : public engine::Component {
 public:

@@ -3,8 +3,8 @@
 // the list is the owned cards' tiles in the owned list's order.
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/GameObject.h"
 
 class SortAndFilter : public engine::Component {
 public:

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Routine.h"
-#include "engine/ui/Button.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/core/tasks/Routine.h"
+#include "engine/ui/widgets/Button.h"
 
 class AddressableAtHomeHandler : public engine::Component {
 public:

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/media/Sprite.h"
+#include "engine/media/images/Sprite.h"
 #include "game/catalogue/Document.h"
 
 class Book : public Document {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/media/Sprite.h"
+#include "engine/core/scene/Component.h"
+#include "engine/media/images/Sprite.h"
 #include "game/catalogue/BookCoverData.h"
 
 class BookCoverManager : public engine::Component {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/catalogue/Document.h"
-#include "game/story/engine/Story.h"
+#include "game/story/engine/dispatch/Story.h"
 
 class Chapter : public Document {
 public:

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Task.h"
+#include "engine/core/tasks/Task.h"
 
 template <class TDocument>
 class Collection {

@@ -6,10 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Resources.h"
+#include "engine/core/scene/Resources.h"
 #include "engine/json/JsonNumber.h"
 #include "engine/json/JsonParse.h"
-#include "engine/media/Texture2D.h"
+#include "engine/media/images/Texture2D.h"
 
 namespace Tavrek::Story {
 namespace {

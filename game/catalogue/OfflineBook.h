@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/media/Sprite.h"
+#include "engine/media/images/Sprite.h"
 #include "game/catalogue/Document.h"
 
 namespace Tavrek::Story {

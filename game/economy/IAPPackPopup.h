@@ -4,9 +4,9 @@
 // and shards (each balance labelled with its currency's name) and which one ran short, and closes with its button. The shop comes with the shop.
 // Every scene that can run short builds one; the first is kept and survives scene loads, later
 // copies destroy their own object.
-#include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/text/Text.h"
 
 class IAPPackPopup : public engine::Component {
 public:

@@ -2,8 +2,8 @@
 // The free-rewards panel. The least of it so far: shown or hidden, and whether it is open.
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/GameObject.h"
 
 class RewardsDisplayer : public engine::Component {
 public:

@@ -1,9 +1,9 @@
 #pragma once
 // The daily login reward. The least of it so far: whether today's reward is still to be claimed
 // ("DailyReward", a yyyyMMdd date, absent or older than today) and its popup object.
-#include "engine/core/Component.h"
-#include "engine/core/DateTime.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/time/DateTime.h"
+#include "engine/core/scene/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/text/Numbers.h"
 

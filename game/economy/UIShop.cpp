@@ -1,7 +1,7 @@
 #include "game/economy/UIShop.h"
 
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/scene/Scene.h"
+#include "engine/core/scene/SceneManager.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/home/UIMainScreen.h"
 

@@ -4,8 +4,8 @@
 // shards page switch, and whether it is open.
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/GameObject.h"
 
 class UIShop : public engine::Component {
 public:

@@ -2,8 +2,8 @@
 // The persistent holder of the home UI: built with the first load of the main scene and kept for
 // the run. The main scene's CacheBookshelfController shows its container while the main scene is
 // loaded (enabling the main screen, which runs its return routing) and hides it when the scene goes.
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/GameObject.h"
 
 class CacheBookShelf : public engine::Component {
 public:

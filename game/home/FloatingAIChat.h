@@ -1,7 +1,7 @@
 #pragma once
 // The floating AI chat entry of home. The least of it so far: its chat-locked popup.
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/GameObject.h"
 
 class FloatingAIChat : public engine::Component {
 public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Transform.h"
+#include "engine/core/scene/Transform.h"
 #include "game/foundation/audio/AudioManager.h"
 
 ParticleController* ParticleController::instance = nullptr;

@@ -8,8 +8,8 @@
 // remove themselves.
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/GameObject.h"
 #include "engine/media/ParticleSystem.h"
 
 class ParticleController : public engine::Component {

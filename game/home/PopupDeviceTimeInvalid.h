@@ -2,9 +2,9 @@
 // The popup shown when the device clock disagrees with the server's by more than the login allows.
 // Its retry checks the clocks again (the login goes on once they agree); developer builds also get
 // a button that goes on with the login as if the clocks agreed.
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/ui/widgets/Button.h"
 
 // A persistent popup: the first instance is kept and survives scene loads, later copies
 // destroy their object.

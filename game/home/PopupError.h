@@ -2,12 +2,12 @@
 // The general error popup, whose only button restarts the game, the application restart, and the
 // report of the system's low-memory notices. When the game's own data on the device cannot be read,
 // a popup that says so in plain words takes the general one's place.
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/GameObject.h"
 #include <string>
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/text/Text.h"
 
 // A persistent popup: the first instance is kept and survives scene loads, later copies
 // destroy their object.

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Routine.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/core/tasks/Routine.h"
 #include "engine/media/ParticleSystem.h"
-#include "engine/media/Sprite.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/media/images/Sprite.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/text/Text.h"
 
 class PopupNewCard : public engine::Component {
 public:

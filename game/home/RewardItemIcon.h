@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/media/Sprite.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/media/images/Sprite.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/text/Text.h"
 
 class RewardItemIcon : public engine::Component {
 public:

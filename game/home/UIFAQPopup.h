@@ -1,8 +1,8 @@
 #pragma once
 // The FAQ page. The least of it so far: shown or hidden, and its close button (UIMainScreen binds
 // it, as the page's back action is on its back stack).
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/GameObject.h"
 
 class UIFAQPopup : public engine::Component {
 public:

@@ -13,17 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Task.h"
-#include "engine/core/TimeSpan.h"
-#include "engine/media/Animator.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/core/tasks/Routine.h"
+#include "engine/core/tasks/Task.h"
+#include "engine/core/time/TimeSpan.h"
+#include "engine/media/animation/Animator.h"
 #include "engine/media/UIParticleAttractor.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/text/Text.h"
 
 class UIChangingRoomHotTorvane;
 class UIFAQPopup;

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Scene.h"
+#include "engine/core/scene/Scene.h"
 #include "engine/text/Format.h"
 #include "game/economy/CurrencyExchange.h"
 #include "game/economy/UIShop.h"

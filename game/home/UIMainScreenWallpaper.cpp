@@ -2,7 +2,7 @@
 #include "engine/content/Addressables.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Prefs.h"
-#include "engine/media/Sprite.h"
+#include "engine/media/images/Sprite.h"
 #include "game/home/UIMainScreen.h"
 #include "game/services/FirebaseManager.h"
 

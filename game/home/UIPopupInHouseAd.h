@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/media/Sprite.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/media/images/Sprite.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Image.h"
 
 class UIPopupInHouseAd : public engine::Component {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The rate-us prompt ("UIPopupRateUs"). The least of it so far: opened from a story it takes
 // the player home when it closes.
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/ui/popups/UIPopup.h"
 #include "game/foundation/story/SystemController.h"
 

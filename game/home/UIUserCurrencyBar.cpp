@@ -12,7 +12,7 @@
 #include "game/foundation/startup/MainGameFlow.h"
 #include "game/foundation/startup/SceneController.h"
 #include "game/home/ParticleController.h"
-#include "game/story/engine/AutoPlayDialog.h"
+#include "game/story/engine/dispatch/AutoPlayDialog.h"
 #include "platform/backend/BackendClient.h"
 
 UIUserCurrencyBar* UIUserCurrencyBar::instance = nullptr;

@@ -4,12 +4,12 @@
 // shop or the free-rewards panel opened or closed it switches between the diamonds-only bar and
 // the fuller popup bar. Its set-up closes the story-entry currency-bar job once the player is
 // logged in and the balances were fetched.
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Routine.h"
-#include "engine/media/Animator.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/core/tasks/Routine.h"
+#include "engine/media/animation/Animator.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/text/Text.h"
 
 class UIShop;
 class RewardsDisplayer;

@@ -1,10 +1,10 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/Engine.h"
-#include "game/scenes/MainScreenScene.h"
-#include "game/scenes/StoryPhoneScreens.h"
-#include "game/scenes/StoryScene.h"
-#include "game/scenes/TitleScene.h"
+#include "game/scenes/main/MainScreenScene.h"
+#include "game/scenes/story/StoryPhoneScreens.h"
+#include "game/scenes/story/StoryScene.h"
+#include "game/scenes/title/TitleScene.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "game/scenes/NotEnoughCurrencyPopup.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/Button.h"
+#include "engine/core/scene/Transform.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "engine/ui/popups/Popups.h"
 #include "game/economy/IAPPackPopup.h"
 #include "game/scenes/kit/SceneKit.h"

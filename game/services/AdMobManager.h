@@ -6,8 +6,8 @@
 // destroy their object.
 #include <set>
 
-#include "engine/core/Component.h"
-#include "engine/core/Routine.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/tasks/Routine.h"
 
 class AdMobManager : public engine::Component {
 public:

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 
 class DecryptException : public std::runtime_error {
 public:

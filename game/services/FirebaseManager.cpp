@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/core/TimeSpan.h"
+#include "engine/core/time/TimeSpan.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "engine/core/Application.h"

@@ -2,7 +2,7 @@
 // Analytics hooks of the backend. Story events record nothing.
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/core/Debug.h"
 
 class PlayFabAnalyticsManager : public engine::Component {

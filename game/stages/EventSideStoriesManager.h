@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/GameObject.h"
 
 class EventSideStoriesManager : public engine::Component {
 public:

@@ -2,7 +2,7 @@
 
 #include "engine/content/Addressables.h"
 #include "engine/core/Debug.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/scene/GameObject.h"
 #include "engine/text/Format.h"
 #include "engine/text/Numbers.h"
 #include "game/foundation/audio/AudioManager.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Task.h"
-#include "engine/media/Sprite.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/core/tasks/Task.h"
+#include "engine/media/images/Sprite.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/RectTransform.h"
+#include "engine/ui/text/Text.h"
 
 class PlayFabTitleDataManager;
 class StagesManager;

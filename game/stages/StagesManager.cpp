@@ -7,7 +7,7 @@
 #include "engine/text/Format.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Strings.h"
-#include "engine/ui/Screen.h"
+#include "engine/ui/layout/Screen.h"
 #include "game/catalogue/AddressableAtHomeHandler.h"
 #include "game/foundation/player/PlayFabUserDataManager.h"
 #include "game/foundation/startup/MainGameFlow.h"

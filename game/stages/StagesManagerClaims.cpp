@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
-#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/language/LanguageDisplay.h"
 #include "game/foundation/player/PlayFabUserDataManager.h"

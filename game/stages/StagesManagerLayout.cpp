@@ -3,8 +3,8 @@
 // and the pass runs again whenever the screen size changes.
 #include <algorithm>
 
-#include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/Screen.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
+#include "engine/ui/layout/Screen.h"
 #include "game/stages/StagesManager.h"
 #include "game/stages/UIMainStoryBattleStage.h"
 #include "game/stages/UIMainStoryStoryStage.h"

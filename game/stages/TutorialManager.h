@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 
 class TutorialManager : public engine::Component {
 public:

@@ -5,18 +5,18 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/core/Task.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/tasks/Task.h"
+#include "engine/core/scene/GameObject.h"
 #include "engine/core/Vector.h"
-#include "engine/media/Animator.h"
-#include "engine/media/Sprite.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "game/foundation/titledata/StoryStagesScriptableObject.h"
+#include "engine/media/animation/Animator.h"
+#include "engine/media/images/Sprite.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/RectTransform.h"
+#include "engine/ui/text/Text.h"
+#include "game/foundation/titledata/stages/StoryStagesScriptableObject.h"
 
 class UIMainStoryStoryStage : public engine::Component {
 public:

@@ -2,10 +2,10 @@
 // The node that closes a zone's map when the next main zone is open: it opens that zone's map.
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/scene/Component.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/RectTransform.h"
 
 class UINextZone : public engine::Component {
 public:

@@ -1,10 +1,10 @@
 #pragma once
 // The node that closes the last main zone once its last stage is finished: it opens the first
 // zone's map at the top.
-#include "engine/core/Component.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/scene/Component.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/RectTransform.h"
 
 class UIRestartProgress : public engine::Component {
 public:

@@ -3,16 +3,16 @@
 // loaded), name, main-story number range and lock; its button opens the zone's story map.
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/core/Task.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/tasks/Task.h"
+#include "engine/core/scene/GameObject.h"
 #include "engine/core/Vector.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "game/foundation/titledata/StageMapArrangementScriptableObject.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/RectTransform.h"
+#include "engine/ui/text/Text.h"
+#include "game/foundation/titledata/stages/StageMapArrangementScriptableObject.h"
 
 class UIStageZone : public engine::Component {
 public:

@@ -3,7 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/io/DataFolder.h"
-#include "engine/core/MainThread.h"
+#include "engine/core/tasks/MainThread.h"
 #include "platform/EngineService.h"
 #include "platform/backend/local/BackendFailure.h"
 #include "platform/backend/local/LocalBackend.h"

@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Task.h"
-#include "engine/core/TimeSpan.h"
+#include "engine/core/tasks/Task.h"
+#include "engine/core/time/TimeSpan.h"
 #include "platform/backend/ClientModels.h"
 #include "platform/backend/PlayFabError.h"
 

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/DateTime.h"
+#include "engine/core/time/DateTime.h"
 #include "engine/text/OrderedMap.h"
 #include "platform/UtcClock.h"
 

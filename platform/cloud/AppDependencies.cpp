@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/MainThread.h"
+#include "engine/core/tasks/MainThread.h"
 #include "platform/EngineService.h"
 
 namespace platform::cloud {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Task.h"
+#include "engine/core/tasks/Task.h"
 
 namespace platform::cloud {
 

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/Task.h"
+#include "engine/core/tasks/Task.h"
 
 namespace platform::cloud {
 

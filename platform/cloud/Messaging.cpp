@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/core/MainThread.h"
+#include "engine/core/tasks/MainThread.h"
 #include "platform/EngineService.h"
 #include "platform/RandomId.h"
 

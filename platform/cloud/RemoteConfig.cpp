@@ -8,7 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/io/DataFolder.h"
-#include "engine/core/MainThread.h"
+#include "engine/core/tasks/MainThread.h"
 #include "engine/json/JsonParse.h"
 #include "platform/EngineService.h"
 

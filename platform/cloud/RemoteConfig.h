@@ -15,9 +15,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Event.h"
-#include "engine/core/Task.h"
-#include "engine/core/TimeSpan.h"
+#include "engine/core/tasks/Event.h"
+#include "engine/core/tasks/Task.h"
+#include "engine/core/time/TimeSpan.h"
 #include "platform/UtcClock.h"
 #include "platform/cloud/ConfigValue.h"
 

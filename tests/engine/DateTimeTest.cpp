@@ -3,8 +3,8 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "engine/core/DateTime.h"
-#include "engine/core/WallClock.h"
+#include "engine/core/time/DateTime.h"
+#include "engine/core/time/WallClock.h"
 #include "engine/text/Format.h"
 #include "engine/text/FormatException.h"
 #include "tests/support/TimePrinting.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/ObjectsRevision.h"
+#include "engine/core/scene/ObjectsRevision.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/WallClock.h"
-#include "engine/core/Time.h"
-#include "engine/core/TypeName.h"
+#include "engine/core/time/WallClock.h"
+#include "engine/core/time/Time.h"
+#include "engine/core/scene/TypeName.h"
 #include "engine/io/FileUtil.h"
 #include "tests/support/EngineFixture.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Task.h"
+#include "engine/core/tasks/Task.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

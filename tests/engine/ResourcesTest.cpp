@@ -1,4 +1,4 @@
-#include "engine/core/Resources.h"
+#include "engine/core/scene/Resources.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

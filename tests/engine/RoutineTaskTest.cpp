@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Event.h"
-#include "engine/core/MainThread.h"
-#include "engine/core/Task.h"
-#include "engine/core/Time.h"
+#include "engine/core/tasks/Event.h"
+#include "engine/core/tasks/MainThread.h"
+#include "engine/core/tasks/Task.h"
+#include "engine/core/time/Time.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/ServiceTable.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/core/TimeSpan.h"
+#include "engine/core/time/TimeSpan.h"
 #include "engine/text/Format.h"
 #include "engine/text/FormatException.h"
 #include "tests/support/TimePrinting.h"

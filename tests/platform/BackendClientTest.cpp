@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/WallClock.h"
+#include "engine/core/time/WallClock.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/local/LocalBackend.h"
 #include "tests/platform/LocalBackendFixture.h"

@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include "engine/core/Application.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/scene/SceneManager.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/core/WallClock.h"
+#include "engine/core/time/Time.h"
+#include "engine/core/time/WallClock.h"
 
 
 

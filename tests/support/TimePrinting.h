@@ -2,8 +2,8 @@
 // Readable test failure output for dates and time spans.
 #include <ostream>
 
-#include "engine/core/DateTime.h"
-#include "engine/core/TimeSpan.h"
+#include "engine/core/time/DateTime.h"
+#include "engine/core/time/TimeSpan.h"
 
 namespace engine {
 

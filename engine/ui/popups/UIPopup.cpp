@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/core/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/text/Text.h"
 
 namespace engine {
 namespace {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/tasks/Event.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // A view of the named-popup package: a part of a screen shown and hidden by name.
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 
 namespace engine {
 

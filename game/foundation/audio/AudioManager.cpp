@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/scene/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "game/foundation/startup/PersistentInstance.h"
 

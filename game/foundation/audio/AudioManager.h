@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/media/AudioMixer.h"
-#include "engine/media/AudioSource.h"
+#include "engine/core/scene/Component.h"
+#include "engine/media/audio/AudioMixer.h"
+#include "engine/media/audio/AudioSource.h"
 #include "game/foundation/audio/Sound.h"
 
 // A persistent manager: the first instance is kept and survives scene loads, later copies

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/media/AudioClip.h"
-#include "engine/media/AudioMixerGroup.h"
-#include "engine/media/AudioSource.h"
+#include "engine/media/audio/AudioClip.h"
+#include "engine/media/audio/AudioMixerGroup.h"
+#include "engine/media/audio/AudioSource.h"
 
 struct Sound {
     std::string sName;

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 
 // A persistent manager: the first instance is kept and survives scene loads, later copies
 // destroy their object.

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/media/Sprite.h"
+#include "engine/core/scene/Component.h"
+#include "engine/media/images/Sprite.h"
 
 namespace Tavrek::Story {
 

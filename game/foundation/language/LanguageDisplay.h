@@ -3,9 +3,9 @@
 // while enabled.
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
-#include "engine/ui/Text.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/tasks/Event.h"
+#include "engine/ui/text/Text.h"
 
 class LanguageDisplay : public engine::Component {
 public:

@@ -6,10 +6,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Prefs.h"
 #include "engine/text/Strings.h"
-#include "game/catalogue/UIBookBanner.h"
+#include "game/catalogue/ui/UIBookBanner.h"
 #include "game/foundation/audio/AudioManager.h"
-#include "game/catalogue/UIBookshelf.h"
-#include "game/catalogue/UIOfflineBookshelf.h"
+#include "game/catalogue/ui/UIBookshelf.h"
+#include "game/catalogue/ui/UIOfflineBookshelf.h"
 #include "game/foundation/language/LanguageDisplay.h"
 #include "game/foundation/startup/PersistentInstance.h"
 

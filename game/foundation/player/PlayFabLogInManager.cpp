@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/DateTime.h"
+#include "engine/core/time/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Prefs.h"
 #include "engine/text/Format.h"

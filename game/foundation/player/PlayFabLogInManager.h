@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
-#include "engine/core/Task.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/tasks/Event.h"
+#include "engine/core/tasks/Task.h"
 #include "platform/backend/ClientModels.h"
 #include "platform/backend/PlayFabError.h"
 

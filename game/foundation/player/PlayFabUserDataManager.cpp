@@ -5,7 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "game/foundation/player/RewardItemId.h"
 #include "game/foundation/startup/InternetManager.h"
 #include "game/foundation/startup/PersistentInstance.h"

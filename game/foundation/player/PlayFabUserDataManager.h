@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/DateTime.h"
-#include "engine/core/Event.h"
-#include "engine/core/Task.h"
-#include "engine/core/TimeSpan.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/time/DateTime.h"
+#include "engine/core/tasks/Event.h"
+#include "engine/core/tasks/Task.h"
+#include "engine/core/time/TimeSpan.h"
 #include "engine/text/OrderedMap.h"
 #include "game/foundation/player/PlayerPrefsBackup.h"
-#include "game/foundation/titledata/CardType.h"
+#include "game/foundation/titledata/cards/CardType.h"
 #include "platform/backend/ClientModels.h"
 
 // A persistent manager: the first instance is kept and survives scene loads, later copies

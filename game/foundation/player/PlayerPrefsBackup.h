@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/DateTime.h"
+#include "engine/core/time/DateTime.h"
 
 namespace PlayerPrefsBackup {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 
 namespace Tavrek {
 

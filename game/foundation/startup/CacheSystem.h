@@ -1,6 +1,6 @@
 #pragma once
 // Clears the configured cache folders once per local date, when it is created.
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 
 namespace Tavrek::Story {
 

@@ -4,11 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
-#include "engine/core/DateTime.h"
+#include "engine/core/time/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/core/EngineRun.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/Resources.h"
+#include "engine/core/scene/Resources.h"
 #include "engine/io/ConfinedFolder.h"
 #include "engine/io/SafePath.h"
 

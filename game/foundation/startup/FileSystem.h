@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Task.h"
+#include "engine/core/tasks/Task.h"
 #include "engine/io/ConfinedFolder.h"
-#include "engine/media/Sprite.h"
+#include "engine/media/images/Sprite.h"
 #include "game/foundation/startup/Singleton.h"
 
 namespace Tavrek::Utility {

@@ -5,7 +5,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/ui/popups/Popups.h"
 #include "engine/ui/popups/UIPopup.h"
-#include "game/catalogue/UIStoryStageBookDetail.h"
+#include "game/catalogue/ui/UIStoryStageBookDetail.h"
 #include "game/foundation/language/MultiLanguageManager.h"
 #include "game/foundation/player/PlayFabUserDataManager.h"
 #include "game/foundation/startup/MainGameFlow.h"

@@ -5,10 +5,10 @@
 //
 // The first instance survives scene loads; a later copy still writes the flags, then destroys
 // its object.
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Task.h"
-#include "engine/ui/Button.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/core/tasks/Task.h"
+#include "engine/ui/widgets/Button.h"
 
 namespace Tavrek::Story {
 

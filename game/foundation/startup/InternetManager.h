@@ -1,8 +1,8 @@
 #pragma once
 // Whether the device is online, the no-internet popup, and its retry that restarts the game
 // once the network is back when an offline test asked for it.
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 
 // A persistent manager: the first instance is kept and survives scene loads, later copies

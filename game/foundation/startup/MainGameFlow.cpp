@@ -16,7 +16,7 @@
 #include "game/services/AdMobManager.h"
 #include "game/services/FacebookAnalyticsManager.h"
 #include "game/services/FirebaseManager.h"
-#include "game/story/engine/StoryHandler.h"
+#include "game/story/engine/dispatch/StoryHandler.h"
 
 using engine::Debug;
 using Tavrek::Story::StoryHandler;

@@ -15,10 +15,10 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Routine.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/tasks/Routine.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/text/Text.h"
 
 class MainGameFlow : public engine::Component {
 public:

@@ -3,7 +3,7 @@
 #include "engine/content/Addressables.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/Debug.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/scene/GameObject.h"
 #include "game/foundation/startup/InternetManager.h"
 #include "game/foundation/startup/PersistentInstance.h"
 

@@ -7,9 +7,9 @@
 // destroy their object.
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Task.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/tasks/Routine.h"
+#include "engine/core/tasks/Task.h"
 #include "game/foundation/startup/MiscData.h"
 
 class MiscAssetsBundleManager : public engine::Component {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 
 class MiscData : public engine::Component {
 public:

@@ -3,7 +3,7 @@
 // seconds since 1970-01-01 00:00 UTC.
 #include <string>
 
-#include "engine/core/DateTime.h"
+#include "engine/core/time/DateTime.h"
 
 namespace Tavrek::Utility {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/core/scene/SceneManager.h"
+#include "engine/core/time/Time.h"
 #include "engine/text/Format.h"
 #include "game/foundation/startup/InternetManager.h"
 #include "game/foundation/language/MultiLanguageManager.h"

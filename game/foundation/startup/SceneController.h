@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
-#include "engine/core/GameObject.h"
-#include "engine/media/Animator.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/tasks/Event.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/media/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Slider.h"
+#include "engine/ui/text/Text.h"
 
 // A persistent manager: the first instance is kept and survives scene loads, later copies
 // destroy their object.

@@ -1,9 +1,9 @@
 #pragma once
 // Base of components that exist once per loaded scene: found in the loaded scenes or created in
 // the active scene on first use, and gone with that scene.
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/core/TypeName.h"
+#include "engine/core/scene/TypeName.h"
 
 namespace Tavrek::Utility {
 

@@ -4,11 +4,11 @@
 // is shut down and hands out none for the rest of the run.
 #include <mutex>
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineRun.h"
-#include "engine/core/TypeName.h"
+#include "engine/core/scene/TypeName.h"
 #include "engine/text/Format.h"
 
 namespace Tavrek::Utility {

@@ -4,7 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/EngineRun.h"
 #include "engine/io/SafePath.h"
-#include "engine/media/Texture2D.h"
+#include "engine/media/images/Texture2D.h"
 #include "engine/text/Format.h"
 #include "game/foundation/startup/FileSystem.h"
 #include "game/foundation/startup/PersistentInstance.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Task.h"
-#include "engine/media/Sprite.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/tasks/Task.h"
+#include "engine/media/images/Sprite.h"
 
 class TextureManager : public engine::Component {
 public:

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 
 // A persistent manager: the first instance is kept and survives scene loads, later copies
 // destroy their object.

@@ -5,13 +5,13 @@
 #include "engine/core/Prefs.h"
 #include "engine/text/Format.h"
 #include "engine/ui/popups/UIPopup.h"
-#include "game/catalogue/UIBookDetails.h"
-#include "game/catalogue/UIStoryStageBookDetail.h"
+#include "game/catalogue/ui/UIBookDetails.h"
+#include "game/catalogue/ui/UIStoryStageBookDetail.h"
 #include "game/foundation/player/PlayFabUserDataManager.h"
 #include "game/foundation/startup/SceneController.h"
 #include "game/scenes/GameScenes.h"
 #include "game/stages/StagesManager.h"
-#include "game/story/engine/StoryHandler.h"
+#include "game/story/engine/dispatch/StoryHandler.h"
 
 using Tavrek::Story::StoryHandler;
 

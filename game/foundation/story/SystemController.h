@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/GameObject.h"
 
-#include "game/catalogue/UIBookDetails.h"
+#include "game/catalogue/ui/UIBookDetails.h"
 
 namespace Tavrek::Story {
 class StoryHandler;

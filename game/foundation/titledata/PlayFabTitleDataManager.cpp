@@ -4,7 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Scene.h"
+#include "engine/core/scene/Scene.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/Format.h"
 #include "game/foundation/language/MultiLanguageManager.h"

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/media/Sprite.h"
-#include "engine/ui/Button.h"
+#include "engine/media/images/Sprite.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/layout/CanvasScaler.h"
+#include "engine/ui/events/GraphicRaycaster.h"
+#include "engine/core/scene/Transform.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/layout/RectTransform.h"
+#include "engine/ui/text/Text.h"
 #include "game/foundation/language/LanguageDisplay.h"
 
 namespace game::kit {

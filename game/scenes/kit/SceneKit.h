@@ -4,7 +4,7 @@
 // scene. Each returns what the scene data goes on to wire.
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/scene/GameObject.h"
 #include "engine/core/Vector.h"
 
 namespace engine {

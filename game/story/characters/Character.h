@@ -5,9 +5,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/media/MeshRenderer.h"
-#include "engine/media/SkeletonAnimation.h"
+#include "engine/media/animation/SkeletonAnimation.h"
 #include "game/story/characters/CharacterSpineData.h"
-#include "game/story/engine/AddressableAsset.h"
+#include "game/story/engine/assets/AddressableAsset.h"
 
 namespace Tavrek::Story {
 

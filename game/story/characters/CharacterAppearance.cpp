@@ -11,7 +11,7 @@
 #include "game/foundation/story/SystemController.h"
 #include "game/story/characters/CharacterNames.h"
 #include "game/story/characters/CharactersHandler.h"
-#include "game/story/engine/StoryPrefs.h"
+#include "game/story/engine/dispatch/StoryPrefs.h"
 
 namespace Tavrek::Story {
 

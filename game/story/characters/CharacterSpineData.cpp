@@ -1,7 +1,7 @@
 #include "game/story/characters/CharacterSpineData.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/Resources.h"
+#include "engine/core/scene/Resources.h"
 
 namespace Tavrek::Story {
 

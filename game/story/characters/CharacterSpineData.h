@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/media/SkeletonData.h"
+#include "engine/media/animation/SkeletonData.h"
 
 namespace Tavrek::Story {
 

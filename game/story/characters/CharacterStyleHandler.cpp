@@ -11,10 +11,10 @@
 #include "game/story/characters/CharacterNames.h"
 #include "game/story/characters/CharactersHandler.h"
 #include "game/story/characters/UIChangingRoomHotTorvane.h"
-#include "game/story/engine/ChoiceVarFunction.h"
-#include "game/story/engine/StoryHandler.h"
-#include "game/story/engine/StoryPrefs.h"
-#include "game/story/engine/StoryText.h"
+#include "game/story/engine/dispatch/ChoiceVarFunction.h"
+#include "game/story/engine/dispatch/StoryHandler.h"
+#include "game/story/engine/dispatch/StoryPrefs.h"
+#include "game/story/engine/dispatch/StoryText.h"
 
 namespace Tavrek::Story {
 

@@ -6,11 +6,11 @@
 // whose character operation fails is logged and the story goes on.
 #include <string>
 
-#include "engine/core/Event.h"
-#include "engine/core/Task.h"
+#include "engine/core/tasks/Event.h"
+#include "engine/core/tasks/Task.h"
 #include "game/foundation/startup/SceneSingleton.h"
 #include "game/story/characters/CharacterStyle.h"
-#include "game/story/engine/Plot.h"
+#include "game/story/engine/dispatch/Plot.h"
 
 class UIChangingRoomHotTorvane;
 

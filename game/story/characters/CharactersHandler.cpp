@@ -8,11 +8,11 @@
 #include "engine/text/Format.h"
 #include "engine/text/Strings.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/ui/Screen.h"
+#include "engine/ui/layout/Screen.h"
 #include "game/foundation/story/SystemController.h"
 #include "game/story/characters/CharacterNames.h"
-#include "game/story/engine/StoryPrefs.h"
-#include "game/story/engine/StoryText.h"
+#include "game/story/engine/dispatch/StoryPrefs.h"
+#include "game/story/engine/dispatch/StoryText.h"
 
 namespace Tavrek::Story {
 

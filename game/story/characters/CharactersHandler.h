@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Routine.h"
-#include "engine/core/Transform.h"
+#include "engine/core/tasks/Routine.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/core/Vector.h"
 #include "game/story/characters/Character.h"
-#include "game/story/engine/AddressableAssetHandler.h"
+#include "game/story/engine/assets/AddressableAssetHandler.h"
 
 namespace Tavrek::Story {
 

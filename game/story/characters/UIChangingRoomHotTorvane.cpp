@@ -9,7 +9,7 @@
 #include "game/foundation/story/SystemController.h"
 #include "game/home/UIMainScreen.h"
 #include "game/story/characters/CharactersHandler.h"
-#include "game/story/engine/StoryHandler.h"
+#include "game/story/engine/dispatch/StoryHandler.h"
 
 using engine::Debug;
 using engine::Prefs;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Task.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/core/tasks/Task.h"
 
 class UIChangingRoomHotTorvane : public engine::Component {
 public:

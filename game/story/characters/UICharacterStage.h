@@ -1,8 +1,8 @@
 #pragma once
 // A caption of the story stage for the text view: one line per figure that shows, with its
 // expression and the stage position it stands nearest to.
-#include "engine/core/Component.h"
-#include "engine/ui/Text.h"
+#include "engine/core/scene/Component.h"
+#include "engine/ui/text/Text.h"
 
 namespace Tavrek::Story {
 

@@ -4,7 +4,7 @@
 // slide and its tutorial come with the affection pages.
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 
 class AffectionBarDisplayer : public engine::Component {
 public:

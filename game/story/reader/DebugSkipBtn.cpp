@@ -1,7 +1,7 @@
 #include "game/story/reader/DebugSkipBtn.h"
 
 #include "engine/text/Numbers.h"
-#include "game/story/engine/StoryHandler.h"
+#include "game/story/engine/dispatch/StoryHandler.h"
 
 namespace Tavrek::Story::UI {
 

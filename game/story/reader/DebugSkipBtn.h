@@ -1,8 +1,8 @@
 #pragma once
 // Developer buttons of the story scene: skip to the chapter's last row, or set the row index to
 // the number typed in the field (without stepping; text that is not a whole number does nothing).
-#include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/InputField.h"
 
 namespace Tavrek::Story::UI {
 

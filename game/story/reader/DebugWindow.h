@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
+#include "engine/core/tasks/Event.h"
 #include "game/foundation/startup/SceneSingleton.h"
 
 namespace Tavrek::Story::UI {

@@ -1,8 +1,8 @@
 #pragma once
 // The story-progress (gallery) page. The least of it so far: shown over home with a back action
 // that returns home, and the flag of its back-to-book-details button.
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/GameObject.h"
 
 class HalvgardStoryProgressDisplayer : public engine::Component {
 public:

@@ -1,8 +1,8 @@
 #include "game/story/reader/UIDebugWindow.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/Text.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/core/scene/Transform.h"
+#include "engine/ui/text/Text.h"
 #include "engine/ui/popups/UIPopup.h"
 
 namespace Tavrek::Story::UI {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Event.h"
-#include "engine/ui/Button.h"
+#include "engine/core/tasks/Event.h"
+#include "engine/ui/widgets/Button.h"
 
 namespace Tavrek::Story::UI {
 

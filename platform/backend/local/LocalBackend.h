@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/TimeSpan.h"
+#include "engine/core/time/TimeSpan.h"
 #include "platform/backend/ClientModels.h"
 #include "platform/backend/local/CloudScriptFunctions.h"
 #include "platform/backend/local/LocalContent.h"

@@ -6,9 +6,9 @@
 #include "engine/core/StopSignal.h"
 #include "engine/headless/CommandReader.h"
 #include "engine/headless/ScreenView.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/InputField.h"
+#include "engine/ui/text/Text.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace {

@@ -2,16 +2,16 @@
 // pictures that take taps, and of what hints add (labels, controls aside, lines being revealed).
 #include <gtest/gtest.h>
 
-#include "engine/core/Transform.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/headless/ScreenHint.h"
 #include "engine/headless/ScreenView.h"
 #include "engine/media/BoxCollider2D.h"
 #include "engine/media/Camera.h"
-#include "engine/media/SpriteRenderer.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/InputSimulator.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
+#include "engine/media/images/SpriteRenderer.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/events/InputSimulator.h"
+#include "engine/ui/widgets/Slider.h"
+#include "engine/ui/text/Text.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace {

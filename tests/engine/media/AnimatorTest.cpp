@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/media/Animator.h"
-#include "engine/media/AnimatorOverrideController.h"
+#include "engine/media/animation/Animator.h"
+#include "engine/media/animation/AnimatorOverrideController.h"
 #include "tests/support/EngineFixture.h"
 
 using engine::AnimatorConditionMode;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
-#include "engine/media/AudioMixer.h"
-#include "engine/media/AudioSource.h"
+#include "engine/core/time/Time.h"
+#include "engine/media/audio/AudioMixer.h"
+#include "engine/media/audio/AudioSource.h"
 #include "engine/tween/MediaTweens.h"
 #include "tests/support/EngineFixture.h"
 

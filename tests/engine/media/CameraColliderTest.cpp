@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Transform.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/media/BoxCollider2D.h"
 #include "engine/media/Camera.h"
 #include "engine/tween/MediaTweens.h"

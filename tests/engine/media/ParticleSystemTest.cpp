@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Transform.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/UIParticleAttractor.h"
 #include "tests/support/EngineFixture.h"

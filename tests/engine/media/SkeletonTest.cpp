@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/media/SkeletonAnimation.h"
+#include "engine/media/animation/SkeletonAnimation.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 // jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
 
-#include "engine/media/Sprite.h"
-#include "engine/media/Texture2D.h"
+#include "engine/media/images/Sprite.h"
+#include "engine/media/images/Texture2D.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/media/VideoPlayer.h"
+#include "engine/media/video/VideoPlayer.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "engine/core/Routine.h"
+#include "engine/core/tasks/Routine.h"
 #include "engine/net/WebRequest.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackServer.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
-#include "engine/core/Transform.h"
+#include "engine/core/time/Time.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"

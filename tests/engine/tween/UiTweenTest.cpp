@@ -4,9 +4,9 @@
 #include "engine/core/Random.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/layout/RectTransform.h"
+#include "engine/ui/widgets/Slider.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

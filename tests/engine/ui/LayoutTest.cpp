@@ -4,18 +4,18 @@
 #include <memory>
 #include <vector>
 
-#include "engine/media/Sprite.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/RatioFitter.h"
-#include "engine/ui/Screen.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/TextMetrics.h"
-#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/media/images/Sprite.h"
+#include "engine/ui/layout/CanvasScaler.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
+#include "engine/ui/layout/RatioFitter.h"
+#include "engine/ui/layout/Screen.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/text/TextMetrics.h"
+#include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Time.h"
-#include "engine/media/Sprite.h"
-#include "engine/ui/Button.h"
+#include "engine/core/time/Time.h"
+#include "engine/media/images/Sprite.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/InputSimulator.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/events/InputSimulator.h"
+#include "engine/ui/text/Text.h"
 #include "engine/ui/popups/Popups.h"
 #include "engine/ui/popups/UIPopup.h"
 #include "engine/ui/popups/UIView.h"

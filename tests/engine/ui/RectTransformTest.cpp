@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Screen.h"
+#include "engine/ui/layout/CanvasScaler.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/layout/Screen.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/BidiText.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/RichText.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/TextMetrics.h"
+#include "engine/ui/text/BidiText.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/text/RichText.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/text/TextMetrics.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "tests/support/EngineFixture.h"
 
 inline void ExpectRect(engine::Rect actual, engine::Rect expected) {

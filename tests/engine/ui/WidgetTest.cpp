@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/InputSimulator.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Scrollbar.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/events/InputSimulator.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "engine/ui/widgets/Scrollbar.h"
+#include "engine/ui/widgets/Slider.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "engine/ui/widgets/ToggleGroup.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/Text.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/ui/text/Text.h"
 #include "engine/window/UiRenderer.h"
 #include "tests/engine/window/WindowTestScene.h"
 

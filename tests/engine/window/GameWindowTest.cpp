@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Input.h"
-#include "engine/ui/Screen.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/events/Input.h"
+#include "engine/ui/layout/Screen.h"
 #include "tests/engine/window/WindowTestScene.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/core/Prefs.h"
-#include "engine/core/Resources.h"
-#include "engine/ui/Text.h"
-#include "engine/media/Sprite.h"
-#include "engine/ui/Image.h"
+#include "engine/core/scene/Resources.h"
+#include "engine/ui/text/Text.h"
+#include "engine/media/images/Sprite.h"
+#include "engine/ui/widgets/Image.h"
 #include "game/cards/CardDataManager.h"
 #include "game/cards/CardInventory.h"
 #include "game/home/UIMainScreen.h"
@@ -21,7 +21,7 @@
 #include "game/foundation/language/MultiLanguageManager.h"
 #include "game/foundation/story/SystemController.h"
 #include "game/home/CacheBookShelf.h"
-#include "game/scenes/HomeScreen.h"
+#include "game/scenes/main/HomeScreen.h"
 #include "tests/game/foundation/player/PlayerDataFixture.h"
 
 namespace cardinventory_test {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Prefs.h"
-#include "game/catalogue/UIStoryList.h"
+#include "game/catalogue/ui/UIStoryList.h"
 #include "tests/game/catalogue/BookFixture.h"
 
 namespace bookdetails_test {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/catalogue/BookCoverManager.h"
-#include "game/catalogue/UILoadingPopup.h"
-#include "game/catalogue/UIOfflineBookshelf.h"
-#include "engine/core/Resources.h"
+#include "game/catalogue/ui/UILoadingPopup.h"
+#include "game/catalogue/ui/UIOfflineBookshelf.h"
+#include "engine/core/scene/Resources.h"
 #include "engine/io/FileUtil.h"
 #include "game/foundation/language/MultiLanguageManager.h"
 #include "tests/support/EngineFixture.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/Transform.h"
+#include "engine/core/scene/Transform.h"
 #include "game/economy/RewardsDisplayer.h"
 #include "game/economy/UIPopupReward.h"
 #include "game/economy/UIShop.h"

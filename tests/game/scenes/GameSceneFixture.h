@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/ui/InputSimulator.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/events/InputSimulator.h"
+#include "engine/ui/text/Text.h"
 #include "game/foundation/language/MultiLanguageManager.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/EngineFixture.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
 #include "engine/headless/ScreenView.h"
-#include "engine/ui/InputSimulator.h"
+#include "engine/ui/events/InputSimulator.h"
 #include "engine/ui/popups/Popups.h"
 #include "engine/ui/popups/UIPopup.h"
 #include "game/foundation/language/MultiLanguageManager.h"
@@ -17,7 +17,7 @@
 #include "game/foundation/story/SystemController.h"
 #include "game/home/UIMainScreen.h"
 #include "game/scenes/GameScenes.h"
-#include "game/story/reader/GameAndEndHandler.h"
+#include "game/story/reader/popups/GameAndEndHandler.h"
 #include "platform/cloud/AppDependencies.h"
 #include "tests/game/scenes/GameSceneFixture.h"
 

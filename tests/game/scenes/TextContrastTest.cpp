@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "game/foundation/story/SystemController.h"
-#include "game/story/reader/GameAndEndHandler.h"
-#include "game/story/reader/UIPopupEndChapter.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "game/story/reader/popups/GameAndEndHandler.h"
+#include "game/story/reader/popups/UIPopupEndChapter.h"
+#include "engine/core/scene/Transform.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/text/Text.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/game/scenes/GameSceneFixture.h"
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
-#include "engine/ui/InputSimulator.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/events/InputSimulator.h"
+#include "engine/ui/text/Text.h"
 #include "game/foundation/language/MultiLanguageManager.h"
 #include "game/foundation/player/PlayFabLogInManager.h"
 #include "game/foundation/player/PlayFabUserDataManager.h"

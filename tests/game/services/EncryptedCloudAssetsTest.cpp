@@ -8,7 +8,7 @@
 #include "engine/io/FileUtil.h"
 #include "game/services/EncryptFile.h"
 #include "game/services/FirebaseManager.h"
-#include "game/story/engine/VideoHandler.h"
+#include "game/story/engine/assets/VideoHandler.h"
 #include "platform/cloud/CloudStorage.h"
 #include "tests/game/foundation/startup/LoadingTestScene.h"
 #include "tests/support/AesCbc.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "platform/cloud/Analytics.h"
 #include "tests/game/stages/StageClaimFixture.h"
 

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Resources.h"
+#include "engine/core/scene/Resources.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/InputSimulator.h"
+#include "engine/ui/events/InputSimulator.h"
 #include "game/foundation/language/MultiLanguageManager.h"
 #include "game/foundation/titledata/PlayFabTitleDataManager.h"
 #include "game/home/ParticleController.h"
 #include "game/home/RewardItemIcon.h"
-#include "game/scenes/StageMapPopups.h"
+#include "game/scenes/stagemap/StageMapPopups.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/PlayFabAnalyticsManager.h"
 #include "game/stages/StagesManager.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/headless/ScreenView.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/RectTransform.h"
+#include "engine/ui/text/Text.h"
 #include "game/foundation/language/LanguageDisplay.h"
 #include "tests/game/stages/StageClaimFixture.h"
 

@@ -7,9 +7,9 @@
 #include "engine/core/Engine.h"
 #include "engine/headless/ScreenView.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/InputSimulator.h"
-#include "engine/ui/RectTransform.h"
-#include "game/scenes/StageMapNodes.h"
+#include "engine/ui/events/InputSimulator.h"
+#include "engine/ui/layout/RectTransform.h"
+#include "game/scenes/stagemap/StageMapNodes.h"
 #include "game/stages/StagesManager.h"
 #include "tests/game/catalogue/BookFixture.h"
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
-#include "engine/media/Animator.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/media/animation/Animator.h"
+#include "engine/ui/widgets/Slider.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "tests/game/stages/StageMapFixture.h"
 
 namespace stagemap_test {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "engine/headless/ScreenView.h"
-#include "engine/ui/InputSimulator.h"
+#include "engine/ui/events/InputSimulator.h"
 #include "tests/game/stages/StageMapFixture.h"
 
 namespace stagemap_test {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/InputSimulator.h"
+#include "engine/ui/events/GraphicRaycaster.h"
+#include "engine/ui/events/InputSimulator.h"
 #include "tests/game/stages/StageMapFixture.h"
 
 namespace stagemap_test {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Resources.h"
+#include "engine/core/scene/Resources.h"
 
 namespace offlinebook_test {
 namespace {

@@ -9,13 +9,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/headless/ScreenView.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/InputSimulator.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/events/InputSimulator.h"
 #include "game/foundation/startup/SceneController.h"
-#include "game/story/engine/AutoPlayDialog.h"
-#include "game/story/engine/StoryHandler.h"
-#include "game/story/reader/UIChoice.h"
-#include "game/story/reader/UIChoiceWindow.h"
+#include "game/story/engine/dispatch/AutoPlayDialog.h"
+#include "game/story/engine/dispatch/StoryHandler.h"
+#include "game/story/reader/choices/UIChoice.h"
+#include "game/story/reader/choices/UIChoiceWindow.h"
 #include "tests/game/scenes/GameSceneFixture.h"
 
 namespace samplechapter_test {

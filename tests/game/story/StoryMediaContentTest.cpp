@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Resources.h"
+#include "engine/core/scene/Resources.h"
 #include "engine/io/FileUtil.h"
-#include "game/story/engine/Plot.h"
-#include "game/story/engine/StoryText.h"
+#include "game/story/engine/dispatch/Plot.h"
+#include "game/story/engine/dispatch/StoryText.h"
 
 namespace storymedia_test {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/Resources.h"
-#include "engine/core/WallClock.h"
+#include "engine/core/scene/Resources.h"
+#include "engine/core/time/WallClock.h"
 #include "engine/io/FileUtil.h"
 #include "game/foundation/startup/CacheSystem.h"
 #include "game/foundation/startup/Config.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Prefs.h"
-#include "game/catalogue/UIStoryStageBookDetail.h"
+#include "game/catalogue/ui/UIStoryStageBookDetail.h"
 #include "engine/io/FileUtil.h"
 #include "tests/game/foundation/startup/FileCacheFixture.h"
 

@@ -5,7 +5,7 @@
 #include "engine/content/TextAsset.h"
 #include "engine/io/FileUtil.h"
 #include "game/foundation/startup/MiscAssetsBundleManager.h"
-#include "game/scenes/TitleScene.h"
+#include "game/scenes/title/TitleScene.h"
 #include "tests/support/EngineFixture.h"
 
 namespace gamecontent_test {

@@ -1,7 +1,7 @@
 #pragma once
 // The loading screen and the popups that loading jobs and downloads reach: the general error
 // popup and the no-internet popup, on objects of their own.
-#include "engine/core/Scene.h"
+#include "engine/core/scene/Scene.h"
 #include "game/foundation/startup/InternetManager.h"
 #include "game/foundation/startup/SceneController.h"
 #include "game/home/PopupError.h"

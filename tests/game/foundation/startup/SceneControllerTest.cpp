@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "game/foundation/startup/InternetManager.h"
 #include "game/foundation/startup/SceneController.h"
 #include "game/home/PopupDeviceTimeInvalid.h"

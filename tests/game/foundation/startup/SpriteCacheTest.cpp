@@ -2,9 +2,9 @@
 // bookshelves that follow the language.
 #include <gtest/gtest.h>
 
-#include "engine/core/Transform.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/io/FileUtil.h"
-#include "game/catalogue/UIBookshelf.h"
+#include "game/catalogue/ui/UIBookshelf.h"
 #include "game/foundation/language/MultiLanguageManager.h"
 #include "game/foundation/startup/InternetManager.h"
 #include "game/foundation/startup/MiscAssetsBundleManager.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Prefs.h"
 #include "game/foundation/player/PlayFabUserDataManager.h"
 #include "game/foundation/story/SystemController.h"
-#include "game/story/engine/StoryHandler.h"
+#include "game/story/engine/dispatch/StoryHandler.h"
 #include "tests/support/EngineFixture.h"
 
 namespace systemcontroller_test {

@@ -247,8 +247,8 @@ TEST_F(TitleDataManager, OverrideTextsReplaceWholeTables) {
 }  // namespace
 }  // namespace titledata_test
 
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/scene/Scene.h"
+#include "engine/core/scene/SceneManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/foundation/titledata/CardType.h"
+#include "game/foundation/titledata/cards/CardType.h"
 #include "game/foundation/titledata/TitleDataTable.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/FileUtil.h"
-#include "engine/ui/Screen.h"
+#include "engine/ui/layout/Screen.h"
 #include "game/story/characters/CharactersHandler.h"
 #include "tests/game/story/engine/StoryFixture.h"
 

@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "engine/ui/InputSimulator.h"
-#include "engine/ui/Text.h"
-#include "game/story/engine/ParticleVfxHandler.h"
-#include "game/story/reader/UIChoice.h"
+#include "engine/ui/events/InputSimulator.h"
+#include "engine/ui/text/Text.h"
+#include "game/story/engine/assets/ParticleVfxHandler.h"
+#include "game/story/reader/choices/UIChoice.h"
 #include "platform/backend/BackendClient.h"
 #include "tests/game/story/engine/PanelsFixture.h"
 

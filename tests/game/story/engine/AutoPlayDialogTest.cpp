@@ -2,18 +2,18 @@
 // another screen is over the story, the locks, and no second press of a continued tip or message.
 #include <gtest/gtest.h>
 
-#include "engine/ui/Image.h"
+#include "engine/ui/widgets/Image.h"
 #include "game/economy/UIShop.h"
 #include "game/home/UIUserCurrencyBar.h"
-#include "game/story/engine/DialogHandler.h"
-#include "game/story/reader/UIGameSettingPage.h"
-#include "game/story/reader/UIMessenger.h"
-#include "game/story/reader/UIMsgDialog.h"
-#include "game/story/reader/UIPhoneCall.h"
-#include "game/scenes/StoryPhoneScreens.h"
-#include "game/scenes/StoryPanels.h"
+#include "game/story/engine/dialogue/DialogHandler.h"
+#include "game/story/reader/popups/UIGameSettingPage.h"
+#include "game/story/reader/choices/UIMessenger.h"
+#include "game/story/reader/dialogue/UIMsgDialog.h"
+#include "game/story/reader/choices/UIPhoneCall.h"
+#include "game/scenes/story/StoryPhoneScreens.h"
+#include "game/scenes/story/StoryPanels.h"
 #include "game/economy/IAPPackPopup.h"
-#include "game/story/engine/MessengerHandler.h"
+#include "game/story/engine/phone/MessengerHandler.h"
 #include "engine/ui/popups/Popups.h"
 #include "tests/game/story/engine/PanelsFixture.h"
 

@@ -6,9 +6,9 @@
 
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
-#include "engine/media/AnimatorOverrideController.h"
-#include "game/story/engine/CameraHandler.h"
-#include "game/story/reader/UINarratorDialogWindow.h"
+#include "engine/media/animation/AnimatorOverrideController.h"
+#include "game/story/engine/assets/CameraHandler.h"
+#include "game/story/reader/dialogue/UINarratorDialogWindow.h"
 #include "tests/game/story/engine/EffectsFixture.h"
 
 namespace story_test {

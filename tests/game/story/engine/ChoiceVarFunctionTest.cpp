@@ -3,7 +3,7 @@
 
 #include "engine/core/Prefs.h"
 #include "game/foundation/player/PlayFabUserDataManager.h"
-#include "game/story/engine/ChoiceVarFunction.h"
+#include "game/story/engine/dispatch/ChoiceVarFunction.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // pictures and a camera override, and the game time at which each row was played.
 #include <map>
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "engine/io/FileUtil.h"
 #include "tests/game/story/engine/StoryFixture.h"
 #include "tests/support/PngBytes.h"

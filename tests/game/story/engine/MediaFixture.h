@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/Time.h"
+#include "engine/core/time/Time.h"
 #include "tests/game/story/engine/StoryFixture.h"
 #include "tests/support/ContentSandbox.h"
 

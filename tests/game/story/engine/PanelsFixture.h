@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/Transform.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "game/economy/IAPPackPopup.h"
 #include "game/foundation/player/PlayFabLogInManager.h"
@@ -12,15 +12,15 @@
 #include "game/foundation/startup/InternetManager.h"
 #include "game/foundation/titledata/PlayFabTitleDataManager.h"
 #include "game/home/PopupError.h"
-#include "game/scenes/StoryPanels.h"
-#include "game/story/engine/AffectionHandler.h"
-#include "game/story/engine/AutoPlayDialog.h"
-#include "game/story/engine/ParticleVfxHandler.h"
-#include "game/story/engine/ChoiceForceTutorHandler.h"
-#include "game/story/engine/PrologueHandler.h"
-#include "game/story/engine/TipsHandler.h"
+#include "game/scenes/story/StoryPanels.h"
+#include "game/story/engine/affection/AffectionHandler.h"
+#include "game/story/engine/dispatch/AutoPlayDialog.h"
+#include "game/story/engine/assets/ParticleVfxHandler.h"
+#include "game/story/engine/dialogue/ChoiceForceTutorHandler.h"
+#include "game/story/engine/dialogue/PrologueHandler.h"
+#include "game/story/engine/affection/TipsHandler.h"
 #include "game/story/reader/AffectionBarDisplayer.h"
-#include "game/story/reader/UIPopupEndings.h"
+#include "game/story/reader/popups/UIPopupEndings.h"
 #include "tests/game/story/engine/StoryFixture.h"
 
 namespace story_test {

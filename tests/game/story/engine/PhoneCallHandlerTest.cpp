@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
-#include "game/story/engine/PhoneCallHandler.h"
-#include "game/story/reader/UIPhoneCall.h"
+#include "game/story/engine/phone/PhoneCallHandler.h"
+#include "game/story/reader/choices/UIPhoneCall.h"
 #include "tests/game/story/engine/PhoneSceneFixture.h"
 
 namespace story_test {

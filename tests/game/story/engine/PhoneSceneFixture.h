@@ -8,11 +8,11 @@
 #include "engine/core/Engine.h"
 #include "engine/headless/ScreenView.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/InputSimulator.h"
+#include "engine/ui/events/InputSimulator.h"
 #include "engine/ui/popups/Popups.h"
-#include "game/scenes/StoryPhoneScreens.h"
+#include "game/scenes/story/StoryPhoneScreens.h"
 #include "game/story/characters/CharactersHandler.h"
-#include "game/story/engine/DialogHandler.h"
+#include "game/story/engine/dialogue/DialogHandler.h"
 #include "tests/game/story/engine/StoryFixture.h"
 
 namespace story_test {

@@ -2,10 +2,10 @@
 // and the rows that cannot be read.
 #include <gtest/gtest.h>
 
-#include "engine/media/Sprite.h"
+#include "engine/media/images/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/text/Text.h"
 #include "tests/game/story/engine/PanelsFixture.h"
 
 namespace story_test {

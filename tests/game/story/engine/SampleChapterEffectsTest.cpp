@@ -7,12 +7,12 @@
 
 #include "engine/core/Application.h"
 #include "engine/io/FileUtil.h"
-#include "engine/media/AnimatorOverrideController.h"
+#include "engine/media/animation/AnimatorOverrideController.h"
 #include "game/services/EncryptFile.h"
-#include "game/story/engine/CameraHandler.h"
-#include "game/story/engine/VfxHandler.h"
-#include "game/story/engine/VideoHandler.h"
-#include "game/story/reader/GameAndEndHandler.h"
+#include "game/story/engine/assets/CameraHandler.h"
+#include "game/story/engine/assets/VfxHandler.h"
+#include "game/story/engine/assets/VideoHandler.h"
+#include "game/story/reader/popups/GameAndEndHandler.h"
 #include "tests/game/story/engine/StoryFixture.h"
 
 namespace story_test {

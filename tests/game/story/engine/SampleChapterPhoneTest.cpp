@@ -7,8 +7,8 @@
 
 #include "engine/core/Prefs.h"
 #include "engine/io/FileUtil.h"
-#include "game/story/reader/UIMessenger.h"
-#include "game/story/reader/UIMsgDialog.h"
+#include "game/story/reader/choices/UIMessenger.h"
+#include "game/story/reader/dialogue/UIMsgDialog.h"
 #include "tests/game/story/engine/PhoneSceneFixture.h"
 #include "tests/support/PngBytes.h"
 

@@ -1,9 +1,9 @@
 // The endings' flags, the clear that keeps them, and the endings popup's wait.
 #include <gtest/gtest.h>
 
-#include "engine/ui/Button.h"
-#include "game/story/engine/HalvgardStoryEndHandler.h"
-#include "game/story/reader/UIPopupUnlockGallery.h"
+#include "engine/ui/widgets/Button.h"
+#include "game/story/engine/affection/HalvgardStoryEndHandler.h"
+#include "game/story/reader/popups/UIPopupUnlockGallery.h"
 #include "tests/game/story/engine/PanelsFixture.h"
 
 namespace story_test {

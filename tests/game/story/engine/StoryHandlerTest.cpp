@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 
-#include "engine/core/LargeStack.h"
+#include "engine/core/tasks/LargeStack.h"
 #include "game/economy/IAPPackPopup.h"
 #include "game/foundation/titledata/PlayFabTitleDataManager.h"
 #include "game/home/PopupError.h"
-#include "game/story/reader/GameAndEndHandler.h"
+#include "game/story/reader/popups/GameAndEndHandler.h"
 #include "tests/game/story/engine/StoryFixture.h"
 
 namespace story_test {

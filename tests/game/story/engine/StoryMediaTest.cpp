@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "game/foundation/audio/AudioManager.h"
-#include "game/story/engine/BackgroundHandler.h"
-#include "game/story/engine/BgmHandler.h"
-#include "game/story/engine/IconHandler.h"
-#include "game/story/engine/RequisiteHandler.h"
-#include "game/story/engine/SfxHandler.h"
+#include "game/story/engine/assets/BackgroundHandler.h"
+#include "game/story/engine/assets/BgmHandler.h"
+#include "game/story/engine/assets/IconHandler.h"
+#include "game/story/engine/assets/RequisiteHandler.h"
+#include "game/story/engine/assets/SfxHandler.h"
 #include "tests/game/story/engine/MediaFixture.h"
 
 namespace story_test {

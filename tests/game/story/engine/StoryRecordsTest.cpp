@@ -3,8 +3,8 @@
 
 #include <unistd.h>
 
-#include "game/story/engine/BackgroundHandler.h"
-#include "game/story/engine/IconHandler.h"
+#include "game/story/engine/assets/BackgroundHandler.h"
+#include "game/story/engine/assets/IconHandler.h"
 #include "game/story/reader/DebugWindow.h"
 #include "tests/game/story/engine/StoryFixture.h"
 

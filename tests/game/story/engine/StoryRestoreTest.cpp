@@ -4,9 +4,9 @@
 
 #include "game/home/UIMainScreen.h"
 #include "game/story/characters/UIChangingRoomHotTorvane.h"
-#include "game/story/engine/BackgroundHandler.h"
-#include "game/story/engine/BgmHandler.h"
-#include "game/story/engine/IconHandler.h"
+#include "game/story/engine/assets/BackgroundHandler.h"
+#include "game/story/engine/assets/BgmHandler.h"
+#include "game/story/engine/assets/IconHandler.h"
 #include "tests/game/story/engine/MediaFixture.h"
 
 namespace story_test {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Prefs.h"
-#include "game/story/engine/ComicTextBoxHandler.h"
-#include "game/story/engine/HeadPhoneTextBoxHandler.h"
+#include "game/story/engine/dialogue/ComicTextBoxHandler.h"
+#include "game/story/engine/dialogue/HeadPhoneTextBoxHandler.h"
 #include "tests/game/story/engine/PhoneSceneFixture.h"
 
 namespace story_test {

@@ -4,8 +4,8 @@
 
 #include "engine/core/Prefs.h"
 #include "game/foundation/audio/AudioManager.h"
-#include "game/story/engine/ParticleVfxHandler.h"
-#include "game/story/engine/VfxHandler.h"
+#include "game/story/engine/assets/ParticleVfxHandler.h"
+#include "game/story/engine/assets/VfxHandler.h"
 #include "tests/game/story/engine/EffectsFixture.h"
 
 namespace story_test {

@@ -5,7 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/io/FileUtil.h"
 #include "game/services/EncryptFile.h"
-#include "game/story/engine/VideoHandler.h"
+#include "game/story/engine/assets/VideoHandler.h"
 #include "tests/game/story/engine/EffectsFixture.h"
 #include "tests/support/AesCbc.h"
 

@@ -5,10 +5,10 @@
 #include "engine/core/Prefs.h"
 #include "game/home/UIMainScreen.h"
 #include "game/home/UIPopupRateUs.h"
-#include "game/story/reader/GameAndEndHandler.h"
-#include "game/story/reader/UIGameSettingPage.h"
-#include "game/story/reader/UIPopupRestartBook.h"
-#include "game/story/reader/UIPopupRewardStar.h"
+#include "game/story/reader/popups/GameAndEndHandler.h"
+#include "game/story/reader/popups/UIGameSettingPage.h"
+#include "game/story/reader/popups/UIPopupRestartBook.h"
+#include "game/story/reader/popups/UIPopupRewardStar.h"
 #include "tests/game/catalogue/BookFixture.h"
 
 namespace chapterend_test {

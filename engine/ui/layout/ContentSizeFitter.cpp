@@ -1,0 +1,16 @@
+#include "engine/ui/layout/ContentSizeFitter.h"
+
+#include "engine/ui/layout/LayoutUtility.h"
+#include "engine/ui/layout/RectTransform.h"
+
+namespace engine {
+
+void ContentSizeFitter::Fit(int axis) {
+    FitMode mode = axis == 0 ? horizontalFit : verticalFit;
+    auto* rt = RectTransformOf(*this);
+    if (mode == FitMode::Unconstrained || !rt) return;
+    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rt, axis) : LayoutUtility::GetPreferredSize(*rt, axis);
+    rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// Children in a column, the first at the top.
+#include "engine/ui/layout/HorizontalOrVerticalLayoutGroup.h"
+
+namespace engine {
+
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    void CalculateLayoutInputHorizontal() override {
+        LayoutGroup::CalculateLayoutInputHorizontal();
+        CalcAlongAxis(0, true);
+    }
+    void CalculateLayoutInputVertical() override { CalcAlongAxis(1, true); }
+    void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, true); }
+    void SetLayoutVertical() override { SetChildrenAlongAxis(1, true); }
+};
+
+}  // namespace engine
