@@ -155,6 +155,6 @@ bool AddressableAtHomeHandler::IsStoragePopupShown() const {
 }
 
 void AddressableAtHomeHandler::OnClick_RetryEnoughCheckStorageSpace() {
-    if (AudioManager::instance) AudioManager::instance->PlayOneShot("button_click");
+    AudioManager::PlayClick();
     ++storageRetryPresses_;
 }

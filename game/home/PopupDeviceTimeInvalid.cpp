@@ -25,7 +25,7 @@ bool PopupDeviceTimeInvalid::IsContainerShown() const { return container && cont
 
 void PopupDeviceTimeInvalid::OnClick_RetryTimeCheck() {
     if (!IsContainerShown()) return;
-    if (AudioManager::instance) AudioManager::instance->PlayOneShot("button_click");
+    AudioManager::PlayClick();
     EnableContainer(false);
     if (PlayFabLogInManager::instance) PlayFabLogInManager::instance->RetrieveServerTime();
 }

@@ -50,6 +50,6 @@ void PopupError::RestartGame() {
 }
 
 void PopupError::OnClick_RestartGame() {
-    if (AudioManager::instance) AudioManager::instance->PlayOneShot("button_click");
+    AudioManager::PlayClick();
     RestartGame();
 }

@@ -42,9 +42,6 @@ bool UIMainScreen::firstTimeToHome = false;
 
 namespace {
 
-void ClickSound() {
-    if (AudioManager::instance) AudioManager::instance->PlayOneShot("button_click");
-}
 void SetActive(const engine::Ref<engine::GameObject>& object, bool state) {
     if (object) object->SetActive(state);
 }
@@ -133,7 +130,7 @@ void UIMainScreen::OnBackKey() {
 void UIMainScreen::BackToHomeFromPage() {
     EnableTopBarButtons(false, false, true, false, false, true, true, true);
     SetBackBtnFunction([this] {
-        ClickSound();
+        AudioManager::PlayClick();
         ShowHomeUI();
     });
 }
@@ -279,12 +276,12 @@ bool UIMainScreen::ShowHomeUI() {
 }
 
 void UIMainScreen::OnClick_ShowHomeUI() {
-    ClickSound();
+    AudioManager::PlayClick();
     ShowHomeUI();
 }
 
 void UIMainScreen::OnClick_ShowLibraryUI() {
-    ClickSound();
+    AudioManager::PlayClick();
     if (!DisableAllMainUI([this] { OnClick_ShowLibraryUI(); })) return;
     SetActive(m_libraryPage, true);
     SetActive(floatingShop, true);
@@ -295,7 +292,7 @@ void UIMainScreen::OnClick_ShowLibraryUI() {
 }
 
 void UIMainScreen::OnClick_ShowBookmarkUI() {
-    ClickSound();
+    AudioManager::PlayClick();
     if (!DisableAllMainUI([this] { OnClick_ShowBookmarkUI(); })) return;
     SetActive(m_bookmarkPage, true);
     SetActive(floatingShop, true);
@@ -379,7 +376,7 @@ void UIMainScreen::ShowShopUI(int _num) {
 }
 
 void UIMainScreen::OnClick_ShowShopUI(int _num) {
-    ClickSound();
+    AudioManager::PlayClick();
     ShowShopUI(_num);
 }
 
@@ -420,7 +417,7 @@ void UIMainScreen::ShowStagePageQuestZone() {
 void UIMainScreen::EnableGachaLockedPopup(bool state) { SetActive(m_gachaLockedPopup, state); }
 
 void UIMainScreen::ButtonCloseGachaLockedPopup() {
-    ClickSound();
+    AudioManager::PlayClick();
     SetActive(m_gachaLockedPopup, false);
 }
 
@@ -436,12 +433,12 @@ void UIMainScreen::UpdateGachaLockedTipsPopup() {
 // The FAQ page opens over home (only home's top bar has its button) with the back button on; its
 // back action is the top one for as long as it shows.
 void UIMainScreen::OnClick_ShowFAQPopup() {
-    ClickSound();
+    AudioManager::PlayClick();
     if (!m_faqPopup || m_faqPopup->IsShown()) return;
     m_faqPopup->EnableFAQPageCanvas(true);
     EnableTopBarButtons(false, false, true, false, false, true, true, true);
     SetBackBtnFunction([this] {
-        ClickSound();
+        AudioManager::PlayClick();
         if (m_faqPopup) m_faqPopup->EnableFAQPageCanvas(false);
     });
 }
@@ -451,7 +448,7 @@ void UIMainScreen::CloseFAQPopup() {
 }
 
 void UIMainScreen::OnClick_ShowEnergyExchangePopup() {
-    ClickSound();
+    AudioManager::PlayClick();
     for (auto* exchange : CurrencyExchange::allInstances) {
         if (!IsPersistent(exchange)) continue;
         exchange->OpenContainerForEnergy();
@@ -466,21 +463,21 @@ void UIMainScreen::OnClick_CoinExchangeUI() {
 
 // ---- bottom bar ----
 
-void UIMainScreen::ButtonStagePageStoryMap() { ClickSound(); ShowStagePageStoryMap(); }
-void UIMainScreen::ButtonShowCardInventory() { ClickSound(); ShowCardInventory(); }
-void UIMainScreen::ButtonShowGacha() { ClickSound(); ShowGacha(); }
-void UIMainScreen::ButtonAffection() { ClickSound(); ShowAffection(false); }
-void UIMainScreen::ButtonStoryProgress() { ClickSound(); ShowStoryProgress(true, false); }
-void UIMainScreen::ButtonRewards() { ClickSound(); OpenRewards(); }
-void UIMainScreen::ButtonEventSideStories() { ClickSound(); OpenEventSideStories(); }
-void UIMainScreen::ButtonChatList() { ClickSound(); OpenChatList(); }
+void UIMainScreen::ButtonStagePageStoryMap() { AudioManager::PlayClick(); ShowStagePageStoryMap(); }
+void UIMainScreen::ButtonShowCardInventory() { AudioManager::PlayClick(); ShowCardInventory(); }
+void UIMainScreen::ButtonShowGacha() { AudioManager::PlayClick(); ShowGacha(); }
+void UIMainScreen::ButtonAffection() { AudioManager::PlayClick(); ShowAffection(false); }
+void UIMainScreen::ButtonStoryProgress() { AudioManager::PlayClick(); ShowStoryProgress(true, false); }
+void UIMainScreen::ButtonRewards() { AudioManager::PlayClick(); OpenRewards(); }
+void UIMainScreen::ButtonEventSideStories() { AudioManager::PlayClick(); OpenEventSideStories(); }
+void UIMainScreen::ButtonChatList() { AudioManager::PlayClick(); OpenChatList(); }
 
 void UIMainScreen::ButtonCloset() {
     if (TabSelected(kTabCloset)) {
         engine::Debug::Log("Closet is already open. Ignoring double click.");
         return;
     }
-    ClickSound();
+    AudioManager::PlayClick();
     OpenCloset(false);
 }
 

@@ -8,12 +8,6 @@
 
 UIPopupInHouseAd* UIPopupInHouseAd::instance = nullptr;
 
-namespace {
-void ClickSound() {
-    if (AudioManager::instance) AudioManager::instance->PlayOneShot("button_click");
-}
-}  // namespace
-
 void UIPopupInHouseAd::Awake() { ClaimPersistentInstance(instance, *this, {}, PersistentObject::Root); }
 
 void UIPopupInHouseAd::OnDestroy() { ReleasePersistentInstance(instance, *this); }
@@ -41,11 +35,11 @@ void UIPopupInHouseAd::EnableContainer(bool state) {
 }
 
 void UIPopupInHouseAd::OnClick_ClosePopup() {
-    ClickSound();
+    AudioManager::PlayClick();
     EnableContainer(false);
 }
 
 void UIPopupInHouseAd::OnClick_OpenApp(const std::string& link) {
-    ClickSound();
+    AudioManager::PlayClick();
     engine::Application::OpenURL(link);
 }

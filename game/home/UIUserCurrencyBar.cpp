@@ -18,9 +18,6 @@
 UIUserCurrencyBar* UIUserCurrencyBar::instance = nullptr;
 
 namespace {
-void ClickSound() {
-    if (AudioManager::instance) AudioManager::instance->PlayOneShot("button_click");
-}
 engine::ParticleSystem* GemEffect() {
     return ParticleController::instance ? ParticleController::instance->getGemParticleEffect.get() : nullptr;
 }
@@ -117,7 +114,7 @@ engine::Routine UIUserCurrencyBar::IEOnGemsUpdated(int gems) {
 }
 
 void UIUserCurrencyBar::OnClick_ShowShopUI(int storeType) {
-    ClickSound();
+    AudioManager::PlayClick();
     if (uiShop) uiShop->ChangeShopPage(storeType);
     if (rewardsDisplayer) rewardsDisplayer->EnableRewardsDisplayPanel(false);
     if (uiShop) uiShop->EnableShop(true);
@@ -128,7 +125,7 @@ void UIUserCurrencyBar::OnClick_ShowShopUI(int storeType) {
 void UIUserCurrencyBar::OnClick_CoinExchangeUI() { engine::Popups::Show("UIPopupExchange"); }
 
 void UIUserCurrencyBar::OnClick_PopupCloseBtn() {
-    ClickSound();
+    AudioManager::PlayClick();
     const bool wasRewards = rewardsDisplayer && rewardsDisplayer->IsPanelActive();
     if (rewardsDisplayer) rewardsDisplayer->EnableRewardsDisplayPanel(false);
     if (uiShop) uiShop->EnableShop(wasRewards);

@@ -9,15 +9,12 @@
 #include "game/foundation/titledata/PlayFabTitleDataManager.h"
 #include "game/stages/StagesManager.h"
 #include "game/stages/TutorialManager.h"
+#include "game/stages/StageNumber.h"
 
 namespace stage_nodes {
 
 StagesManager* Stages() { return StagesManager::instance; }
 PlayFabTitleDataManager* Titles() { return PlayFabTitleDataManager::instance; }
-
-void PlayClick() {
-    if (AudioManager::instance) AudioManager::instance->PlayOneShot("button_click");
-}
 
 void ProgressTutorial(const std::string& tutorialType, int step) {
     if (auto* tutorials = TutorialManager::Instance()) tutorials->ProgressTutorialIfActive(tutorialType, step);
@@ -44,12 +41,7 @@ void SetStars(const std::vector<engine::Ref<engine::Image>>& stars, int count, c
 
 std::string TwoDigits(int number) { return engine::Format("{0:D2}", number); }
 
-int NumberAfterLastUnderscore(const std::string& id) {
-    const auto underscore = id.rfind('_');
-    int number = 0;
-    if (underscore == std::string::npos || !engine::TryParseInt(id.substr(underscore + 1), number)) return 0;
-    return number;
-}
+int NumberAfterLastUnderscore(const std::string& id) { return StageNumber(id).value_or(0); }
 
 void Rebind(engine::Button* button, std::function<void()> action) {
     if (!button) return;

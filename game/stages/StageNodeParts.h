@@ -22,7 +22,6 @@ namespace stage_nodes {
 StagesManager* Stages();
 PlayFabTitleDataManager* Titles();
 
-void PlayClick();
 void ProgressTutorial(const std::string& tutorialType, int step);
 
 // Width of the rectangle (0 without one).

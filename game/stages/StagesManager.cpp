@@ -15,6 +15,7 @@
 #include "game/foundation/titledata/PlayFabTitleDataManager.h"
 #include "game/home/UIMainScreen.h"
 #include "game/stages/TutorialManager.h"
+#include "game/stages/StageNumber.h"
 
 StagesManager* StagesManager::instance = nullptr;
 
@@ -179,10 +180,9 @@ bool StagesManager::IsStageAffectionRewardClaimed(const std::string& stageID) co
 }
 
 bool StagesManager::IsStageAffectionRewardAvailable(const std::string& stageID) const {
-    const auto underscore = stageID.rfind('_');
-    int chapter = 0;
-    if (underscore == std::string::npos || !engine::TryParseInt(stageID.substr(underscore + 1), chapter)) return false;
-    return ReadTotalAffectionPointInChapter(chapter) >= ReadChapterTotalObatinableAffection(chapter);
+    const auto chapter = StageNumber(stageID);
+    if (!chapter) return false;
+    return ReadTotalAffectionPointInChapter(*chapter) >= ReadChapterTotalObatinableAffection(*chapter);
 }
 
 bool StagesManager::IsEndingStage(const std::string& stageID) const { return Holds(endingStagesID, stageID); }

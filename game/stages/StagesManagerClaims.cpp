@@ -62,10 +62,6 @@ void ShowRewardEffect(const std::string& rewardID, int particleCount) {
         if (id == rewardID) return (particles->*effect)(particleCount);
 }
 
-void ClickSound() {
-    if (AudioManager::instance) AudioManager::instance->PlayOneShot("button_click");
-}
-
 void Progress(const char* tutorial, int step) {
     if (auto* tutorials = TutorialManager::Instance()) tutorials->ProgressTutorialIfActive(tutorial, step);
 }
@@ -172,7 +168,7 @@ void StagesManager::EnableClaimStoryStageRewardPopup(bool state, const std::stri
 
 void StagesManager::OnClick_ClaimStoryStageReward(const std::string& stageID) {
     if (storyStageRewardClaim_.running()) return;
-    ClickSound();
+    AudioManager::PlayClick();
     Progress("StoryStageReward", 2);
     Progress("StoryStageReward2", 2);
     storyStageRewardClaim_ = StartRoutine(ClaimStoryStageReward(stageID));
@@ -206,7 +202,7 @@ engine::Routine StagesManager::ClaimStoryStageReward(std::string stageID) {
 // ---- rating milestones ----
 
 void StagesManager::OnClick_RatingMilestoneRewardBtn(int index) {
-    ClickSound();
+    AudioManager::PlayClick();
     EnableClaimRatingMilestoneRewardPopup(true, index);
 }
 
@@ -233,7 +229,7 @@ void StagesManager::EnableClaimRatingMilestoneRewardPopup(bool state, int index)
 
 void StagesManager::OnClick_ClaimRatingMilestoneReward(int index) {
     if (ratingMilestoneRewardClaim_.running()) return;
-    ClickSound();
+    AudioManager::PlayClick();
     ratingMilestoneRewardClaim_ = StartRoutine(ClaimRatingMilestoneReward(index));
 }
 
@@ -276,7 +272,7 @@ void StagesManager::EnableUnlockEndingPopup(bool state, const std::string& stage
 }
 
 void StagesManager::OnClick_CloseUnlockEndingPopup() {
-    ClickSound();
+    AudioManager::PlayClick();
     EnableUnlockEndingPopup(false, {});
 }
 

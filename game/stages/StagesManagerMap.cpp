@@ -23,16 +23,13 @@
 #include "game/stages/UIQuestStage.h"
 #include "game/stages/UIRestartProgress.h"
 #include "game/stages/UIStageZone.h"
+#include "game/stages/StageNumber.h"
 
 namespace {
 
 using engine::Contains;
 
 constexpr const char* kFirstZone = "zone_main_001";
-
-void ClickSound() {
-    if (AudioManager::instance) AudioManager::instance->PlayOneShot("button_click");
-}
 
 void Progress(const char* tutorial, int step) {
     if (auto* tutorials = TutorialManager::Instance()) tutorials->ProgressTutorialIfActive(tutorial, step);
@@ -45,14 +42,6 @@ std::string ReadContent(const std::string& key) {
 const StageMapArrangementScriptableObject::StageMapArrangement* Arrangement(const std::string& zoneID) {
     auto* titles = PlayFabTitleDataManager::instance;
     return titles ? titles->ReadStageMapArrangementData(zoneID) : nullptr;
-}
-
-// The number after a stage id's last "_" (a story stage's chapter); -1 without one.
-int StageNumber(const std::string& stageID) {
-    const auto underscore = stageID.rfind('_');
-    int number = -1;
-    if (underscore == std::string::npos || !engine::TryParseInt(stageID.substr(underscore + 1), number)) return -1;
-    return number;
 }
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool state) {
@@ -171,14 +160,14 @@ void StagesManager::EnableStageZoneList(bool state, int type) {
     }
     if (auto* home = UIMainScreen::instance) home->EnableTopBarButtons(false, true, true, false, false, true, true, true);
     PushBackActionOnce(Screen::ZoneList, [this] {
-        ClickSound();
+        AudioManager::PlayClick();
         EnableStageZoneList(false, -1);
     });
     RefreshZoneList();
 }
 
 void StagesManager::OnClick_ZoneListTypeSelectBtn(int type) {
-    ClickSound();
+    AudioManager::PlayClick();
     EnableStageZoneList(true, type);
 }
 
@@ -234,7 +223,7 @@ void StagesManager::EnableStoryMap(bool state, const std::string& zoneId, int ty
     ResolveStoryMapZone();
     if (auto* home = UIMainScreen::instance) home->EnableTopBarButtons(false, false, true, false, false, true, true, true);
     PushBackActionOnce(Screen::StoryMap, [this] {
-        ClickSound();
+        AudioManager::PlayClick();
         EnableStoryMap(false, {}, -1, false);
     });
     RefreshStoryMapDisplay(returnToTop);
@@ -260,7 +249,7 @@ void StagesManager::ResolveStoryMapZone() {
 }
 
 void StagesManager::OnClick_OpenStoryMap(const std::string& zoneID) {
-    ClickSound();
+    AudioManager::PlayClick();
     EnableStoryMap(true, zoneID, 0, false);
 }
 
@@ -410,7 +399,7 @@ void StagesManager::BuildMainStoryNodes(const std::vector<std::string>& stages) 
             node->Init(id, !ending);
             node->lineObject = &AddMapLine();
             last = node;
-            if (StageNumber(id) == nextChapter) SetScrollTarget(node, id);
+            if (StageNumber(id).value_or(-1) == nextChapter) SetScrollTarget(node, id);
         } else if (Contains(id, "_battle")) {
             auto* pair = MakeNode<UIMainStoryBattleStage>(mainStoryBattleStageObj, storyMapStagesParent.get());
             if (!pair) continue;
@@ -536,7 +525,7 @@ void StagesManager::EnableEnterBattlePageContainer(bool state, const std::string
     }
     if (auto* home = UIMainScreen::instance) home->EnableTopBarButtons(false, true, true, false, false, true, true, true);
     PushBackActionOnce(Screen::EnterBattle, [this] {
-        ClickSound();
+        AudioManager::PlayClick();
         EnableEnterBattlePageContainer(false, {});
     });
     if (!enterBattleStageText) return;

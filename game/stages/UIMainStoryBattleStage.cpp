@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/text/Strings.h"
+#include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/language/MultiLanguageManager.h"
 #include "game/foundation/titledata/PlayFabTitleDataManager.h"
 #include "game/stages/StageNodeParts.h"
@@ -88,7 +89,7 @@ void UIMainStoryBattleStage::SetHardRating(int count) {
 }
 
 void UIMainStoryBattleStage::OnClick_OpenBtn(const std::string& stageID) {
-    PlayClick();
+    AudioManager::PlayClick();
     ProgressTutorial("EnterBattle", 1);
     ProgressTutorial("EnterBattle2", 1);
     ProgressTutorial("LevelUp", 1);

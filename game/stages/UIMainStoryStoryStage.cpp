@@ -11,6 +11,7 @@
 #include "game/catalogue/ui/UIOfflineBookshelf.h"
 #include "game/catalogue/ui/UIStoryList.h"
 #include "game/catalogue/ui/UIStoryStageBookDetail.h"
+#include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/startup/MainGameFlow.h"
 #include "game/foundation/story/SystemController.h"
 #include "game/foundation/titledata/PlayFabTitleDataManager.h"
@@ -100,7 +101,7 @@ void UIMainStoryStoryStage::RefreshRewardBtn() {
 }
 
 void UIMainStoryStoryStage::OnClick_OpenBtn() {
-    PlayClick();
+    AudioManager::PlayClick();
     OpenBtn();
     ProgressTutorial("EnterStory", 1);
 }
@@ -117,7 +118,7 @@ void UIMainStoryStoryStage::OpenBookDetailsPopup(bool isAffectionRewardRestartPo
 }
 
 void UIMainStoryStoryStage::OnClick_AffectionBtn() {
-    PlayClick();
+    AudioManager::PlayClick();
     auto* stages = Stages();
     if (!stages) return;
     if (!stages->IsStageAffectionRewardAvailable(stageID_) || !stages->IsStageFinished(stageID_)) {
@@ -143,7 +144,7 @@ void UIMainStoryStoryStage::OnClick_AffectionBtn() {
 }
 
 void UIMainStoryStoryStage::OnClick_RewardBtn() {
-    PlayClick();
+    AudioManager::PlayClick();
     ProgressTutorial("StoryStageReward", 1);
     ProgressTutorial("StoryStageReward2", 1);
     if (auto* stages = Stages()) stages->EnableClaimStoryStageRewardPopup(true, stageID_);

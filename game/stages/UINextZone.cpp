@@ -1,5 +1,6 @@
 #include "game/stages/UINextZone.h"
 
+#include "game/foundation/audio/AudioManager.h"
 #include "game/stages/StageNodeParts.h"
 #include "game/stages/StagesManager.h"
 
@@ -10,7 +11,7 @@ void UINextZone::Init(const std::string& nextZoneID) {
 }
 
 void UINextZone::OnClick_OpenBtn(const std::string& nextZoneID) {
-    PlayClick();
+    AudioManager::PlayClick();
     if (auto* stages = Stages()) stages->EnableStoryMap(true, nextZoneID, 0, false);
 }
 

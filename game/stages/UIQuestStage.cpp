@@ -1,6 +1,7 @@
 #include "game/stages/UIQuestStage.h"
 
 #include "engine/core/Engine.h"
+#include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/language/MultiLanguageManager.h"
 #include "game/foundation/titledata/PlayFabTitleDataManager.h"
 #include "game/home/RewardItemIcon.h"
@@ -36,7 +37,7 @@ void UIQuestStage::Init(const std::string& stageID) {
 void UIQuestStage::SetRating(int count) { SetStars(ratingImg, count, ratingOnSprite, ratingOffSprite, ratingText.get()); }
 
 void UIQuestStage::OnClick_OpenBtn(const std::string& stageID) {
-    PlayClick();
+    AudioManager::PlayClick();
     ProgressTutorial("EnterQuestBattle", 4);
     if (auto* stages = Stages()) stages->EnableEnterBattlePageContainer(true, stageID);
 }

@@ -1,5 +1,6 @@
 #include "game/stages/UIRestartProgress.h"
 
+#include "game/foundation/audio/AudioManager.h"
 #include "game/stages/StageNodeParts.h"
 #include "game/stages/StagesManager.h"
 
@@ -11,7 +12,7 @@ void UIRestartProgress::Init() {
 
 // The first zone, scrolled to the top.
 void UIRestartProgress::OnClick_OpenBtn() {
-    PlayClick();
+    AudioManager::PlayClick();
     if (auto* stages = Stages()) stages->EnableStoryMap(true, "zone_main_001", 0, true);
 }
 

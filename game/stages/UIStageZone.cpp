@@ -2,6 +2,7 @@
 
 #include "engine/text/Format.h"
 #include "engine/text/Strings.h"
+#include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/titledata/PlayFabTitleDataManager.h"
 #include "game/stages/StageNodeParts.h"
 #include "game/stages/StagesManager.h"
@@ -57,7 +58,7 @@ engine::Task<> UIStageZone::ShowPicture(std::string key) {
 }
 
 void UIStageZone::OnClick_OpenBtn(const std::string& zoneId, int type) {
-    PlayClick();
+    AudioManager::PlayClick();
     if (auto* stages = Stages()) stages->EnableStoryMap(true, zoneId, type, false);
     ProgressTutorial("EnterQuestBattle", 3);
 }

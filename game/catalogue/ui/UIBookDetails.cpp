@@ -36,10 +36,6 @@ constexpr int kNumberCapAfterStoryEnd = 25;
 
 bool IsOffline(const std::string& bookId) { return bookId.find("Offline") != std::string::npos; }
 
-void Click() {
-    if (AudioManager::instance) AudioManager::instance->PlayOneShot("button_click");
-}
-
 void SetInt(const std::string& key, int value) {
     if (auto* data = PlayFabUserDataManager::instance) data->PlayerPrefsSetInt(key, value);
     else Prefs::SetInt(key, value);
@@ -158,14 +154,14 @@ void UIBookDetails::SetButtonsInteractable(bool interactable) {
 }
 
 void UIBookDetails::OnPlayButtonClicked() {
-    Click();
+    AudioManager::PlayClick();
     PlayStory();
 }
 
-void UIBookDetails::OnClick_BackButton() { Click(); }
+void UIBookDetails::OnClick_BackButton() { AudioManager::PlayClick(); }
 
 void UIBookDetails::OnClick_RestartBtn(bool restartChapterOnly) {
-    Click();
+    AudioManager::PlayClick();
     auto* popup = engine::Popups::GetNewInstance("UIPopupRestartBook");
     if (!popup) return;
     popup->Show();

@@ -19,6 +19,7 @@
 #include "game/foundation/titledata/PlayFabTitleDataManager.h"
 #include "game/home/RewardItemIcon.h"
 #include "game/stages/StagesManager.h"
+#include "game/stages/StageNumber.h"
 
 namespace {
 
@@ -27,16 +28,6 @@ constexpr int kLastHeadedChapter = 47;
 constexpr float kToastShift = -300.f;
 
 bool IsOffline(const std::string& bookId) { return bookId.find("Offline") != std::string::npos; }
-
-// The number after the id's last "_", or -1.
-int StageNumber(const std::string& stageID) {
-    const auto cut = stageID.find_last_of('_');
-    try {
-        return std::stoi(cut == std::string::npos ? stageID : stageID.substr(cut + 1));
-    } catch (const std::exception&) {
-        return -1;
-    }
-}
 
 bool IsStageFinished(const std::string& stageID) {
     return StagesManager::instance && StagesManager::instance->IsStageFinished(stageID);
@@ -53,7 +44,7 @@ engine::Task<> UIStoryStageBookDetail::Init(std::string _bookId, std::string _st
                                             std::function<void()> finishStoryFetchCallback) {
     bookDetailsType = 1;
     stageID = _stageID;
-    const int chapter = StageNumber(_stageID);
+    const int chapter = StageNumber(_stageID).value_or(-1);
     if (chapter < 0) {
         engine::Debug::LogError("Story stage " + _stageID + " does not end in a chapter number");
         co_return;
@@ -108,7 +99,7 @@ engine::Task<> UIStoryStageBookDetail::Init(std::string _bookId, std::string _st
     if (_isAffectionRewardRestartPopup) {
         if (auto* display = affectionRewardLockedDescText ? affectionRewardLockedDescText->GetComponent<LanguageDisplay>() : nullptr) {
             const int order = StagesManager::instance ? StagesManager::instance->GetMainStoryStageOrder(stageID)
-                                                      : StageNumber(stageID);
+                                                      : StageNumber(stageID).value_or(-1);
             engine::Ref<engine::Text> desc = affectionRewardLockedDescText;
             display->onRefreshedText.RemoveOwner(this);  // one listener, however often Init runs
             display->onRefreshedText.Add([desc, order] {

@@ -89,6 +89,10 @@ void AudioManager::PlayOneShot(const std::string& name) {
     playOneShotAS->PlayOneShot(sound->sClip, sound->sVolume);
 }
 
+void AudioManager::PlayClick() {
+    if (instance) instance->PlayOneShot("button_click");
+}
+
 void AudioManager::Stop(const std::string& name) {
     Sound* sound = FindToPlay(name);
     if (sound && sound->Source && sound->Source->isPlaying()) sound->Source->Stop();

@@ -33,6 +33,8 @@ public:
     void Play(const std::string& name);
     // Plays the clip once on the shared source; one-shots overlap.
     void PlayOneShot(const std::string& name);
+    // The button click, as a one-shot, when there is a sound player.
+    static void PlayClick();
     void Stop(const std::string& name);
     // Fades the playing sound to silence, then stops it at the volume it had.
     void FadeOut(const std::string& name);

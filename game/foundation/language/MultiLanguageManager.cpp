@@ -205,7 +205,7 @@ void MultiLanguageManager::EnableLanguageSelectionPanel(bool stat) {
 }
 
 void MultiLanguageManager::ButtonSelectLanguage(int langIndex) {
-    if (AudioManager::instance) AudioManager::instance->PlayOneShot("button_click");
+    AudioManager::PlayClick();
     if (langIndex != this->langIndex) ChangeLangIndex(langIndex, false);
     ButtonEnableLangSettingCanvas(false);
 }
@@ -213,6 +213,6 @@ void MultiLanguageManager::ButtonSelectLanguage(int langIndex) {
 void MultiLanguageManager::ButtonEnableLangSettingCanvas(bool stat) {
     if (langSettingCanvas) langSettingCanvas->SetActive(stat);
     if (stat) return;
-    if (AudioManager::instance) AudioManager::instance->PlayOneShot("button_click");
+    AudioManager::PlayClick();
     engine::Prefs::SetInt("SelectedLanguage", 1);
 }

@@ -34,7 +34,7 @@ void InternetManager::ShowPopup(bool show) {
 }
 
 void InternetManager::ButtonRetry() {
-    if (AudioManager::instance) AudioManager::instance->PlayOneShot("button_click");
+    AudioManager::PlayClick();
     StartRoutine(IERetry());
 }
 

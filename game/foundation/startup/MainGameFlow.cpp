@@ -76,7 +76,7 @@ void MainGameFlow::UpdateStartPageUserIDText() {
 // ---- start ----
 
 void MainGameFlow::ButtonPressToStart() {
-    if (AudioManager::instance) AudioManager::instance->PlayOneShot("button_click");
+    AudioManager::PlayClick();
     if (InternetManager::instance && !InternetManager::instance->CheckInternetConnection(true)) return;
     if (pressToStartStarted_) return;
     if (startBtn) startBtn->interactable = false;

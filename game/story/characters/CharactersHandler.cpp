@@ -13,6 +13,7 @@
 #include "game/story/characters/CharacterNames.h"
 #include "game/story/engine/dispatch/StoryPrefs.h"
 #include "game/story/engine/dispatch/StoryText.h"
+#include "game/story/engine/dispatch/RowFault.h"
 
 namespace Tavrek::Story {
 
@@ -413,10 +414,8 @@ engine::Task<> CharactersHandler::PlayRow(std::string name, Plot* plot, std::str
     } catch (const std::exception& e) {
         failure = e.what();
     }
-    if (!failure.empty())
-        Debug::LogError(Format("Row {0}: character {1} cannot {2} ({3}); the story goes on", plot->id, character->name,
-                               verb, failure));
-    StoryHandler::Instance()->NextPlot(1);
+    if (!failure.empty()) LogRowFault(*plot, "character " + character->name + " cannot " + verb + " (" + failure + ")");
+    NextRow();
 }
 
 }  // namespace Tavrek::Story

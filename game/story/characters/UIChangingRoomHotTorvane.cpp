@@ -94,7 +94,7 @@ engine::Task<> UIChangingRoomHotTorvane::OpenClose(bool state) {
 }
 
 void UIChangingRoomHotTorvane::OnClick_ContinueBtn() {
-    if (AudioManager::instance) AudioManager::instance->PlayOneShot("button_click");
+    AudioManager::PlayClick();
     if (auto* button = continueBtn.get()) button->SetActive(false);
     if (!openFromHome_) SaveInStory().Forget();
 }

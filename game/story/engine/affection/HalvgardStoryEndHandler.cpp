@@ -10,9 +10,11 @@
 #include "game/story/engine/dispatch/StoryPrefs.h"
 #include "game/story/reader/popups/UIPopupEndings.h"
 #include "game/story/reader/popups/UIPopupUnlockGallery.h"
+#include "game/story/engine/dispatch/RowFault.h"
 
 using Tavrek::Story::Plot;
 using Tavrek::Story::StoryHandler;
+using Tavrek::Story::NextRow;
 namespace StoryPrefs = Tavrek::Story::StoryPrefs;
 
 namespace {
@@ -62,13 +64,12 @@ void HalvgardStoryEndHandler::OnPlotExecute(Plot& plot) {
     if (keyword == "@halvgardcharacterstoryend") {
         SaveHalvgardStoryEndSplit(plot.Line);
         if (UIPopupUnlockGallery::instance) UIPopupUnlockGallery::instance->unlockingEndingItemPlotName = plot.Line;
-        StoryHandler::Instance()->NextPlot(1);
+        NextRow();
     } else if (keyword == "@endingspopup") {
         if (auto* popup = Tavrek::Story::UI::UIPopupEndings::instance) {
             popup->EnablePopup(true);
             return;
         }
-        engine::Debug::LogError("Row " + std::to_string(plot.id) + " (@endingspopup): the scene has no endings popup; the row is skipped");
-        StoryHandler::Instance()->NextPlot(1);
+        SkipFaultyRow(plot, "the scene has no endings popup");
     }
 }

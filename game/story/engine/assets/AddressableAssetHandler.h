@@ -24,13 +24,21 @@
 
 namespace Tavrek::Story {
 
+// What the chapter start asks of every registry, whatever its asset type.
+class StoryAssetRegistry {
+public:
+    virtual ~StoryAssetRegistry() = default;
+    virtual void Register(const std::string& bookId, const std::string& assetName) = 0;
+    virtual engine::Task<> DownloadAssets(int loadingJobID, float maximumLoadingJobProgress) = 0;
+};
+
 template <class TSingleton, class TAssetObj, class TAssetType>
-class AddressableAssetHandler : public Tavrek::Utility::SceneSingleton<TSingleton> {
+class AddressableAssetHandler : public Tavrek::Utility::SceneSingleton<TSingleton>, public StoryAssetRegistry {
 public:
     std::vector<TAssetObj> m_loadedAssets;
     std::vector<std::string> m_keys;
 
-    virtual void Register(const std::string& bookId, const std::string& assetName) {
+    void Register(const std::string& bookId, const std::string& assetName) override {
         if (assetName.empty() || assetName == "hides" || assetName == "out") return;
         if (assetName.find_first_of("{}") != std::string::npos) {
             const std::string missing = MissingOptionName(assetName);
@@ -65,7 +73,7 @@ public:
         return std::find(m_notAssets.begin(), m_notAssets.end(), name) != m_notAssets.end();
     }
 
-    virtual engine::Task<> DownloadAssets(int loadingJobID, float maximumLoadingJobProgress) {
+    engine::Task<> DownloadAssets(int loadingJobID, float maximumLoadingJobProgress) override {
         co_await Tavrek::Utility::FileSystem::Instance()->DownloadAssets(DownloadKeys(), loadingJobID, maximumLoadingJobProgress);
     }
 

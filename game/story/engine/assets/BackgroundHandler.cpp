@@ -7,6 +7,7 @@
 #include "game/story/characters/CharactersHandler.h"
 #include "game/story/engine/dispatch/StoryPrefs.h"
 #include "game/story/engine/dispatch/StoryText.h"
+#include "game/story/engine/dispatch/RowFault.h"
 
 namespace Tavrek::Story {
 
@@ -26,8 +27,7 @@ void BackgroundHandler::OnPlotExecute(Plot& plot) {
     } else if (command == "fades out") {
         FadesOut();
     } else {
-        Debug::LogError("Row " + std::to_string(plot.id) + ": \"@bg " + plot.Line + "\" is not a background command");
-        StoryHandler::Instance()->NextPlot(1);
+        SkipFaultyRow(plot, "the line is not a background command");
     }
 }
 
@@ -35,7 +35,7 @@ engine::Task<> BackgroundHandler::FadesIn(std::string name, int plotId) {
     Background* record = co_await Get(name);
     if (!record || !record->asset || !backgroundImage) {
         Debug::LogWarning("Cannot get Background Assets (Online)");
-        StoryHandler::Instance()->NextPlot(1);
+        NextRow();
         co_return;
     }
     if (plotId <= 3) StoryPrefs::SetString(StoryPrefs::ChapterKey("StartStoryBG"), record->name);
@@ -63,7 +63,7 @@ engine::Routine BackgroundHandler::IEFading(bool isFadeIn, bool isLoadOldRecord)
     }
     color.a = isFadeIn ? 1.f : 0.f;
     if (backgroundImage) backgroundImage->color = color;
-    if (!isLoadOldRecord) StoryHandler::Instance()->NextPlot(1);
+    if (!isLoadOldRecord) NextRow();
 }
 
 engine::Task<> BackgroundHandler::FadeOut() {

@@ -16,6 +16,7 @@
 #include "game/story/engine/assets/VfxHandler.h"
 #include "game/story/reader/dialogue/UICharDialogWindow.h"
 #include "game/story/reader/dialogue/UINarratorDialogWindow.h"
+#include "game/story/engine/dispatch/RowFault.h"
 
 namespace Tavrek::Story {
 
@@ -42,7 +43,6 @@ public:
     ZoomCancelled() : std::runtime_error("Zoom has been cancelled.") {}
 };
 
-void Advance() { StoryHandler::Instance()->NextPlot(1); }
 bool Active(const std::optional<engine::TweenHandle>& tween) { return tween && tween->IsActive(); }
 
 }  // namespace
@@ -99,10 +99,10 @@ void CameraHandler::OnPlotExecute(Plot& plot) {
     if (!plot.IsCommand() || plot.Keyword() != "@camera") return;
     auto words = StoryText::Words(plot.Line);
     const std::string command = words.front();
-    PlayRow(command, std::move(words), plot.id, plot.Line);
+    PlayRow(command, std::move(words), plot);
 }
 
-engine::Task<> CameraHandler::PlayRow(std::string command, std::vector<std::string> words, int plotId, std::string line) {
+engine::Task<> CameraHandler::PlayRow(std::string command, std::vector<std::string> words, Plot row) {
     const bool moves = command == "shakes" || command == "pans";
     if (moves) SetWorldSpace(true);
     std::string malformed;
@@ -110,15 +110,15 @@ engine::Task<> CameraHandler::PlayRow(std::string command, std::vector<std::stri
         if (command == "shakes") co_await DoShakeCommand(words);
         else if (command == "pans") co_await DoPanCommand(words);
         else if (command == "zooms") co_await DoZoomCommand(words);
-        else Debug::LogError("Row " + std::to_string(plotId) + ": \"@camera " + line + "\" is not a camera command");
+        else LogRowFault(row, "the line is not a camera command");
     } catch (const MalformedRow& e) {
         malformed = e.what();
     } catch (const ZoomCancelled& e) {
         Debug::LogWarning(e.what());
     }
-    if (!malformed.empty()) Debug::LogError("Row " + std::to_string(plotId) + ": \"@camera " + line + "\": " + malformed);
+    if (!malformed.empty()) LogRowFault(row, malformed);
     if (moves) SetWorldSpace(false);
-    Advance();
+    NextRow();
 }
 
 engine::Task<> CameraHandler::DoShakeCommand(std::vector<std::string> commandLine) {

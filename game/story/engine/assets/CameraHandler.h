@@ -68,7 +68,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Task<> PlayRow(std::string command, std::vector<std::string> words, int plotId, std::string line);
+    engine::Task<> PlayRow(std::string command, std::vector<std::string> words, Plot row);
     engine::Task<> WhilePanning();
     engine::Task<> PanTo(size_t position, float seconds);
     engine::Task<> PlayCg(std::string clip);

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "game/story/engine/dispatch/StoryPrefs.h"
 #include "game/story/engine/dispatch/StoryText.h"
+#include "game/story/engine/dispatch/RowFault.h"
 
 namespace Tavrek::Story {
 
@@ -16,8 +17,7 @@ void IconHandler::OnPlotExecute(Plot& plot) {
     if (!plot.IsCommand() || plot.Keyword() != "@icon") return;
     const std::string filename = StoryText::Words(plot.Line).front();
     if (filename.empty()) {
-        engine::Debug::LogError("Row " + std::to_string(plot.id) + ": \"@icon\" without a file name");
-        StoryHandler::Instance()->NextPlot(1);
+        SkipFaultyRow(plot, "the row names no file");
         return;
     }
     Row(filename);
@@ -25,7 +25,7 @@ void IconHandler::OnPlotExecute(Plot& plot) {
 
 engine::Task<> IconHandler::Row(std::string filename) {
     co_await LoadIconImage(filename);
-    StoryHandler::Instance()->NextPlot(1);
+    NextRow();
 }
 
 engine::Task<> IconHandler::LoadIconImage(std::string filename) {

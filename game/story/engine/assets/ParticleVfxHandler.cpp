@@ -10,6 +10,7 @@
 #include "game/story/engine/dispatch/ChoiceVarFunction.h"
 #include "game/story/engine/dispatch/StoryHandler.h"
 #include "game/story/engine/dispatch/StoryText.h"
+#include "game/story/engine/dispatch/RowFault.h"
 
 namespace Tavrek::Story {
 
@@ -71,7 +72,7 @@ void ParticleVfxHandler::OnPlotExecute(Plot& plot) {
     const auto words = StoryText::Words(plot.Line);
     if (words.size() < 2) {
         Debug::LogError("ParticleVFX error: Incorrect command format");
-        StoryHandler::Instance()->NextPlot(1);
+        NextRow();
         return;
     }
     const std::string command = engine::ToLowerInvariant(words[0]);
@@ -90,9 +91,9 @@ void ParticleVfxHandler::OnPlotExecute(Plot& plot) {
         if (IsEyeEffect(name)) DisableParticle(name);
         else if (ps->isPlaying()) ps->Stop();
     } else {
-        Debug::LogError("Row " + std::to_string(plot.id) + ": \"@particlevfx " + plot.Line + "\" is not a particle command");
+        LogRowFault(plot, "the line is not a particle command", "the row is skipped");
     }
-    StoryHandler::Instance()->NextPlot(1);
+    NextRow();
 }
 
 }  // namespace Tavrek::Story

@@ -5,13 +5,13 @@
 #include "engine/tween/MediaTweens.h"
 #include "game/story/characters/CharactersHandler.h"
 #include "game/story/engine/dispatch/StoryText.h"
+#include "game/story/engine/dispatch/RowFault.h"
 
 namespace Tavrek::Story {
 
 using engine::Debug;
 
 namespace {
-void Advance() { StoryHandler::Instance()->NextPlot(1); }
 
 engine::Task<> WhileActive(engine::Tween tween) {
     while (tween.IsActive()) co_await engine::Yield();
@@ -37,8 +37,7 @@ void RequisiteHandler::OnPlotExecute(Plot& plot) {
     } else if (fades && words[1] == "out") {
         FadesOut();
     } else {
-        Debug::LogError("Row " + std::to_string(plot.id) + ": \"@req " + plot.Line + "\" is not a prop command");
-        Advance();
+        SkipFaultyRow(plot, "the line is not a prop command");
     }
 }
 
@@ -52,7 +51,7 @@ void RequisiteHandler::SetTappable(bool on) {
 
 void RequisiteHandler::OnMouseDown() {
     SetTappable(false);
-    Advance();
+    NextRow();
 }
 
 engine::Task<> RequisiteHandler::FadesIn(std::string name) {
@@ -60,7 +59,7 @@ engine::Task<> RequisiteHandler::FadesIn(std::string name) {
     if (!record || !record->asset || !m_spriteRenderer) {
         Debug::LogWarning("Cannot get Requisite Assets " + name);
         // Goes on unless a prop still waits for its tap, which then goes on.
-        if (!WaitsForTap()) Advance();
+        if (!WaitsForTap()) NextRow();
         co_return;
     }
     m_spriteRenderer->sprite = record->asset;
@@ -83,7 +82,7 @@ engine::Task<> RequisiteHandler::FadesOut() {
     }
     SetTappable(false);
     co_await WhileActive(fade);
-    Advance();
+    NextRow();
 }
 
 engine::Task<> RequisiteHandler::FadeOut() {

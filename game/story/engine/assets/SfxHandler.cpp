@@ -1,50 +1,15 @@
 #include "game/story/engine/assets/SfxHandler.h"
 
-#include "engine/core/Debug.h"
 #include "game/foundation/audio/AudioManager.h"
-#include "game/foundation/startup/SceneController.h"
-#include "game/story/engine/assets/AudioFades.h"
 
 namespace Tavrek::Story {
 
-using engine::Debug;
-
-namespace {
-void Advance() { StoryHandler::Instance()->NextPlot(1); }
-}  // namespace
-
-void SfxHandler::OnEnable() {
-    if (SceneController::instance)
-        sceneLoadSubscription_ = SceneController::instance->onSceneLoad.Add([this] { ExitStoryFadeOutSfx(); }, this);
+const SfxHandler::Kind& SfxHandler::kind() const {
+    static const Kind sound{"@sfx", "the line is not a sound command", true};
+    return sound;
 }
 
-void SfxHandler::OnDisable() {
-    if (SceneController::instance && sceneLoadSubscription_) SceneController::instance->onSceneLoad.Remove(sceneLoadSubscription_);
-    sceneLoadSubscription_ = 0;
-}
-
-void SfxHandler::OnPlotExecute(Plot& plot) {
-    plot.Line = ChoiceVarFunction::ReturnPlotLine(plot.Line, StoryHandler::Instance()->bookId());
-    if (!plot.IsCommand() || plot.Keyword() != "@sfx") return;
-    if (!AudioManager::isSFXOn) return Advance();
-    const AudioFades::AudioRow row = AudioFades::ReadAudioRow(plot.Line);
-    switch (row.verb) {
-    case AudioFades::AudioVerb::Plays: Plays(row.name); break;
-    case AudioFades::AudioVerb::FadesIn: FadesIn(row.name); break;
-    case AudioFades::AudioVerb::Stops:
-        if (m_camAudioSource) m_camAudioSource->Stop();
-        Advance();
-        break;
-    case AudioFades::AudioVerb::FadesOut:
-        FadeOutSfx();
-        Advance();
-        break;
-    case AudioFades::AudioVerb::None:
-        Debug::LogError("Row " + std::to_string(plot.id) + ": \"@sfx " + plot.Line + "\" is not a sound command");
-        Advance();
-        break;
-    }
-}
+bool SfxHandler::Audible() const { return AudioManager::isSFXOn; }
 
 engine::Task<> SfxHandler::Plays(std::string name) {
     Sfx* record = co_await Get(name);
@@ -55,22 +20,14 @@ engine::Task<> SfxHandler::Plays(std::string name) {
             source->Play();
         }
     }
-    Advance();
+    NextRow();
 }
 
 engine::Task<> SfxHandler::FadesIn(std::string name) {
     Sfx* record = co_await Get(name);
     auto* source = m_camAudioSource.get();
     if (record && record->asset && source) AudioFades::FadeOutThenIn(*source, record->asset, kFadeSeconds);
-    Advance();
-}
-
-void SfxHandler::FadeInSfx(std::shared_ptr<engine::AudioClip> clip) {
-    if (m_camAudioSource) AudioFades::FadeInClip(*m_camAudioSource, std::move(clip), kFadeSeconds);
-}
-
-void SfxHandler::FadeOutSfx() {
-    if (m_camAudioSource) AudioFades::FadeOutAndStop(*m_camAudioSource, kFadeSeconds);
+    NextRow();
 }
 
 }  // namespace Tavrek::Story

@@ -8,16 +8,11 @@
 #include "game/story/characters/CharactersHandler.h"
 #include "game/story/engine/dispatch/StoryPrefs.h"
 #include "game/story/engine/dispatch/StoryText.h"
+#include "game/story/engine/dispatch/RowFault.h"
 
 namespace Tavrek::Story {
 
 using engine::Debug;
-
-namespace {
-
-void Advance() { StoryHandler::Instance()->NextPlot(1); }
-
-}  // namespace
 
 std::string VfxHandler::RecordKey() {
     const int chapter = SystemController::instance ? SystemController::instance->GetChapterID() : 0;
@@ -42,8 +37,7 @@ void VfxHandler::OnPlotExecute(Plot& plot) {
     } else if (command == "fades" && words.size() >= 2 && words[1] == "out") {
         FadesOut();
     } else {
-        Debug::LogError("Row " + std::to_string(plot.id) + ": \"@vfx " + plot.Line + "\" is not an effect command");
-        Advance();
+        SkipFaultyRow(plot, "the line is not an effect command");
     }
 }
 
@@ -63,7 +57,7 @@ engine::Task<> VfxHandler::Shows(std::string name) {
         ShowOnLayer(record->asset);
         StoryPrefs::SetString(RecordKey(), record->name);
     }
-    Advance();
+    NextRow();
 }
 
 void VfxHandler::Hides() {
@@ -72,14 +66,14 @@ void VfxHandler::Hides() {
         effectBG->SetEnabled(false);
         effectBG->sprite = nullptr;
     }
-    Advance();
+    NextRow();
 }
 
 engine::Task<> VfxHandler::FadesIn(std::string name) {
     co_await CharactersHandler::Instance()->HideCharacter();
     Vfx* record = co_await Get(name);
     if (!record || !record->asset) {
-        Advance();
+        NextRow();
         co_return;
     }
     StoryPrefs::SetString(RecordKey(), record->name);
@@ -87,7 +81,7 @@ engine::Task<> VfxHandler::FadesIn(std::string name) {
     if (BG) engine::TweenFade(*BG, kBackdropAlpha, kFadeSeconds).SetEase(engine::Ease::Linear);
     if (m_spriteRenderer) overlayTween_ = engine::TweenFade(*m_spriteRenderer, 1, kFadeSeconds).SetEase(engine::Ease::Linear);
     co_await WhileOverlayFades();
-    Advance();
+    NextRow();
 }
 
 engine::Task<> VfxHandler::FadesOut() {
@@ -99,7 +93,7 @@ engine::Task<> VfxHandler::FadesOut() {
             onCmdFadedOut.Invoke();
         });
     co_await WhileOverlayFades();
-    Advance();
+    NextRow();
 }
 
 engine::Task<> VfxHandler::WhileOverlayFades() {
@@ -110,13 +104,13 @@ void VfxHandler::ButtonNext() {
     if (buttonNext) buttonNext->gameObject().SetActive(false);
     if (!m_spriteRenderer) {
         onCmdFadedOut.Invoke();
-        Advance();
+        NextRow();
         return;
     }
     overlayTween_ = engine::TweenFade(*m_spriteRenderer, 0, kFadeSeconds).SetEase(engine::Ease::Linear).OnComplete([this] {
         ClearOverlay();
         onCmdFadedOut.Invoke();
-        Advance();
+        NextRow();
     });
 }
 

@@ -8,6 +8,7 @@
 #include "game/services/EncryptFile.h"
 #include "game/services/FirebaseManager.h"
 #include "game/story/engine/dispatch/StoryText.h"
+#include "game/story/engine/dispatch/RowFault.h"
 
 namespace Tavrek::Story {
 
@@ -42,32 +43,29 @@ void VideoHandler::OnPlotExecute(Plot& plot) {
     const auto words = StoryText::Words(plot.Line);
     const std::string command = engine::ToLowerInvariant(words.front());
     if (command == "plays" && words.size() >= 2) {
-        Plays(words.back());
+        Plays(words.back(), plot);
     } else if (command == "stops") {
         Stops();
     } else {
-        Debug::LogError("Row " + std::to_string(plot.id) + ": \"@video " + plot.Line + "\" is not a video command");
-        StoryHandler::Instance()->NextPlot(1);
+        SkipFaultyRow(plot, "the line is not a video command");
     }
 }
 
-engine::Task<> VideoHandler::Plays(std::string name) {
+engine::Task<> VideoHandler::Plays(std::string name, Plot row) {
     if (!videoPlayer) {
-        Debug::LogError("No video player for " + name);
-        StoryHandler::Instance()->NextPlot(1);
+        SkipFaultyRow(row, "no video player for " + name);
         co_return;
     }
     if (videoPlayer->url.empty() && !isPreloading) {
         co_await PreloadVideo(name);
         if (preloadFailed_) {
-            Debug::LogError("Video " + name + " cannot be played");
-            StoryHandler::Instance()->NextPlot(1);
+            SkipFaultyRow(row, "Video " + name + " cannot be played");
             co_return;
         }
     }
     if (rawImageObj) rawImageObj->SetActive(true);
     videoPlayer->Play();
-    StoryHandler::Instance()->NextPlot(1);
+    NextRow();
 }
 
 void VideoHandler::Stops() {
@@ -86,7 +84,7 @@ void VideoHandler::Stops() {
         if (current != names.end() && current + 1 != names.end()) PreloadVideo(*(current + 1));
         videoPlayer->clip = nullptr;
     }
-    StoryHandler::Instance()->NextPlot(1);
+    NextRow();
 }
 
 engine::Task<> VideoHandler::PreloadVideo(std::string key) {
@@ -155,7 +153,7 @@ engine::Task<> VideoHandler::DownloadAssets(int loadingJobID, float maximumLoadi
 
 void VideoHandler::ButtonNext() {
     if (buttonNext) buttonNext->gameObject().SetActive(false);
-    StoryHandler::Instance()->NextPlot(1);
+    NextRow();
 }
 
 }  // namespace Tavrek::Story

@@ -52,7 +52,7 @@ protected:
     }
 
 private:
-    engine::Task<> Plays(std::string name);
+    engine::Task<> Plays(std::string name, Plot row);
     void Stops();
     void ReleaseTexture();
 

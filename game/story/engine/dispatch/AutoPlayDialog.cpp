@@ -71,7 +71,7 @@ void AutoPlayDialog::SetForceAutoPlay(bool state, float waitTime) {
 }
 
 void AutoPlayDialog::OnClick_AutoPlayDialogButton() {
-    if (AudioManager::instance) AudioManager::instance->PlayOneShot("button_click");
+    AudioManager::PlayClick();
     autoPlayEnabled = !autoPlayEnabled;
     ShowSwitchImage();
 }

@@ -2,13 +2,36 @@
 
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
+#include "game/foundation/story/SystemController.h"
 #include "game/story/engine/dispatch/StoryHandler.h"
 
 namespace Tavrek::Story {
 
-void SkipFaultyRow(const Plot& plot, const std::string& fault) {
-    engine::Debug::LogError(engine::Format("Row {0} ({1} {2}): {3}; the row is skipped", plot.id, plot.Actor, plot.Line, fault));
-    StoryHandler::Instance()->NextPlot(1);
+RowFault RowFault::Of(const Plot& plot, std::string fault) {
+    RowFault f;
+    if (StoryHandler::HasInstance()) f.book = StoryHandler::Instance()->bookId();
+    if (SystemController::instance) f.chapter = SystemController::instance->GetChapterID();
+    f.row = plot.id;
+    f.keyword = plot.Actor;
+    f.line = plot.Line;
+    f.fault = std::move(fault);
+    return f;
 }
+
+std::string RowFault::Text(const std::string& outcome) const {
+    const std::string written = line.empty() ? keyword : keyword + " " + line;
+    return engine::Format("Row {0} ({1}): {2}; {3} ({4} chapter {5})", row, written, fault, outcome, book, chapter);
+}
+
+void LogRowFault(const Plot& plot, const std::string& fault, const std::string& outcome) {
+    engine::Debug::LogError(RowFault::Of(plot, fault).Text(outcome));
+}
+
+void SkipFaultyRow(const Plot& plot, const std::string& fault) {
+    LogRowFault(plot, fault, "the row is skipped");
+    NextRow();
+}
+
+void NextRow() { StoryHandler::Instance()->NextPlot(1); }
 
 }  // namespace Tavrek::Story

@@ -28,8 +28,10 @@
 #include "game/story/engine/assets/BgmHandler.h"
 #include "game/story/engine/dispatch/ChoiceVarFunction.h"
 #include "game/story/engine/dispatch/FlagHandler.h"
+#include "game/story/engine/dispatch/RowFault.h"
 #include "game/story/engine/assets/IconHandler.h"
 #include "game/story/engine/assets/RequisiteHandler.h"
+#include "game/story/engine/assets/StoryAssetKinds.h"
 #include "game/story/engine/assets/SfxHandler.h"
 #include "game/story/engine/dispatch/StoryPrefs.h"
 #include "game/story/engine/dispatch/StoryText.h"
@@ -38,6 +40,7 @@
 #include "game/story/reader/DebugWindow.h"
 #include "game/story/reader/popups/GameAndEndHandler.h"
 #include "game/story/reader/dialogue/UIEnterName.h"
+#include "game/stages/StageNumber.h"
 
 namespace Tavrek::Story {
 
@@ -74,17 +77,9 @@ bool EqualsLowered(const std::string& text, const std::string& lower) {
     return text.size() == lower.size();
 }
 
-// The number after the last "_" of a stage id; none when it is not a number.
-std::optional<int> StageNumber(const std::string& stageId) {
-    const size_t cut = stageId.rfind('_');
-    const std::string digits = cut == std::string::npos ? stageId : stageId.substr(cut + 1);
-    int value = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return value;
-}
-
 }  // namespace
+
+int StoryHandler::requireDownloadAssetsHandlerCount() { return DownloadedStoryAssetKinds(); }
 
 void StoryHandler::Awake() {
     faultSubscription_ = DebugWindow::Instance()->onFaultConfirmed.Add([this] { DownloadAssets(); });
@@ -175,15 +170,10 @@ void StoryHandler::RegisterPlot(Plot& plot, int index, const std::string& bookId
         return;
     }
     if (!command) return;
+    const StoryAssetKind* kind = StoryAssetKindOf(keyword);
+    if (!kind) return;
     const auto words = Words(plot.Line);
-    const std::string& last = words.back();
-    if (keyword == "@bgm") BgmHandler::Instance()->Register(bookId, last);
-    else if (keyword == "@sfx") SfxHandler::Instance()->Register(bookId, last);
-    else if (keyword == "@bg") BackgroundHandler::Instance()->Register(bookId, last);
-    else if (keyword == "@req") RequisiteHandler::Instance()->Register(bookId, last);
-    else if (keyword == "@icon") IconHandler::Instance()->Register(bookId, words.front());  // the word the row shows
-    else if (keyword == "@vfx") VfxHandler::Instance()->Register(bookId, last);
-    else if (keyword == "@video") VideoHandler::Instance()->Register(bookId, last);
+    kind->registry()->Register(bookId, kind->word == StoryAssetKind::Word::First ? words.front() : words.back());
 }
 
 void StoryHandler::RegisterChoiceVar(const Plot& plot, const std::string& bookId) {
@@ -227,13 +217,9 @@ engine::Task<> StoryHandler::DownloadAssets() {
         return flow && i < flow->StoryDownloadAssetsJobID.size() ? flow->StoryDownloadAssetsJobID[i] : -1;
     };
     if (auto* records = AddressDeleteManager::instance) records->AddNewAddressBookStore();
-    co_await CharactersHandler::Instance()->DownloadAssets(job(0), 1.f);
-    co_await BackgroundHandler::Instance()->DownloadAssets(job(1), 1.f);
-    co_await RequisiteHandler::Instance()->DownloadAssets(job(2), 1.f);
-    co_await IconHandler::Instance()->DownloadAssets(job(3), 1.f);
-    co_await VfxHandler::Instance()->DownloadAssets(job(4), 1.f);
-    co_await BgmHandler::Instance()->DownloadAssets(job(5), 1.f);
-    co_await SfxHandler::Instance()->DownloadAssets(job(6), 1.f);
+    size_t next = 0;
+    for (const StoryAssetKind& kind : StoryAssetKinds())
+        if (kind.downloaded) co_await kind.registry()->DownloadAssets(job(next++), 1.f);
     if (auto* records = AddressDeleteManager::instance) {
         records->SaveAddressRecordData();
         records->ClearOldAddressRecordData();
@@ -451,7 +437,7 @@ void StoryHandler::StoryCommand(Plot& plot) {
     const std::string verb = engine::ToLowerInvariant(words[0]);
     auto jumpToLabel = [this, &plot](const std::string& label) {
         if (Plot* target = FindPlot("@Tag", label, 0)) return JumpTo(target->id);
-        Debug::LogError(Format("Row {0}: no label \"{1}\" to jump to; the story stops here", plot.id, label));
+        LogRowFault(plot, "no label \"" + label + "\" to jump to", "the story stops here");
     };
     if (verb == "jumps" && words.size() >= 3 && words[1] == "to") {
         jumpToLabel(words[2]);
@@ -470,7 +456,7 @@ void StoryHandler::StoryCommand(Plot& plot) {
             Debug::Log("ShowUIEnterName");
         }
     } else {
-        Debug::LogError(Format("Row {0}: \"@story {1}\" is not a story command; the story stops here", plot.id, plot.Line));
+        LogRowFault(plot, "the line is not a story command", "the story stops here");
     }
 }
 

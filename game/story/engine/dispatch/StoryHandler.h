@@ -1,7 +1,8 @@
 #pragma once
 // The story scene's interpreter. StartStory loads the chapter script, registers the assets its
-// rows name, downloads them into the seven story download jobs and finds the resume row; the
-// first row plays once the loading screen has closed. Rows are then dispatched one at a time:
+// rows name, downloads them into the story download jobs (one per kind of
+// assets/StoryAssetKinds.h) and finds the resume row; the first row plays once the loading
+// screen has closed. Rows are then dispatched one at a time:
 // onPlotExecute reaches every handler, the owner of the row's keyword acts and calls
 // NextPlot(1) when done. Dispatch is synchronous and re-entrant: a handler that steps inside
 // its handling plays the next row before later subscribers see the current one, so handlers
@@ -27,9 +28,8 @@ namespace Tavrek::Story {
 
 class StoryHandler : public Tavrek::Utility::SceneSingleton<StoryHandler> {
 public:
-    // Asset kinds downloaded at the start of a chapter: characters, backgrounds, props, icons,
-    // visual effects, music, sound effects.
-    static int requireDownloadAssetsHandlerCount() { return 7; }
+    // Asset kinds downloaded at the start of a chapter, one loading job each (StoryAssetKinds).
+    static int requireDownloadAssetsHandlerCount();
     // The first row found to play is moved back this far when it is a choice or clothes row.
     static constexpr int kFirstPlotChoiceRewind = 4;
 

@@ -14,6 +14,7 @@
 #include "game/story/engine/dispatch/StoryHandler.h"
 #include "game/story/engine/dispatch/StoryText.h"
 #include "game/story/reader/choices/UIPhoneCall.h"
+#include "game/story/engine/dispatch/RowFault.h"
 
 namespace Tavrek::Story {
 
@@ -28,8 +29,7 @@ void PhoneCallHandler::ShowCallScreen(bool stat) {
 }
 
 void PhoneCallHandler::ScriptError(const Plot& plot, const std::string& reason) {
-    engine::Debug::LogError(engine::Format("Row {0}: \"@phone call {1}\" {2}; the row is passed over", plot.id, plot.Line, reason));
-    StoryHandler::Instance()->NextPlot(1);
+    SkipFaultyRow(plot, "\"@phone call " + plot.Line + "\" " + reason);
 }
 
 engine::Task<> PhoneCallHandler::OnPlotExecute(Plot& plot) {

@@ -114,7 +114,7 @@ void UIChoice::ButtonSFX() {
 }
 
 void UIChoice::OnClickedUnlockEnding() {
-    if (AudioManager::instance) AudioManager::instance->PlayOneShot("button_click");
+    AudioManager::PlayClick();
     engine::Debug::Log("Unlock ending of " + endingCharacterName_ + " asked; the endings popup is not in this scene");
 }
 

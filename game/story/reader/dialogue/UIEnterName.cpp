@@ -76,7 +76,7 @@ engine::Routine UIEnterName::IEShowToast() {
 }
 
 void UIEnterName::ButtonRandomizeName() {
-    if (AudioManager::instance) AudioManager::instance->PlayOneShot("button_click");
+    AudioManager::PlayClick();
     if (defaultNameData.size() > 1) {
         std::string next = defaultPlayerName;
         while (next == defaultPlayerName)

@@ -19,10 +19,6 @@ std::string Book() { return SystemController::instance ? SystemController::insta
 
 int ChapterNumber() { return SystemController::instance ? SystemController::instance->chapterID : 0; }
 
-void Click() {
-    if (AudioManager::instance) AudioManager::instance->PlayOneShot("button_click");
-}
-
 bool InterstitialAllowed(const std::string& book, int chapter) {
     return !(book == "Offline1" && engine::Prefs::GetInt("Offline1_MaximumFinishedChapter", 0) < 3 &&
              (chapter == 1 || chapter == 2));

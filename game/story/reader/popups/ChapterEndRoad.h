@@ -8,7 +8,6 @@ namespace Tavrek::Story::UI::ChapterEndRoad {
 // Current book and chapter (from SystemController).
 std::string Book();
 int ChapterNumber();
-void Click();
 // No interstitial while the book is "Offline1", "Offline1_MaximumFinishedChapter" is below 3 and
 // the chapter is 1 or 2.
 bool InterstitialAllowed(const std::string& book, int chapter);

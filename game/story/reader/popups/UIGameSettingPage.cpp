@@ -35,7 +35,7 @@ void UIGameSettingPage::ShowSwitches() {
 }
 
 void UIGameSettingPage::ButtonToggleMusic(bool isEnableBGM) {
-    road::Click();
+    AudioManager::PlayClick();
     if (AudioManager::instance) AudioManager::instance->ToggleBGM(isEnableBGM);
     else AudioManager::isBGMOn = isEnableBGM;
     if (enableMusicBtn) enableMusicBtn->gameObject().SetActive(!isEnableBGM);
@@ -44,7 +44,7 @@ void UIGameSettingPage::ButtonToggleMusic(bool isEnableBGM) {
 }
 
 void UIGameSettingPage::ButtonToggleSFX(bool isEnableSFX) {
-    road::Click();
+    AudioManager::PlayClick();
     if (AudioManager::instance) AudioManager::instance->ToggleSFX(isEnableSFX);
     else AudioManager::isSFXOn = isEnableSFX;
     if (enableSoundBtn) enableSoundBtn->gameObject().SetActive(!isEnableSFX);
@@ -53,13 +53,13 @@ void UIGameSettingPage::ButtonToggleSFX(bool isEnableSFX) {
 }
 
 void UIGameSettingPage::OnClick_SettingButton() {
-    road::Click();
+    AudioManager::PlayClick();
     gameObject().SetActive(true);
     if (AutoPlayDialog::instance) AutoPlayDialog::instance->SetCheckCanMoveOn(false);
 }
 
 void UIGameSettingPage::OnClick_OkBtn() {
-    road::Click();
+    AudioManager::PlayClick();
     CloseSettingPage();
 }
 
@@ -69,7 +69,7 @@ void UIGameSettingPage::CloseSettingPage() {
 }
 
 void UIGameSettingPage::OnClick_BackToHome() {
-    road::Click();
+    AudioManager::PlayClick();
     auto* system = SystemController::instance;
     if (system && StoryHandler::Exists()) system->SaveRecord();
     const std::string book = road::Book();

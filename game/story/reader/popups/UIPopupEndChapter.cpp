@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Prefs.h"
 #include "game/catalogue/TranslatedText.h"
+#include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/story/SystemController.h"
 #include "game/services/FacebookAnalyticsManager.h"
 #include "game/stages/StagesManager.h"
@@ -44,7 +45,7 @@ void UIPopupEndChapter::AssignPopupText() {
 }
 
 void UIPopupEndChapter::OnClick_ContinueButton() {
-    road::Click();
+    AudioManager::PlayClick();
     gameObject().SetActive(false);
     const std::string book = road::Book();
     const int chapter = road::ChapterNumber();

@@ -1,6 +1,7 @@
 #include "game/story/reader/popups/UIPopupRestartBook.h"
 
 #include "game/catalogue/TranslatedText.h"
+#include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/story/SystemController.h"
 #include "engine/ui/popups/UIPopup.h"
 #include "game/story/engine/affection/HalvgardStoryEndHandler.h"
@@ -33,13 +34,13 @@ void UIPopupRestartBook::ShowConfirm(const char* titleKey, const char* title, co
 void UIPopupRestartBook::OnClick_RestartBookBtn() {
     isRestartBook = true;
     isRestartChapter = false;
-    ChapterEndRoad::Click();
+    AudioManager::PlayClick();
     ShowConfirm("BK_RestartBK_Confirm_Title_Book", "Restart Whole Book", "BK_RestartBK_Confirm_Desc_Book",
                 "You will start from Chapter 1.", restartBookImg);
 }
 
 void UIPopupRestartBook::RestartChapter() {
-    ChapterEndRoad::Click();
+    AudioManager::PlayClick();
     isRestartBook = false;
     isRestartChapter = true;
     ShowConfirm("BK_RestartBK_Confirm_Title_Ch", "Restart Chapter", "BK_RestartBK_Confirm_Desc_Ch",
@@ -47,7 +48,7 @@ void UIPopupRestartBook::RestartChapter() {
 }
 
 void UIPopupRestartBook::OnClick_ConfirmYesBtn() {
-    ChapterEndRoad::Click();
+    AudioManager::PlayClick();
     auto* system = SystemController::instance;
     if (isRestartBook) {
         HalvgardStoryEndHandler::ClearHalvgardStoryEnd();
@@ -62,7 +63,7 @@ void UIPopupRestartBook::OnClick_ConfirmYesBtn() {
 }
 
 void UIPopupRestartBook::OnClick_CloseBtn() {
-    ChapterEndRoad::Click();
+    AudioManager::PlayClick();
     if (auto* popup = GetComponent<engine::UIPopup>()) popup->Hide();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Prefs.h"
+#include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/player/PlayFabUserDataManager.h"
 #include "game/foundation/startup/InternetManager.h"
 #include "game/story/reader/popups/ChapterEndRoad.h"
@@ -28,7 +29,7 @@ void UIPopupRewardStar::Start() {
 }
 
 void UIPopupRewardStar::OnClickGetStar() {
-    road::Click();
+    AudioManager::PlayClick();
     if (getStarBtn) getStarBtn->interactable = false;
     StartRoutine(AddStar());
 }
