@@ -1,5 +1,6 @@
 #include "engine/headless/CommandReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -21,23 +22,7 @@
 namespace engine {
 namespace {
 
-constexpr const char* kHelp =
-    "commands:\n"
-    "  tap TARGET                 press a control; TARGET is its number ([3]), its label (Retry or \"Tap to start\")\n"
-    "                             or its object path (InternetManager/NoInternetPopup/Window/Popup/Panel/RetryButton)\n"
-    "  tapat X Y                  tap a screen point (pixels, origin bottom left)\n"
-    "  drag X1 Y1 X2 Y2 [FRAMES]  drag between two points over FRAMES frames (default 10, at most 600)\n"
-    "  key NAME                   press a key: Escape (or Back: the back button), Return (or Enter), Backspace,\n"
-    "                             Tab, Space, Delete, UpArrow, DownArrow, LeftArrow, RightArrow,\n"
-    "                             a letter A-Z or a digit 0-9\n"
-    "  type TEXT                  type into the field being edited\n"
-    "  wait SECONDS               let the game run (at most 3600 s)\n"
-    "  waitfor TEXT [LIMIT]       run until the text shows, failing after LIMIT seconds (default 30, at most 3600)\n"
-    "  expect TEXT | expectnot TEXT | expectlog TEXT   check the screen or the recent log\n"
-    "  network on|off             the device's network\n"
-    "  screen | log [N]           print the screen again; the last N log lines\n"
-    "  screenshot FILE            write a PNG picture of what the screen shows\n"
-    "  help | quit                this text; end the game (# starts a comment)\n"
+constexpr const char* kHelpFooter =
     "Time moves only when a command lets it: each input runs 0.3 s, wait and waitfor run longer.\n"
     "Ctrl-C stops a wait and ends the game, keeping the settings.\n";
 
@@ -71,10 +56,8 @@ std::vector<std::string> CommandReader::Tokenize(const std::string& line) {
     bool quoted = false, have = false;
     for (char ch : line) {
         if (quoted) {
-            if (ch == '"')
-                quoted = false;
-            else
-                cur += ch;
+            if (ch == '"') quoted = false;
+            else cur += ch;
         } else if (ch == '"') {
             quoted = have = true;
         } else if (ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n') {
@@ -110,122 +93,232 @@ bool CommandReader::Settle() {
     return RunSeconds(0.3);
 }
 
-CommandReader::Result CommandReader::Execute(const std::string& line) {
-    Result r;
-    auto words = Tokenize(line);
-    if (words.empty() || words[0][0] == '#') return r;
-    std::string cmd = ToLowerInvariant(words[0]);
-    auto fail = [&](std::string message) {
-        r.ok = false;
-        r.message = std::move(message);
-        return r;
-    };
-    auto need = [&](size_t n) { return words.size() >= n + 1; };
-    if (ended_) return fail("the game has ended");
-    if (stopped_ || StopSignal::Requested()) {
-        stopped_ = r.quit = true;
-        return r;
-    }
+namespace {
 
-    if (cmd == "help") {
-        out_ << kHelp;
-    } else if (cmd == "screen") {
-        out_ << ScreenView::Describe();
-    } else if (cmd == "screenshot") {
-        if (!need(1)) return fail("screenshot: to which file?");
-        std::string path = JoinFrom(words, 1), error;
-        if (!Screenshot::Write(path, error)) return fail("screenshot: " + error);
-        out_ << "screenshot written to " << path << "\n";
-    } else if (cmd == "log") {
-        int n = 20;
-        if (need(1) && !TryParseInt(words[1], n)) return fail("log: N must be a number");
-        for (auto& e : Debug::Recent(static_cast<size_t>(std::max(n, 0))))
-            out_ << "[" << ToString(e.level) << "] " << e.message << "\n";
-    } else if (cmd == "quit" || cmd == "exit") {
-        r.quit = true;
-    } else if (cmd == "tap") {
-        if (!need(1)) return fail("tap: which control? (a number, a label or a path)");
-        std::string target = JoinFrom(words, 1);
-        GameObject* go = ScreenView::FindControl(ScreenView::Capture(), target);
-        if (!go) return fail("tap: no control \"" + target + "\" on screen");
-        if (!InputSimulator::Tap(*go)) out_ << "(the tap at \"" << target << "\" lands on something covering it)\n";
-        r.acted = true;
-        Settle();
-    } else if (cmd == "tapat") {
-        double x, y;
-        if (!need(2) || !ParseNumber(words[1], x) || !ParseNumber(words[2], y)) return fail("tapat: X Y");
-        InputSimulator::TapAt({static_cast<float>(x), static_cast<float>(y)});
-        r.acted = true;
-        Settle();
-    } else if (cmd == "drag") {
-        double v[4];
-        for (int i = 0; i < 4; ++i)
-            if (!need(static_cast<size_t>(i + 1)) || !ParseNumber(words[static_cast<size_t>(i + 1)], v[i]))
-                return fail("drag: X1 Y1 X2 Y2 [FRAMES]");
-        int frames = 10;
-        if (need(5) && (!TryParseInt(words[5], frames) || frames < 1 || frames > kMaxDragFrames))
-            return fail("drag: FRAMES must be a whole number from 1 to " + std::to_string(kMaxDragFrames));
-        InputSimulator::Drag({static_cast<float>(v[0]), static_cast<float>(v[1])},
-                             {static_cast<float>(v[2]), static_cast<float>(v[3])}, frames);
-        r.acted = true;
-        Settle();
-    } else if (cmd == "key") {
-        if (!need(1)) return fail("key: NAME");
-        KeyCode key = KeyCodeFromName(words[1]);
-        if (key == KeyCode::None) return fail("key: unknown key \"" + words[1] + "\"");
-        InputSimulator::PressKey(key);
-        r.acted = true;
-        Settle();
-    } else if (cmd == "type") {
-        if (!need(1)) return fail("type: TEXT");
-        auto* selected = EventSystem::current().currentSelectedGameObject();
-        auto* field = selected ? selected->GetComponent<InputField>() : nullptr;
-        if (!field || !field->isFocused()) return fail("type: no field is being edited (tap one first)");
-        InputSimulator::TypeText(JoinFrom(words, 1));
-        r.acted = true;
-        Settle();
-    } else if (cmd == "network") {
-        if (!need(1) || (words[1] != "on" && words[1] != "off")) return fail("network: on | off");
-        Application::SetInternetReachability(words[1] == "on" ? NetworkReachability::ReachableViaLocalAreaNetwork
-                                                              : NetworkReachability::NotReachable);
-    } else if (cmd == "wait") {
-        double s;
-        if (!need(1) || !ParseNumber(words[1], s) || s < 0) return fail("wait: SECONDS (a number, 0 or more)");
-        if (s > kMaxWaitSeconds) return fail("wait: at most " + ToString(kMaxWaitSeconds) + " seconds at a time");
-        r.acted = true;
-        RunSeconds(s);
-    } else if (cmd == "waitfor") {
-        if (!need(1)) return fail("waitfor: TEXT [LIMIT]");
-        double limit = 30;
-        if (need(2) && (!ParseNumber(words[2], limit) || limit < 0))
-            return fail("waitfor: LIMIT must be seconds (a number, 0 or more)");
-        if (limit > kMaxWaitSeconds) return fail("waitfor: LIMIT is at most " + ToString(kMaxWaitSeconds) + " seconds");
-        r.acted = true;
-        for (double t = 0;; t += frameTime_) {
-            if (ScreenView::Shows(ScreenView::Capture(), words[1])) return r;
-            if (t >= limit) return fail("waitfor: \"" + words[1] + "\" did not show within " + ToString(limit) + " s");
-            if (!Frame()) {
-                if (stopped_) break;
-                return fail("waitfor: the game ended");
-            }
-        }
-    } else if (cmd == "expectlog") {
-        if (!need(1)) return fail("expectlog: TEXT");
-        std::string text = JoinFrom(words, 1);
-        bool found = false;
-        for (auto& e : Debug::Recent(200)) found = found || Contains(e.message, text);
-        if (!found) return fail("expectlog: no recent log line contains \"" + text + "\"");
-    } else if (cmd == "expect" || cmd == "expectnot") {
-        if (!need(1)) return fail(cmd + ": TEXT");
-        std::string text = JoinFrom(words, 1);
-        bool shows = ScreenView::Shows(ScreenView::Capture(), text);
-        if (cmd == "expect" && !shows) return fail("expect: \"" + text + "\" is not on screen");
-        if (cmd == "expectnot" && shows) return fail("expectnot: \"" + text + "\" is on screen");
-    } else {
-        return fail("unknown command \"" + words[0] + "\" (help lists them)");
-    }
-    if (ended_ || stopped_) r.quit = true;
+using Words = std::vector<std::string>;
+
+CommandReader::Result Fail(std::string message) {
+    CommandReader::Result r;
+    r.ok = false;
+    r.message = std::move(message);
     return r;
+}
+
+// The word after the command and those after it.
+bool Has(const Words& words, size_t n) { return words.size() >= n + 1; }
+
+CommandReader::Result Acted() {
+    CommandReader::Result r;
+    r.acted = true;
+    return r;
+}
+
+}  // namespace
+
+// Every command once: its name, its arguments and usage for help, and what it does. A command's
+// refusal names it with its arguments unless it says more.
+const std::vector<CommandReader::Command>& CommandReader::Commands() {
+    static const std::vector<Command> commands{
+        {"tap", "TARGET",
+         "press a control; TARGET is its number ([3]), its label (Retry or \"Tap to start\")\n"
+         "or its object path (InternetManager/NoInternetPopup/Window/Popup/Panel/RetryButton)",
+         &CommandReader::Tap},
+        {"tapat", "X Y", "tap a screen point (pixels, origin bottom left)", &CommandReader::TapAt},
+        {"drag", "X1 Y1 X2 Y2 [FRAMES]", "drag between two points over FRAMES frames (default 10, at most 600)",
+         &CommandReader::Drag},
+        {"key", "NAME",
+         "press a key: Escape (or Back: the back button), Return (or Enter), Backspace,\n"
+         "Tab, Space, Delete, UpArrow, DownArrow, LeftArrow, RightArrow,\n"
+         "a letter A-Z or a digit 0-9",
+         &CommandReader::Key},
+        {"type", "TEXT", "type into the field being edited", &CommandReader::Type},
+        {"wait", "SECONDS", "let the game run (at most 3600 s)", &CommandReader::Wait},
+        {"waitfor", "TEXT [LIMIT]", "run until the text shows, failing after LIMIT seconds (default 30, at most 3600)",
+         &CommandReader::WaitFor},
+        {"expect", "TEXT", "fail unless the text shows on the screen", &CommandReader::Expect},
+        {"expectnot", "TEXT", "fail if the text shows on the screen", &CommandReader::Expect},
+        {"expectlog", "TEXT", "fail unless a recent log line contains the text", &CommandReader::ExpectLog},
+        {"network", "on|off", "the device's network", &CommandReader::Network},
+        {"screen", "", "print the screen again", &CommandReader::Screen},
+        {"log", "[N]", "the last N log lines (default 20)", &CommandReader::Log},
+        {"screenshot", "FILE", "write a PNG picture of what the screen shows", &CommandReader::ScreenshotTo},
+        {"help", "", "this text (# starts a comment)", &CommandReader::Help},
+        {"quit", "", "end the game", &CommandReader::Quit},
+        {"exit", "", nullptr, &CommandReader::Quit},  // as quit, not listed
+    };
+    return commands;
+}
+
+std::string CommandReader::HelpText() {
+    constexpr size_t kColumn = 27;
+    std::string out = "commands:\n";
+    for (const Command& c : Commands()) {
+        if (!c.usage) continue;
+        std::string head = std::string(c.name) + (*c.arguments ? std::string(" ") + c.arguments : "");
+        head.resize(std::max(head.size() + 1, kColumn), ' ');
+        std::string usage = c.usage;
+        for (size_t at = usage.find('\n'); at != std::string::npos; at = usage.find('\n', at + 1))
+            usage.insert(at + 1, std::string(kColumn + 2, ' '));
+        out += "  " + head + usage + "\n";
+    }
+    return out + kHelpFooter;
+}
+
+CommandReader::Result CommandReader::Execute(const std::string& line) {
+    auto words = Tokenize(line);
+    if (words.empty() || words[0][0] == '#') return {};
+    if (ended_) return Fail("the game has ended");
+    if (stopped_ || StopSignal::Requested()) {
+        stopped_ = true;
+        Result r;
+        r.quit = true;
+        return r;
+    }
+    const std::string typed = words[0];
+    words[0] = ToLowerInvariant(typed);
+    const auto& commands = Commands();
+    const auto command =
+        std::find_if(commands.begin(), commands.end(), [&](const Command& c) { return words[0] == c.name; });
+    if (command == commands.end()) return Fail("unknown command \"" + typed + "\" (help lists them)");
+    Result r = (this->*command->run)(words, *command);
+    if (r.ok && (ended_ || stopped_)) r.quit = true;
+    return r;
+}
+
+CommandReader::Result CommandReader::Usage(const Command& c) { return Fail(std::string(c.name) + ": " + c.arguments); }
+
+CommandReader::Result CommandReader::Help(const Words&, const Command&) {
+    out_ << HelpText();
+    return {};
+}
+
+CommandReader::Result CommandReader::Screen(const Words&, const Command&) {
+    out_ << ScreenView::Describe();
+    return {};
+}
+
+CommandReader::Result CommandReader::ScreenshotTo(const Words& words, const Command&) {
+    if (!Has(words, 1)) return Fail("screenshot: to which file?");
+    std::string path = JoinFrom(words, 1), error;
+    if (!Screenshot::Write(path, error)) return Fail("screenshot: " + error);
+    out_ << "screenshot written to " << path << "\n";
+    return {};
+}
+
+CommandReader::Result CommandReader::Log(const Words& words, const Command&) {
+    int n = 20;
+    if (Has(words, 1) && !TryParseInt(words[1], n)) return Fail("log: N must be a number");
+    for (auto& e : Debug::Recent(static_cast<size_t>(std::max(n, 0))))
+        out_ << "[" << ToString(e.level) << "] " << e.message << "\n";
+    return {};
+}
+
+CommandReader::Result CommandReader::Quit(const Words&, const Command&) {
+    Result r;
+    r.quit = true;
+    return r;
+}
+
+CommandReader::Result CommandReader::Tap(const Words& words, const Command&) {
+    if (!Has(words, 1)) return Fail("tap: which control? (a number, a label or a path)");
+    std::string target = JoinFrom(words, 1);
+    GameObject* go = ScreenView::FindControl(ScreenView::Capture(), target);
+    if (!go) return Fail("tap: no control \"" + target + "\" on screen");
+    if (!InputSimulator::Tap(*go)) out_ << "(the tap at \"" << target << "\" lands on something covering it)\n";
+    Settle();
+    return Acted();
+}
+
+CommandReader::Result CommandReader::TapAt(const Words& words, const Command& c) {
+    double x, y;
+    if (!Has(words, 2) || !ParseNumber(words[1], x) || !ParseNumber(words[2], y)) return Usage(c);
+    InputSimulator::TapAt({static_cast<float>(x), static_cast<float>(y)});
+    Settle();
+    return Acted();
+}
+
+CommandReader::Result CommandReader::Drag(const Words& words, const Command& c) {
+    double v[4];
+    for (int i = 0; i < 4; ++i)
+        if (!Has(words, static_cast<size_t>(i + 1)) || !ParseNumber(words[static_cast<size_t>(i + 1)], v[i]))
+            return Usage(c);
+    int frames = 10;
+    if (Has(words, 5) && (!TryParseInt(words[5], frames) || frames < 1 || frames > kMaxDragFrames))
+        return Fail("drag: FRAMES must be a whole number from 1 to " + std::to_string(kMaxDragFrames));
+    InputSimulator::Drag({static_cast<float>(v[0]), static_cast<float>(v[1])},
+                         {static_cast<float>(v[2]), static_cast<float>(v[3])}, frames);
+    Settle();
+    return Acted();
+}
+
+CommandReader::Result CommandReader::Key(const Words& words, const Command& c) {
+    if (!Has(words, 1)) return Usage(c);
+    KeyCode key = KeyCodeFromName(words[1]);
+    if (key == KeyCode::None) return Fail("key: unknown key \"" + words[1] + "\"");
+    InputSimulator::PressKey(key);
+    Settle();
+    return Acted();
+}
+
+CommandReader::Result CommandReader::Type(const Words& words, const Command& c) {
+    if (!Has(words, 1)) return Usage(c);
+    auto* selected = EventSystem::current().currentSelectedGameObject();
+    auto* field = selected ? selected->GetComponent<InputField>() : nullptr;
+    if (!field || !field->isFocused()) return Fail("type: no field is being edited (tap one first)");
+    InputSimulator::TypeText(JoinFrom(words, 1));
+    Settle();
+    return Acted();
+}
+
+CommandReader::Result CommandReader::Network(const Words& words, const Command&) {
+    if (!Has(words, 1) || (words[1] != "on" && words[1] != "off")) return Fail("network: on | off");
+    Application::SetInternetReachability(words[1] == "on" ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                                          : NetworkReachability::NotReachable);
+    return {};
+}
+
+CommandReader::Result CommandReader::Wait(const Words& words, const Command&) {
+    double s;
+    if (!Has(words, 1) || !ParseNumber(words[1], s) || s < 0) return Fail("wait: SECONDS (a number, 0 or more)");
+    if (s > kMaxWaitSeconds) return Fail("wait: at most " + ToString(kMaxWaitSeconds) + " seconds at a time");
+    RunSeconds(s);
+    return Acted();
+}
+
+CommandReader::Result CommandReader::WaitFor(const Words& words, const Command& c) {
+    if (!Has(words, 1)) return Usage(c);
+    double limit = 30;
+    if (Has(words, 2) && (!ParseNumber(words[2], limit) || limit < 0))
+        return Fail("waitfor: LIMIT must be seconds (a number, 0 or more)");
+    if (limit > kMaxWaitSeconds) return Fail("waitfor: LIMIT is at most " + ToString(kMaxWaitSeconds) + " seconds");
+    for (double t = 0;; t += frameTime_) {
+        if (ScreenView::Shows(ScreenView::Capture(), words[1])) break;
+        if (t >= limit) return Fail("waitfor: \"" + words[1] + "\" did not show within " + ToString(limit) + " s");
+        if (!Frame()) {
+            if (stopped_) break;
+            return Fail("waitfor: the game ended");
+        }
+    }
+    return Acted();
+}
+
+CommandReader::Result CommandReader::ExpectLog(const Words& words, const Command& c) {
+    if (!Has(words, 1)) return Usage(c);
+    std::string text = JoinFrom(words, 1);
+    bool found = false;
+    for (auto& e : Debug::Recent(200)) found = found || Contains(e.message, text);
+    if (!found) return Fail("expectlog: no recent log line contains \"" + text + "\"");
+    return {};
+}
+
+CommandReader::Result CommandReader::Expect(const Words& words, const Command& c) {
+    if (!Has(words, 1)) return Usage(c);
+    std::string text = JoinFrom(words, 1);
+    const bool shows = ScreenView::Shows(ScreenView::Capture(), text);
+    const bool wanted = words[0] == "expect";
+    if (wanted && !shows) return Fail("expect: \"" + text + "\" is not on screen");
+    if (!wanted && shows) return Fail("expectnot: \"" + text + "\" is on screen");
+    return {};
 }
 
 int CommandReader::RunScript(std::istream& in) {

@@ -1,20 +1,9 @@
 #pragma once
 // The headless front end's commands: a person at a terminal or a script drives the game with
-// the same taps, drags and keys a player's touch gives, and reads the screen as text.
-//
-//   tap TARGET           a control by number, label ("quoted" or bare) or object path
-//   tapat X Y            a tap at a screen point (pixels, origin bottom left)
-//   drag X1 Y1 X2 Y2 [FRAMES]  (at most 600 frames)
-//   key NAME             a key press (Escape is the back button)
-//   type TEXT            text typed into the field being edited
-//   wait SECONDS         let the game run (at most an hour)
-//   waitfor TEXT [LIMIT] run until the text shows (default limit 30 s, at most an hour); fails at the limit
-//   expect TEXT          fails unless the text shows now; expectnot TEXT the opposite
-//   expectlog TEXT       fails unless a recent log line contains the text
-//   network on|off       the device's reachability (a tester's switch)
-//   screen               print the screen;  log [N]  print recent log lines
-//   screenshot FILE      a PNG of what is drawn (drawn offscreen, whichever front end runs)
-//   quit                 end the game;  help  list the commands;  # starts a comment
+// the same taps, drags and keys a player's touch gives, and reads the screen as text. The commands
+// (tap, tapat, drag, key, type, wait, waitfor, expect, expectnot, expectlog, network, screen, log,
+// screenshot, help, quit) are one table, Commands(), that gives both help and the dispatch;
+// "#" starts a comment.
 // A stop request (StopSignal: Ctrl-C) ends a wait and every later command quits.
 #include <functional>
 #include <iosfwd>
@@ -29,9 +18,9 @@ public:
     CommandReader(std::function<bool()> step, double frameTime, std::ostream& out);
 
     struct Result {
-        bool ok = true;     // false: a failed expectation or a bad command
-        bool quit = false;  // the game should end
-        bool acted = false; // input was given or time passed (worth printing the screen after)
+        bool ok = true;      // false: a failed expectation or a bad command
+        bool quit = false;   // the game should end
+        bool acted = false;  // input was given or time passed (worth printing the screen after)
         std::string message;
     };
     Result Execute(const std::string& line);
@@ -46,7 +35,36 @@ public:
 
     static std::vector<std::string> Tokenize(const std::string& line);
 
+    // One row of the command table; a row without usage is an alias help does not list.
+    struct Command {
+        const char* name;
+        const char* arguments;
+        const char* usage;
+        Result (CommandReader::*run)(const std::vector<std::string>& words, const Command& self);
+    };
+    static const std::vector<Command>& Commands();
+    // What help prints: every listed command with its arguments and usage.
+    static std::string HelpText();
+
 private:
+    using Words = std::vector<std::string>;
+    static Result Usage(const Command& c);
+    Result Tap(const Words& words, const Command& c);
+    Result TapAt(const Words& words, const Command& c);
+    Result Drag(const Words& words, const Command& c);
+    Result Key(const Words& words, const Command& c);
+    Result Type(const Words& words, const Command& c);
+    Result Wait(const Words& words, const Command& c);
+    Result WaitFor(const Words& words, const Command& c);
+    Result Expect(const Words& words, const Command& c);
+    Result ExpectLog(const Words& words, const Command& c);
+    Result Network(const Words& words, const Command& c);
+    Result Screen(const Words& words, const Command& c);
+    Result Log(const Words& words, const Command& c);
+    Result ScreenshotTo(const Words& words, const Command& c);
+    Result Help(const Words& words, const Command& c);
+    Result Quit(const Words& words, const Command& c);
+
     // One frame; false once the game has ended or a stop was requested.
     bool Frame();
     bool RunSeconds(double seconds);

@@ -128,7 +128,7 @@ void UIMainScreen::OnBackKey() {
 
 // A page of the tab bar without a back action of its own: the back button leads home from it.
 void UIMainScreen::BackToHomeFromPage() {
-    EnableTopBarButtons(false, false, true, false, false, true, true, true);
+    EnableTopBarButtons(TopBars::kPage);
     SetBackBtnFunction([this] {
         AudioManager::PlayClick();
         ShowHomeUI();
@@ -344,7 +344,7 @@ void UIMainScreen::OpenEventSideStories() {
     SetActive(floatingShop, false);
     SetActive(floatingAIChat, false);
     DownBarColor(kTabEventSideStories);
-    EnableTopBarButtons(false, false, true, false, false, true, true, true);
+    EnableTopBarButtons(TopBars::kPage);
 }
 
 void UIMainScreen::OpenChatList() {
@@ -436,7 +436,7 @@ void UIMainScreen::OnClick_ShowFAQPopup() {
     AudioManager::PlayClick();
     if (!m_faqPopup || m_faqPopup->IsShown()) return;
     m_faqPopup->EnableFAQPageCanvas(true);
-    EnableTopBarButtons(false, false, true, false, false, true, true, true);
+    EnableTopBarButtons(TopBars::kPage);
     SetBackBtnFunction([this] {
         AudioManager::PlayClick();
         if (m_faqPopup) m_faqPopup->EnableFAQPageCanvas(false);
@@ -532,23 +532,22 @@ void UIMainScreen::SummoningTabLook() {
 
 // ---- top bar and back stack ----
 
-void UIMainScreen::EnableTopBarButtons(bool settingBtnOn, bool homeBtnOn, bool backBtnOn, bool faqBtnOn,
-                                       bool watchAdBtnOn, bool diamondBarOn, bool ticketBarOn, bool starBarOn) {
-    SetActive(m_settingBtn.get(), settingBtnOn);
-    SetActive(m_homeTopBtn.get(), homeBtnOn);
-    SetActive(m_backBtn.get(), backBtnOn);
-    SetActive(m_faqBtn.get(), faqBtnOn);
+void UIMainScreen::EnableTopBarButtons(const TopBar& bar) {
+    SetActive(m_settingBtn.get(), bar.setting);
+    SetActive(m_homeTopBtn.get(), bar.home);
+    SetActive(m_backBtn.get(), bar.back);
+    SetActive(m_faqBtn.get(), bar.faq);
     bool adsOn = false;
-    if (watchAdBtnOn) {
+    if (bar.watchAd) {
         auto& config = platform::cloud::RemoteConfig::Instance();
         for (const char* key : {"RewardedAdInShop_Diamonds_Enabled", "RewardedAdInShop_Tickets_Enabled",
                                 "RewardedAdInShop_Stars_Enabled"})
             if ((adsOn = config.GetValue(key).BooleanValue())) break;
     }
     SetActive(m_watchAdBtn.get(), adsOn);
-    SetActive(m_gemBtn.get(), diamondBarOn);
-    SetActive(m_ticketBtn.get(), ticketBarOn);
-    SetActive(m_coinBtn.get(), starBarOn && engine::Prefs::HasKey("AIChatAvailable"));
+    SetActive(m_gemBtn.get(), bar.diamonds);
+    SetActive(m_ticketBtn.get(), bar.tickets);
+    SetActive(m_coinBtn.get(), bar.stars && engine::Prefs::HasKey("AIChatAvailable"));
 }
 
 void UIMainScreen::SetBackBtnFunction(std::function<void()> func) {
@@ -565,5 +564,5 @@ void UIMainScreen::BackBtnExcuteFunctionInStack() {
         backBtnFunctions.pop_back();
         top();
     }
-    if (backBtnFunctions.empty()) EnableTopBarButtons(true, false, false, true, true, true, true, true);
+    if (backBtnFunctions.empty()) EnableTopBarButtons(TopBars::kHome);
 }

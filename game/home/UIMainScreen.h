@@ -24,6 +24,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/text/Text.h"
+#include "game/home/TopBar.h"
 
 class UIChangingRoomHotTorvane;
 class UIFAQPopup;
@@ -111,8 +112,11 @@ public:
     void UpdateGachaLockedTipsPopup();
 
     // --- top bar and back stack ---
+    void EnableTopBarButtons(const TopBar& bar);
     void EnableTopBarButtons(bool settingBtnOn, bool homeBtnOn, bool backBtnOn, bool faqBtnOn, bool watchAdBtnOn,
-                             bool diamondBarOn, bool ticketBarOn, bool starBarOn);
+                             bool diamondBarOn, bool ticketBarOn, bool starBarOn) {
+        EnableTopBarButtons(TopBar{settingBtnOn, homeBtnOn, backBtnOn, faqBtnOn, watchAdBtnOn, diamondBarOn, ticketBarOn, starBarOn});
+    }
     // A null func is ignored.
     void SetBackBtnFunction(std::function<void()> func);
     // Drops the top entry without running it.

@@ -105,7 +105,7 @@ void StagesManager::CloseAllContainers() {
 
 void StagesManager::ResetTopButton() {
     if (!IsAnyContainerActive() && UIMainScreen::instance)
-        UIMainScreen::instance->EnableTopBarButtons(true, false, false, true, true, true, true, true);
+        UIMainScreen::instance->EnableTopBarButtons(TopBars::kHome);
 }
 
 std::size_t& StagesManager::BackDepth(Screen screen) {
@@ -158,7 +158,7 @@ void StagesManager::EnableStageZoneList(bool state, int type) {
         engine::Debug::LogWarning("Missing zone type when opening Zone List! Open main story as default");
         currentZoneType = 0;
     }
-    if (auto* home = UIMainScreen::instance) home->EnableTopBarButtons(false, true, true, false, false, true, true, true);
+    if (auto* home = UIMainScreen::instance) home->EnableTopBarButtons(TopBars::kPageWithHome);
     PushBackActionOnce(Screen::ZoneList, [this] {
         AudioManager::PlayClick();
         EnableStageZoneList(false, -1);
@@ -221,7 +221,7 @@ void StagesManager::EnableStoryMap(bool state, const std::string& zoneId, int ty
         currentZoneType = 0;
     }
     ResolveStoryMapZone();
-    if (auto* home = UIMainScreen::instance) home->EnableTopBarButtons(false, false, true, false, false, true, true, true);
+    if (auto* home = UIMainScreen::instance) home->EnableTopBarButtons(TopBars::kPage);
     PushBackActionOnce(Screen::StoryMap, [this] {
         AudioManager::PlayClick();
         EnableStoryMap(false, {}, -1, false);
@@ -523,7 +523,7 @@ void StagesManager::EnableEnterBattlePageContainer(bool state, const std::string
         engine::Debug::LogWarning("Missing stage id when opening Enter Battle Page!");
         return;
     }
-    if (auto* home = UIMainScreen::instance) home->EnableTopBarButtons(false, true, true, false, false, true, true, true);
+    if (auto* home = UIMainScreen::instance) home->EnableTopBarButtons(TopBars::kPageWithHome);
     PushBackActionOnce(Screen::EnterBattle, [this] {
         AudioManager::PlayClick();
         EnableEnterBattlePageContainer(false, {});

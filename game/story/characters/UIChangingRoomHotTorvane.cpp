@@ -52,7 +52,7 @@ void UIChangingRoomHotTorvane::EnableContainer(bool _state, bool _shouldFadeInOu
     openFromHome_ = _openFromHome;
     auto* home = UIMainScreen::instance;
     if (!_openFromHome || !home) return;
-    home->EnableTopBarButtons(false, false, true, false, false, true, false, false);
+    home->EnableTopBarButtons(TopBars::kPageDiamondsOnly);
     home->SetBackBtnFunction([this] { BackToHome(); });
 }
 

@@ -20,7 +20,7 @@ void AffectionDisplayer::EnableAffectionDisplayPanel(bool state, bool, bool) {
     if (container) container->SetActive(state);
     auto* home = UIMainScreen::instance;
     if (!state || !home) return;
-    home->EnableTopBarButtons(false, false, true, false, false, true, true, true);
+    home->EnableTopBarButtons(TopBars::kPage);
     home->SetBackBtnFunction([] {
         if (UIMainScreen::instance) UIMainScreen::instance->ShowHomeUI();
     });

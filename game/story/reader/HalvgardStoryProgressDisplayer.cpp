@@ -11,7 +11,7 @@ void HalvgardStoryProgressDisplayer::EnableHalvgardStoryProgressPanel(bool state
     showLibrary = _showLibrary;
     openFromStory = _openFromStory;
     if (auto* home = UIMainScreen::instance) {
-        home->EnableTopBarButtons(false, false, true, false, false, true, true, true);
+        home->EnableTopBarButtons(TopBars::kPage);
         home->SetBackBtnFunction([] {
             if (UIMainScreen::instance) UIMainScreen::instance->ShowHomeUI();
         });
