@@ -158,7 +158,7 @@ void StagesManager::EnableClaimStoryStageRewardPopup(bool state, const std::stri
     FillIcons(claimStoryStageRewardPopupRewardIcon, FirstClearRewards(stageID), false);
     if (auto* claim = claimStoryStageRewardPopupRewardClaimBtn.get()) {
         claim->onClick.RemoveAllListeners();
-        claim->onClick.Add([this, stageID] { OnClick_ClaimStoryStageReward(stageID); });
+        claim->onClick.Add([this, stageID] { OnClick_ClaimStoryStageReward(stageID); }, this);
     }
     const bool idle = !storyStageRewardClaim_.running();
     SetInteractable(claimStoryStageRewardPopupRewardClaimBtn, idle);
@@ -218,7 +218,7 @@ void StagesManager::EnableClaimRatingMilestoneRewardPopup(bool state, int index)
     if (auto* claim = claimRatingMilestonePopupRewardClaimBtn.get()) {
         claim->onClick.RemoveAllListeners();
         const bool offered = !claimed && IsRatingMilestoneAvailable(index);
-        if (offered) claim->onClick.Add([this, index] { OnClick_ClaimRatingMilestoneReward(index); });
+        if (offered) claim->onClick.Add([this, index] { OnClick_ClaimRatingMilestoneReward(index); }, this);
         claim->interactable = offered && idle;
     }
     FillIcons(claimRatingMilestonePopupRewardIcon, MilestoneRewards(index), claimed);

@@ -136,11 +136,11 @@ void StagesManager::ForgetBackAction(Screen screen) { BackDepth(screen) = 0; }
 void StagesManager::BindZoneListTypeButtons() {
     if (zoneListStorySelectBtn) {
         zoneListStorySelectBtn->onClick.RemoveAllListeners();
-        zoneListStorySelectBtn->onClick.Add([this] { OnClick_ZoneListTypeSelectBtn(0); });
+        zoneListStorySelectBtn->onClick.Add([this] { OnClick_ZoneListTypeSelectBtn(0); }, this);
     }
     if (zoneListQuestSelectBtn) {
         zoneListQuestSelectBtn->onClick.RemoveAllListeners();
-        zoneListQuestSelectBtn->onClick.Add([this] { OnClick_ZoneListTypeSelectBtn(1); });
+        zoneListQuestSelectBtn->onClick.Add([this] { OnClick_ZoneListTypeSelectBtn(1); }, this);
     }
 }
 
@@ -503,7 +503,7 @@ void StagesManager::RefreshRatingMilestoneReward() {
             }
         if (auto* button = at(ratingMilestoneRewardBtn, i)) {
             button->onClick.RemoveAllListeners();
-            button->onClick.Add([this, index] { OnClick_RatingMilestoneRewardBtn(index); });
+            button->onClick.Add([this, index] { OnClick_RatingMilestoneRewardBtn(index); }, this);
         }
     }
 }

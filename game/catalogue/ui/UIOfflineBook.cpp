@@ -20,7 +20,7 @@ void UIOfflineBook::Update() {
             hashtagDisplay->text = HashTagManager::instance->GetHashTag(m_offlineBook->hashtags.front());
     }
     if (auto* rect = engine::RectTransformOf(gameObject())) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
-    if (m_btn) m_btn->onClick.Add([this] { m_ClickBtnEvent.Invoke(); });
+    if (m_btn) m_btn->onClick.Add([this] { m_ClickBtnEvent.Invoke(); }, this);
 }
 
 }  // namespace Tavrek::Story::UI

@@ -7,7 +7,7 @@ namespace Tavrek::Story::UI {
 
 void DebugSkipBtn::Start() {
     if (m_skipBtn) m_skipBtn->onClick.Add([] { StoryHandler::Instance()->SkipStory(); });
-    if (m_JumpBtn) m_JumpBtn->onClick.Add([this] { OnClickInputPlot(); });
+    if (m_JumpBtn) m_JumpBtn->onClick.Add([this] { OnClickInputPlot(); }, this);
 }
 
 void DebugSkipBtn::OnClickInputPlot() {

@@ -8,7 +8,7 @@
 namespace Tavrek::Story::UI {
 
 void UIDebugWindow::Awake() {
-    if (m_button) m_button->onClick.Add([this] { OnClick(); });
+    if (m_button) m_button->onClick.Add([this] { OnClick(); }, this);
 }
 
 void UIDebugWindow::Set(const std::vector<std::string>& messages) {

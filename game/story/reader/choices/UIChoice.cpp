@@ -16,7 +16,7 @@ namespace Tavrek::Story::UI {
 void UIChoice::Start() {
     // The input state is remembered when a click or the lock changes it, not here: a click in the
     // frame the menu is made would otherwise be remembered as the state to restore.
-    if (unlockEndingBtn) unlockEndingBtn->onClick.Add([this] { OnClickedUnlockEnding(); });
+    if (unlockEndingBtn) unlockEndingBtn->onClick.Add([this] { OnClickedUnlockEnding(); }, this);
 }
 
 void UIChoice::AssignChoiceStyle(bool isPremium, bool isPaid) {

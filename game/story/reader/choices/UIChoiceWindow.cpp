@@ -68,7 +68,7 @@ void UIChoiceWindow::OnChoiceCreated(Choice& choice) {
         }
     }
     engine::Button& buyBtn = *button->buyBtn;
-    buyBtn.onClick.Add([this, taken, &buyBtn] { OnClickChoice(taken, buyBtn); });
+    buyBtn.onClick.Add([this, taken, &buyBtn] { OnClickChoice(taken, buyBtn); }, this);
     button->AssignChoiceStyle(premium, paid);
     if (!premium || paid) buyBtn.interactable = true;
     gameObject().SetActive(true);

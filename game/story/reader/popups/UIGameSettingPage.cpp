@@ -15,13 +15,13 @@ namespace Tavrek::Story::UI {
 namespace road = ChapterEndRoad;
 
 void UIGameSettingPage::Start() {
-    if (enableMusicBtn) enableMusicBtn->onClick.Add([this] { ButtonToggleMusic(true); });
-    if (disableMusicBtn) disableMusicBtn->onClick.Add([this] { ButtonToggleMusic(false); });
-    if (enableSoundBtn) enableSoundBtn->onClick.Add([this] { ButtonToggleSFX(true); });
-    if (disableSoundBtn) disableSoundBtn->onClick.Add([this] { ButtonToggleSFX(false); });
-    if (okBtn) okBtn->onClick.Add([this] { OnClick_OkBtn(); });
+    if (enableMusicBtn) enableMusicBtn->onClick.Add([this] { ButtonToggleMusic(true); }, this);
+    if (disableMusicBtn) disableMusicBtn->onClick.Add([this] { ButtonToggleMusic(false); }, this);
+    if (enableSoundBtn) enableSoundBtn->onClick.Add([this] { ButtonToggleSFX(true); }, this);
+    if (disableSoundBtn) disableSoundBtn->onClick.Add([this] { ButtonToggleSFX(false); }, this);
+    if (okBtn) okBtn->onClick.Add([this] { OnClick_OkBtn(); }, this);
     if (backToHomeBtn) {
-        backToHomeBtn->onClick.Add([this] { OnClick_BackToHome(); });
+        backToHomeBtn->onClick.Add([this] { OnClick_BackToHome(); }, this);
         backToHomeBtn->interactable = engine::Prefs::GetInt("Offline1_MaximumFinishedChapter", 0) > 0;
     }
     ShowSwitches();

@@ -16,7 +16,7 @@ namespace road = ChapterEndRoad;
 using engine::Prefs;
 
 void UIPopupEndChapter::Start() {
-    if (continueBtn) continueBtn->onClick.Add([this] { OnClick_ContinueButton(); });
+    if (continueBtn) continueBtn->onClick.Add([this] { OnClick_ContinueButton(); }, this);
 }
 
 void UIPopupEndChapter::AssignPopupText() {

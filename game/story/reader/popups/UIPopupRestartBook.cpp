@@ -9,10 +9,10 @@
 
 namespace Tavrek::Story::UI {
 void UIPopupRestartBook::Start() {
-    if (restartBookBtn) restartBookBtn->onClick.Add([this] { OnClick_RestartBookBtn(); });
-    if (restartChapterBtn) restartChapterBtn->onClick.Add([this] { OnClick_RestartChapterBtn(); });
-    if (confirmYesBtn) confirmYesBtn->onClick.Add([this] { OnClick_ConfirmYesBtn(); });
-    if (closeBtn) closeBtn->onClick.Add([this] { OnClick_CloseBtn(); });
+    if (restartBookBtn) restartBookBtn->onClick.Add([this] { OnClick_RestartBookBtn(); }, this);
+    if (restartChapterBtn) restartChapterBtn->onClick.Add([this] { OnClick_RestartChapterBtn(); }, this);
+    if (confirmYesBtn) confirmYesBtn->onClick.Add([this] { OnClick_ConfirmYesBtn(); }, this);
+    if (closeBtn) closeBtn->onClick.Add([this] { OnClick_CloseBtn(); }, this);
 }
 
 void UIPopupRestartBook::OnDisable() {

@@ -12,8 +12,8 @@ namespace Tavrek::Story::UI {
 namespace road = ChapterEndRoad;
 
 void UIPopupRewardBonus::Start() {
-    if (claimBtn) claimBtn->onClick.Add([this] { OnClick_NoThanks(); });
-    if (adsClaimBtn) adsClaimBtn->onClick.Add([this] { OnClick_RewardAdsGem(); });
+    if (claimBtn) claimBtn->onClick.Add([this] { OnClick_NoThanks(); }, this);
+    if (adsClaimBtn) adsClaimBtn->onClick.Add([this] { OnClick_RewardAdsGem(); }, this);
 }
 
 void UIPopupRewardBonus::OnClick_NoThanks() {

@@ -24,7 +24,7 @@ engine::Task<> GrantStar(std::string starKey) {
 }  // namespace
 
 void UIPopupRewardStar::Start() {
-    if (getStarBtn) getStarBtn->onClick.Add([this] { OnClickGetStar(); });
+    if (getStarBtn) getStarBtn->onClick.Add([this] { OnClickGetStar(); }, this);
     if (InternetManager::instance) InternetManager::instance->CheckInternetConnection(true);
 }
 
