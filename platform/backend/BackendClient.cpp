@@ -26,11 +26,20 @@ struct BackendClient::State {
 };
 
 BackendClient::BackendClient(BackendClientOptions options) : state_(std::make_shared<State>()) {
+    const std::string& dataFolder = engine::Application::persistentDataPath();
+    if (options.databasePath.empty() && dataFolder.empty()) {
+        // Without a data folder the default would be a database in whatever folder the game was started from.
+        state_->openError = PlayFabError::Make(
+            PlayFabErrorCode::InternalServerError,
+            "The local game backend has no data folder: start the game with a data folder (--data DIR) or give "
+            "the backend a database path");
+        engine::Debug::LogError(state_->openError->ErrorMessage);
+        return;
+    }
     LocalBackendOptions local;
-    local.databasePath =
-        options.databasePath.empty()
-            ? engine::DataFolder::File(engine::Application::persistentDataPath(), engine::DataFolder::kBackendDatabase)
-            : options.databasePath;
+    local.databasePath = options.databasePath.empty()
+                             ? engine::DataFolder::File(dataFolder, engine::DataFolder::kBackendDatabase)
+                             : options.databasePath;
     local.contentPath =
         options.contentPath.empty() ? std::filesystem::path(engine::Application::contentPath()) : options.contentPath;
     local.clock = std::move(options.clock);

@@ -51,7 +51,9 @@ struct BackendResponse {
 };
 
 struct BackendClientOptions {
-    std::filesystem::path databasePath{};  // default: backend/backend.db in the data folder
+    // Default: backend/backend.db in the data folder; with neither, the client is not opened and
+    // every call fails with the reason.
+    std::filesystem::path databasePath{};
     std::filesystem::path contentPath{};   // default: the application's content folder
     UtcClock clock{};                      // the wall clock the server follows; default the system clock
 };

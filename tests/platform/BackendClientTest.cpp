@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time/WallClock.h"
+#include "engine/io/DataFolder.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/local/LocalBackend.h"
 #include "tests/platform/LocalBackendFixture.h"
@@ -167,6 +168,20 @@ TEST_F(BackendClientTest, AnUnreadableDatabaseFailsEveryCallWithoutACrash) {
     auto error = Failed(client.LoginWithCustomIDAsync({"guest", true}));
     EXPECT_EQ(error.Error, PlayFabErrorCode::InternalServerError);
     EXPECT_NE(error.ErrorMessage.find("broken.db"), std::string::npos);
+}
+
+TEST_F(BackendClientTest, WithoutADataFolderTheBackendIsRefusedAndNothingIsWrittenWhereTheGameStarted) {
+    config.app.dataPath.clear();
+    BootEmpty();
+    const bool strayBefore = std::filesystem::exists(engine::DataFolder::kBackendDatabase);
+    auto& client = BackendClient::Install({.contentPath = content_ / "content"});
+    EXPECT_EQ(client.local(), nullptr);
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "has no data folder: start the game with a data folder (--data DIR)"));
+    const auto error = Failed(client.LoginWithCustomIDAsync({"guest", true}));
+    EXPECT_NE(error.ErrorMessage.find("--data DIR"), std::string::npos) << error.ErrorMessage;
+    if (!strayBefore) {
+        EXPECT_FALSE(std::filesystem::exists(engine::DataFolder::kBackendDatabase));
+    }
 }
 
 }  // namespace

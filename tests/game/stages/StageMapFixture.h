@@ -30,7 +30,7 @@
 #include "game/stages/UIQuestStage.h"
 #include "game/stages/UIRestartProgress.h"
 #include "game/stages/UIStageZone.h"
-#include "tests/support/ContentTitleData.h"
+#include "tests/support/game/ContentTitleData.h"
 #include "tests/support/EngineFixture.h"
 
 namespace stagemap_test {

@@ -4,7 +4,7 @@
 #include "game/foundation/titledata/RewardFormat.h"
 #include "engine/text/Strings.h"
 #include "tests/game/foundation/titledata/TitleDataTestSupport.h"
-#include "tests/support/ContentTitleData.h"
+#include "tests/support/game/ContentTitleData.h"
 
 namespace titledata_test {
 namespace {

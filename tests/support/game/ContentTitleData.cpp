@@ -1,4 +1,4 @@
-#include "tests/support/ContentTitleData.h"
+#include "tests/support/game/ContentTitleData.h"
 
 #include <gtest/gtest.h>
 
