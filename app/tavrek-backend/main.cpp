@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
     auto* players = app.add_subcommand("players", "List the players");
     auto* show = app.add_subcommand("show", "Print a player's account, currencies, inventory, user data and events");
     show->add_option("player", player, "Backend id or custom id")->required();
+    auto* events = app.add_subcommand("events", "List a player's events, each with its body in field order");
+    events->add_option("player", player, "Backend id or custom id")->required();
     auto* backup = app.add_subcommand("backup", "Print a player's settings backup: save time, keys and their types");
     backup->add_option("player", player, "Backend id or custom id")->required();
     auto* setCurrency = app.add_subcommand("set-currency", "Set a player's balance of a currency");
@@ -61,11 +63,12 @@ int main(int argc, char** argv) {
     }
     try {
         // Looking never writes: not even the schema into an empty file.
-        bool inspecting = *players || *show || *backup;
+        bool inspecting = *players || *show || *events || *backup;
         platform::backend::LocalBackend backend({database, contentPath, {}, 1'000'000, inspecting});
         platform::backend::BackendExplorer inspector(backend, {PlayerPrefsBackup::kBackupUserDataKey});
         if (*players) inspector.ListPlayers(std::cout);
         if (*show) inspector.ShowPlayer(player, std::cout);
+        if (*events) inspector.ListEvents(player, std::cout);
         if (*backup) {
             auto data = backend.GetUserData(inspector.Resolve(player), {}).Data;
             auto it = data.find(PlayerPrefsBackup::kBackupUserDataKey);

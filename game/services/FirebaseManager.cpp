@@ -16,6 +16,8 @@
 #include "platform/cloud/CloudStorage.h"
 #include "game/foundation/startup/PersistentInstance.h"
 #include "platform/cloud/AppDependencies.h"
+#include "game/foundation/player/PlayFabUserDataManager.h"
+#include "platform/backend/BackendClient.h"
 
 FirebaseManager* FirebaseManager::instance = nullptr;
 
@@ -36,11 +38,22 @@ void FirebaseManager::Awake() {
     if (!ClaimPersistentInstance(instance, *this)) return;
     isInitialized_ = false;
     defaults_ = {
-        {"Min_Version_Android", std::string("1.0.0")},
         {"AIChat_Service_Available", false},
+        {"Min_Version_Android", std::string("1.0.0")},
+        {"Min_Version_Nutaku", std::string("1.0.0")},
+        {"Min_Version_IOS", std::string("1.0.0")},
         {"RewardedAdInShop_Diamonds_Enabled", true},
         {"RewardedAdInShop_Tickets_Enabled", true},
         {"RewardedAdInShop_Stars_Enabled", true},
+        {"RewardedAdInDaily_Bonus_Enabled", true},
+        {"RewardedAdInShop_Diamonds_Amount", int64_t{5}},
+        {"RewardedAdInShop_Tickets_Amount", int64_t{1}},
+        {"RewardedAdInShop_Stars_Amount", int64_t{1}},
+        {"RewardedAdInShop_Diamonds_CDMinutes", int64_t{0}},
+        {"RewardedAdInShop_Tickets_CDMinutes", int64_t{0}},
+        {"RewardedAdInShop_Stars_CDMinutes", int64_t{2}},
+        {"RewardedAdInShop_Diamonds_DailyLimit", int64_t{5}},
+        {"RewardedAdInShop_Tickets_DailyLimit", int64_t{3}},
     };
     SetRemoteConfigDefaults();
 }
@@ -69,10 +82,11 @@ engine::Task<> FirebaseManager::InitializeFirebase() {
     }
     if (failure.empty() && status == platform::cloud::DependencyStatus::Available) {
         isInitialized_ = true;
-        for (auto& [name, parameters] : std::exchange(queuedEvents_, {})) LogEvent(name, std::move(parameters));
-        engine::Debug::Log("Firebase initialized");
+        engine::Debug::Log("Firebase is initialized");
+        initializeFailed_ = false;
         StartRoutine(DownloadEventPackImages());
         LoadENCKey();
+        SetUserIDAndLogCachedEventsProperties();
         co_return;
     }
     initializeFailed_ = true;
@@ -117,6 +131,47 @@ bool FirebaseManager::LogEvent(const std::string& name, std::vector<platform::cl
     platform::cloud::Analytics::Instance().LogEvent(name, std::move(parameters));
     engine::Debug::Log("Firebase Event " + name + " logged");
     return true;
+}
+
+bool FirebaseManager::SetUserProperty(const std::string& name, const std::string& property) {
+    if (!isInitialized_) {
+        engine::Debug::LogWarning(name + property +
+                                  " cannot be set now because Firebase is initializing. It is cached and will be set "
+                                  "once initialization finish.");
+        auto cached = std::find_if(cachedProperties_.begin(), cachedProperties_.end(),
+                                   [&](const auto& entry) { return entry.first == name; });
+        if (cached != cachedProperties_.end()) cached->second = property;
+        else cachedProperties_.emplace_back(name, property);
+        return false;
+    }
+    platform::cloud::Analytics::Instance().SetUserProperty(name, property);
+    engine::Debug::Log(name + property + " set");
+    return true;
+}
+
+engine::Task<> FirebaseManager::SetUserIDAndLogCachedEventsProperties() {
+    engine::Debug::Log("Firebase Analytics start set user id");
+    // The player id arrives with the account information, right after the login.
+    auto playerId = [] {
+        const bool loggedIn = platform::backend::BackendClient::Instance().IsClientLoggedIn();
+        return loggedIn && PlayFabUserDataManager::instance ? PlayFabUserDataManager::instance->playFabID
+                                                            : std::string();
+    };
+    while (playerId().empty()) co_await engine::Delay(kLoginPollMs);
+    const std::string id = playerId();
+    auto& analytics = platform::cloud::Analytics::Instance();
+    analytics.SetUserId(id);
+    engine::Debug::Log("Firebase Analytics user id set: " + id);
+    for (auto& [name, value] : std::exchange(cachedProperties_, {})) {
+        analytics.SetUserProperty(name, value);
+        engine::Debug::Log(name + value + " set");
+    }
+    while (!queuedEvents_.empty()) {
+        auto [name, parameters] = std::move(queuedEvents_.front());
+        queuedEvents_.erase(queuedEvents_.begin());
+        analytics.LogEvent(name, std::move(parameters));
+        engine::Debug::Log("Firebase Event " + name + " logged");
+    }
 }
 
 namespace {

@@ -37,9 +37,17 @@ public:
     bool isInitialized() const { return isInitialized_; }
     bool initializeFailed() const { return initializeFailed_; }
 
-    // Sent now once the services have initialised (true); before that queued and sent, in
-    // order, when they have (false).
+    // Sent now once the services have initialised (true); before that queued (false) and sent,
+    // in order, once the player has logged in to the backend after initialisation.
     bool LogEvent(const std::string& name, std::vector<platform::cloud::AnalyticsParameter> parameters = {});
+    // Set now once the services have initialised (true); before that cached by name, a later
+    // value replacing an earlier one (false), and set after the backend login.
+    bool SetUserProperty(const std::string& name, const std::string& property);
+    // Polls every 500 ms until the backend client is logged in, then sets the analytics user id
+    // to the backend player id and sends the cached properties and queued events.
+    engine::Task<> SetUserIDAndLogCachedEventsProperties();
+    static constexpr int kLoginPollMs = 500;
+    size_t QueuedEventCount() const { return queuedEvents_.size(); }
 
     // Downloads the video key and vector from cloud storage ("ENCKeyIV/key.txt", "iv.txt") and
     // imports them into EncryptFile; started once the services have initialised.
@@ -69,6 +77,7 @@ private:
 
     std::vector<std::pair<std::string, platform::cloud::DefaultValue>> defaults_;
     std::vector<std::pair<std::string, std::vector<platform::cloud::AnalyticsParameter>>> queuedEvents_;
+    std::vector<std::pair<std::string, std::string>> cachedProperties_;
     bool isInitialized_ = false;
     bool initializeFailed_ = false;
 };

@@ -64,3 +64,25 @@ TEST_F(BackendExplorerTest, ASettingsBackupShowsOneMemberALineWithItsTableOfType
 
 }  // namespace
 }  // namespace platform::backend::testing
+
+namespace platform::backend::testing {
+namespace {
+
+TEST_F(BackendExplorerTest, EventsListsEveryEventWithItsBodyInFieldOrder) {
+    auto player = NewPlayer("device-guid");
+    for (int i = 0; i < 12; ++i)
+        backend().WritePlayerEvent(player, {.EventName = "E" + std::to_string(i),
+                                            .Body = Json::object({{"Zeta", i}, {"Alpha", "x"}})});
+    std::ostringstream listed, shown;
+    BackendExplorer inspector(backend());
+    inspector.ListEvents("device-guid", listed);
+    inspector.ShowPlayer(player, shown);
+    EXPECT_NE(listed.str().find("Player events (12)\n"), std::string::npos);
+    EXPECT_NE(listed.str().find(R"( E0 {"Zeta":0,"Alpha":"x"})"), std::string::npos) << listed.str();
+    EXPECT_LT(listed.str().find(" E0 "), listed.str().find(" E11 "));
+    EXPECT_EQ(shown.str().find(" E1 "), std::string::npos) << "show keeps the last ten";
+    EXPECT_NE(shown.str().find(" E11 "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace platform::backend::testing

@@ -39,6 +39,7 @@
 #include "game/home/PopupError.h"
 #include "game/scenes/kit/SceneKit.h"
 #include "game/services/AdMobManager.h"
+#include "game/services/PlayFabAnalyticsManager.h"
 #include "game/services/EncryptFile.h"
 #include "game/services/FirebaseManager.h"
 
@@ -319,6 +320,8 @@ void BuildTitleScene(engine::Scene& scene) {
     scene.CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
     scene.CreateObject("EncryptFile").AddComponent<EncryptFile>();
     scene.CreateObject("AdMobManager").AddComponent<AdMobManager>();
+    // Player events are written: the local backend records them.
+    scene.CreateObject("PlayFabAnalyticsManager").AddComponent<PlayFabAnalyticsManager>().debug = false;
     BuildBackendManagers(scene);
     scene.CreateObject("SystemController").AddComponent<SystemController>();
     scene.CreateObject("LanguageController").AddComponent<Tavrek::Story::LanguageController>().languageControlObj =

@@ -1,5 +1,7 @@
 #include "platform/backend/local/BackendExplorer.h"
 
+#include <cstdint>
+
 #include <fmt/format.h>
 #include <fmt/ostream.h>
 
@@ -87,9 +89,17 @@ void BackendExplorer::ShowPlayer(const std::string& player, std::ostream& out) {
                    FormatUtcTime(record.LastUpdated), record.Value);
     }
 
+    PrintEvents(id, 10, out);
+}
+
+void BackendExplorer::ListEvents(const std::string& player, std::ostream& out) {
+    PrintEvents(Resolve(player), SIZE_MAX, out);
+}
+
+void BackendExplorer::PrintEvents(const std::string& id, size_t most, std::ostream& out) {
     auto events = backend_.ReadPlayerEvents(id);
     fmt::print(out, "Player events ({})\n", events.size());
-    size_t first = events.size() > 10 ? events.size() - 10 : 0;
+    size_t first = events.size() > most ? events.size() - most : 0;
     for (size_t i = first; i < events.size(); ++i) {
         fmt::print(out, "  {} {} {}\n", FormatUtcTime(events[i].Timestamp), events[i].EventName, events[i].Body.dump());
     }

@@ -18,6 +18,8 @@ public:
     void ListPlayers(std::ostream& out);
     // A player by backend id or custom id: account, currencies, inventory, user data, events.
     void ShowPlayer(const std::string& player, std::ostream& out);
+    // Every player event of a player, oldest first, each with its body in its fields' order.
+    void ListEvents(const std::string& player, std::ostream& out);
     void SetCurrency(const std::string& player, const std::string& code, int64_t balance, std::ostream& out);
     // Changes a holding through "modifyItem"; a negative count takes.
     void GrantItem(const std::string& player, const std::string& itemId, int64_t count, std::ostream& out);
@@ -26,6 +28,9 @@ public:
     std::string Resolve(const std::string& player);
 
 private:
+    // The last `most` events of the player with this backend id.
+    void PrintEvents(const std::string& id, size_t most, std::ostream& out);
+
     LocalBackend& backend_;
     std::set<std::string> spreadKeys_;
 };

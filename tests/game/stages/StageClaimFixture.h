@@ -44,7 +44,7 @@ protected:
                    auto& language = scene.CreateObject("MultiLanguageManager").AddComponent<MultiLanguageManager>();
                    language.dataCsv = engine::Resources::LoadText("TranslationTable").value_or("");
                    scene.CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
-                   scene.CreateObject("PlayFabAnalyticsManager").AddComponent<PlayFabAnalyticsManager>();
+                   scene.CreateObject("PlayFabAnalyticsManager").AddComponent<PlayFabAnalyticsManager>().debug = false;
                    BuildParticles(scene);
                }}});
         RunFrames(1);

@@ -73,7 +73,13 @@ TEST_F(StageClaimMilestone, TheClaimGrantsItsRewardsRecordsTheMilestoneAndCloses
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].Parameters.at(0).Name, "value");
     EXPECT_EQ(std::get<int64_t>(events[0].Parameters.at(0).Value), 0);
-    EXPECT_TRUE(logs().Contains("Player event Milestone 0 true"));
+    auto milestoneEvent = [this] {
+        for (const auto& event : backend().local()->ReadPlayerEvents(backend().playFabId()))
+            if (event.EventName == "Milestone") return event.Body.dump();
+        return std::string();
+    };
+    ASSERT_TRUE(RunUntil([&] { return !milestoneEvent().empty(); }));
+    EXPECT_EQ(milestoneEvent(), R"({"Milestone":0,"RewardTaked":true})");
 
     stages().OnClick_RatingMilestoneRewardBtn(0);
     EXPECT_FALSE(ClaimButton().interactable) << "claimed once";

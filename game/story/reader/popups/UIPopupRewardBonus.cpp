@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/foundation/player/PlayFabUserDataManager.h"
 #include "game/services/AdMobManager.h"
+#include "game/services/AdRewardReceivers.h"
 #include "game/services/PlayFabAnalyticsManager.h"
 #include "game/story/reader/popups/ChapterEndRoad.h"
 
@@ -15,6 +16,12 @@ void UIPopupRewardBonus::Start() {
     if (claimBtn) claimBtn->onClick.Add([this] { OnClick_NoThanks(); }, this);
     if (adsClaimBtn) adsClaimBtn->onClick.Add([this] { OnClick_RewardAdsGem(); }, this);
 }
+
+void UIPopupRewardBonus::OnEnable() {
+    AdRewardReceivers::Register(kAdCallback, *this, [this] { AdCallBack().Forget(); });
+}
+
+void UIPopupRewardBonus::OnDisable() { AdRewardReceivers::Unregister(kAdCallback, *this); }
 
 void UIPopupRewardBonus::OnClick_NoThanks() {
     if (engine::Prefs::HasKey("FirstShowRateUs")) {

@@ -27,6 +27,9 @@ public:
 
 protected:
     void Start() override;
+    // The ad's reward reaches the popup while it is shown.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Tavrek::Story::UI
