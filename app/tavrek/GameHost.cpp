@@ -18,6 +18,7 @@
 #include "engine/core/time/Time.h"
 #include "engine/core/time/WallClock.h"
 #include "game/scenes/GameScenes.h"
+#include "platform/ads/ConsentInformation.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ void GameHost::Boot() {
     // On the virtual clock the date moves with frame time, starting from the real now.
     if (options_.fast && !engine::WallClock::IsVirtual()) engine::WallClock::SetVirtual(engine::WallClock::UtcNow());
     engine_ = std::make_unique<engine::Engine>(config);
+    if (options_.consentForm) platform::ads::ConsentInformation::Install({.formRequired = true});
     game::RegisterGameScenes();
     if (window_) window_->SyncScreen();
     engine_->Start(0);

@@ -21,6 +21,7 @@ struct HostOptions {
     std::string script;       // drive the game with the commands of this file
     bool interactive = false; // read commands from standard input
     bool verbose = false;     // the whole log on standard error too, not only warnings and errors
+    bool consentForm = false; // the device is where the ad consent form is required
 };
 
 class GameHost {

@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
         ->check(Seconds());
     app.add_option("--script", options.script, "Drive the game with the commands in FILE (exit 1 on a failed expectation)")
         ->check(CLI::ExistingFile);
+    app.add_flag("--consent-form", options.consentForm,
+                 "Play where the ad consent form is required (its answer is kept in the data folder)");
     app.add_flag("--verbose", options.verbose, "Print every log line on the terminal too (the log is in tavrek.log)");
     app.add_flag("--interactive", options.interactive,
                  "Read commands from standard input (the default without --frames, --seconds or --script)");

@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/scene/GameObject.h"
 #include "engine/core/StopSignal.h"
 #include "engine/headless/ScreenView.h"
@@ -139,6 +140,7 @@ const std::vector<CommandReader::Command>& CommandReader::Commands() {
         {"expectnot", "TEXT", "fail if the text shows on the screen", &CommandReader::Expect},
         {"expectlog", "TEXT", "fail unless a recent log line contains the text", &CommandReader::ExpectLog},
         {"network", "on|off", "the device's network", &CommandReader::Network},
+        {"app", "background|foreground", "the application leaving the screen or coming back", &CommandReader::App},
         {"screen", "", "print the screen again", &CommandReader::Screen},
         {"log", "[N]", "the last N log lines (default 20)", &CommandReader::Log},
         {"screenshot", "FILE", "write a PNG picture of what the screen shows", &CommandReader::ScreenshotTo},
@@ -275,6 +277,19 @@ CommandReader::Result CommandReader::Network(const Words& words, const Command&)
     Application::SetInternetReachability(words[1] == "on" ? NetworkReachability::ReachableViaLocalAreaNetwork
                                                           : NetworkReachability::NotReachable);
     return {};
+}
+
+CommandReader::Result CommandReader::App(const Words& words, const Command&) {
+    if (!Has(words, 1) || (words[1] != "background" && words[1] != "foreground"))
+        return Fail("app: background | foreground");
+    const bool foreground = words[1] == "foreground";
+    if (auto* engine = Engine::Current()) {
+        if (!foreground) engine->SetApplicationFocused(false);
+        engine->SetApplicationPaused(!foreground);
+        if (foreground) engine->SetApplicationFocused(true);
+    }
+    Settle();
+    return Acted();
 }
 
 CommandReader::Result CommandReader::Wait(const Words& words, const Command&) {

@@ -1,7 +1,7 @@
 #pragma once
 // The headless front end's commands: a person at a terminal or a script drives the game with
 // the same taps, drags and keys a player's touch gives, and reads the screen as text. The commands
-// (tap, tapat, drag, key, type, wait, waitfor, expect, expectnot, expectlog, network, screen, log,
+// (tap, tapat, drag, key, type, wait, waitfor, expect, expectnot, expectlog, network, app, screen, log,
 // screenshot, help, quit) are one table, Commands(), that gives both help and the dispatch;
 // "#" starts a comment.
 // A stop request (StopSignal: Ctrl-C) ends a wait and every later command quits.
@@ -59,6 +59,7 @@ private:
     Result Expect(const Words& words, const Command& c);
     Result ExpectLog(const Words& words, const Command& c);
     Result Network(const Words& words, const Command& c);
+    Result App(const Words& words, const Command& c);
     Result Screen(const Words& words, const Command& c);
     Result Log(const Words& words, const Command& c);
     Result ScreenshotTo(const Words& words, const Command& c);

@@ -16,6 +16,8 @@
 #include "platform/cloud/CloudStorage.h"
 #include "game/foundation/startup/PersistentInstance.h"
 #include "platform/cloud/AppDependencies.h"
+#include "platform/cloud/CrashReporting.h"
+#include "platform/device/Device.h"
 #include "game/foundation/player/PlayFabUserDataManager.h"
 #include "platform/backend/BackendClient.h"
 
@@ -56,9 +58,32 @@ void FirebaseManager::Awake() {
         {"RewardedAdInShop_Tickets_DailyLimit", int64_t{3}},
     };
     SetRemoteConfigDefaults();
+    RegisterNotificationChannel();
 }
 
-void FirebaseManager::OnDestroy() { ReleasePersistentInstance(instance, *this); }
+void FirebaseManager::OnDestroy() {
+    if (instance == this) {
+        if (configListener_) platform::cloud::RemoteConfig::Instance().OnConfigUpdateListener.Remove(configListener_);
+        auto& messaging = platform::cloud::Messaging::Instance();
+        if (tokenSubscription_) messaging.Unsubscribe(tokenSubscription_);
+        if (messageSubscription_) messaging.Unsubscribe(messageSubscription_);
+    }
+    ReleasePersistentInstance(instance, *this);
+}
+
+void FirebaseManager::RegisterNotificationChannel() {
+    platform::device::NotificationChannel channel;
+    channel.Id = "notification";
+    channel.Name = "Notification";
+    channel.Description = "Reminder Notification";
+    channel.Importance = 4;
+    channel.CanBypassDnd = true;
+    channel.CanShowBadge = true;
+    channel.EnableLights = true;
+    channel.EnableVibration = true;
+    channel.LockScreenVisibility = 1;
+    platform::device::Notifications::Instance().RegisterNotificationChannel(std::move(channel));
+}
 
 engine::Task<> FirebaseManager::SetRemoteConfigDefaults() {
     co_await platform::cloud::RemoteConfig::Instance().SetDefaultsAsync(defaults_);
@@ -69,10 +94,39 @@ engine::Routine FirebaseManager::FinishRemoteConfigInit() {
     remoteConfig = &platform::cloud::RemoteConfig::Instance();
     co_await FetchAndActivateRemoteConfigAsync();
     if (onRemoteConfigFirstActivateFinish.HasSubscribers()) onRemoteConfigFirstActivateFinish.Invoke();
+    auto settings = remoteConfig->Settings();
+    settings.MinimumFetchIntervalInMilliseconds = kMinimumFetchIntervalMs;
+    co_await remoteConfig->SetConfigSettingsAsync(settings);
+    configListener_ = remoteConfig->OnConfigUpdateListener.Add(
+        [this](const platform::cloud::ConfigUpdateEventArgs& args) { ConfigUpdateListenerEventHandler(args); }, this);
     InitializeFirebase();
 }
 
+void FirebaseManager::ConfigUpdateListenerEventHandler(const platform::cloud::ConfigUpdateEventArgs& args) {
+    if (args.Error) {
+        engine::Debug::Log(engine::Format("Error occurred while listening: {0}", *args.Error));
+        return;
+    }
+    std::string keys;
+    for (const auto& key : args.UpdatedKeys) keys += (keys.empty() ? "" : ", ") + key;
+    engine::Debug::Log("Updated keys: " + keys);
+    ActivateUpdatedKeys();
+}
+
+engine::Task<> FirebaseManager::ActivateUpdatedKeys() {
+    co_await remoteConfig->ActivateAsync();
+    engine::Debug::Log(engine::Format("Remote data loaded and ready for use. Last fetch time {0}.",
+                                      remoteConfig->Info().FetchTime.ToString()));
+}
+
+void FirebaseManager::OnTokenReceived(const std::string&) { engine::Debug::Log("Registration token received"); }
+
+void FirebaseManager::OnMessageReceived(const platform::cloud::MessagingMessage& message) {
+    engine::Debug::Log("Received a new message from: " + message.From);
+}
+
 engine::Task<> FirebaseManager::InitializeFirebase() {
+    engine::Debug::Log("Firebase start init");
     auto status = platform::cloud::DependencyStatus::UnavailableOther;
     std::string failure;
     try {
@@ -81,6 +135,11 @@ engine::Task<> FirebaseManager::InitializeFirebase() {
         failure = e.what();
     }
     if (failure.empty() && status == platform::cloud::DependencyStatus::Available) {
+        platform::cloud::CrashReporting::Instance().SetReportUncaughtExceptionsAsFatal(true);
+        auto& messaging = platform::cloud::Messaging::Instance();
+        tokenSubscription_ = messaging.SubscribeTokenReceived([this](const std::string& token) { OnTokenReceived(token); });
+        messageSubscription_ = messaging.SubscribeMessageReceived(
+            [this](const platform::cloud::MessagingMessage& message) { OnMessageReceived(message); });
         isInitialized_ = true;
         engine::Debug::Log("Firebase is initialized");
         initializeFailed_ = false;
@@ -90,8 +149,8 @@ engine::Task<> FirebaseManager::InitializeFirebase() {
         co_return;
     }
     initializeFailed_ = true;
-    engine::Debug::LogError("Could not resolve all Firebase dependencies: " +
-                            (failure.empty() ? std::string(platform::cloud::ToString(status)) : failure));
+    if (!failure.empty()) engine::Debug::LogError("Firebase Init Fail" + failure);
+    else engine::Debug::LogError(engine::Format("Could not resolve all Firebase dependencies: {0}", platform::cloud::ToString(status)));
 }
 
 // No event pack is configured yet: every download is done on the next frame.

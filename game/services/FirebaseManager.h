@@ -10,6 +10,7 @@
 #include "engine/core/tasks/Event.h"
 #include "engine/core/tasks/Task.h"
 #include "platform/cloud/Analytics.h"
+#include "platform/cloud/Messaging.h"
 #include "platform/cloud/RemoteConfig.h"
 
 // A persistent manager: the first instance is kept and survives scene loads, later copies
@@ -17,6 +18,7 @@
 class FirebaseManager : public engine::Component {
 public:
     static constexpr int kNetworkPollMs = 1000;
+    static constexpr uint64_t kMinimumFetchIntervalMs = 300000;
 
     static FirebaseManager* instance;
     // The remote-configuration service, taken when the first fetch starts.
@@ -68,6 +70,11 @@ private:
     engine::Routine FinishRemoteConfigInit();
     engine::Task<> FetchAndActivateRemoteConfigAsync();
     engine::Task<> InitializeFirebase();
+    void RegisterNotificationChannel();
+    void ConfigUpdateListenerEventHandler(const platform::cloud::ConfigUpdateEventArgs& args);
+    engine::Task<> ActivateUpdatedKeys();
+    void OnTokenReceived(const std::string& token);
+    void OnMessageReceived(const platform::cloud::MessagingMessage& message);
     engine::Routine DownloadEventPackImages();
     engine::Task<> DownloadKeyFile(std::string file, std::string label, bool isKey);
     engine::Task<> LoadVideoAsync(std::string videoName, int loadingJobID, float jobProgressPerKey);
@@ -78,6 +85,9 @@ private:
     std::vector<std::pair<std::string, platform::cloud::DefaultValue>> defaults_;
     std::vector<std::pair<std::string, std::vector<platform::cloud::AnalyticsParameter>>> queuedEvents_;
     std::vector<std::pair<std::string, std::string>> cachedProperties_;
+    int configListener_ = 0;
+    int tokenSubscription_ = 0;
+    int messageSubscription_ = 0;
     bool isInitialized_ = false;
     bool initializeFailed_ = false;
 };

@@ -39,6 +39,8 @@
 #include "game/home/PopupError.h"
 #include "game/scenes/kit/SceneKit.h"
 #include "game/services/AdMobManager.h"
+#include "game/services/AdScreens.h"
+#include "game/services/FacebookAnalyticsManager.h"
 #include "game/services/PlayFabAnalyticsManager.h"
 #include "game/services/EncryptFile.h"
 #include "game/services/FirebaseManager.h"
@@ -319,7 +321,10 @@ void BuildTitleScene(engine::Scene& scene) {
     BuildContent(scene);
     scene.CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
     scene.CreateObject("EncryptFile").AddComponent<EncryptFile>();
-    scene.CreateObject("AdMobManager").AddComponent<AdMobManager>();
+    auto& adsObject = scene.CreateObject("AdMobManager");
+    adsObject.AddComponent<AdMobManager>();
+    AdScreens::Build(adsObject);
+    scene.CreateObject("FacebookAnalyticsManager").AddComponent<FacebookAnalyticsManager>();
     // Player events are written: the local backend records them.
     scene.CreateObject("PlayFabAnalyticsManager").AddComponent<PlayFabAnalyticsManager>().debug = false;
     BuildBackendManagers(scene);
