@@ -1,6 +1,7 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/Engine.h"
+#include "game/scenes/battle/BattleScene.h"
 #include "game/scenes/main/MainScreenScene.h"
 #include "game/scenes/story/StoryPhoneScreens.h"
 #include "game/scenes/story/StoryScene.h"
@@ -20,7 +21,7 @@ void RegisterGameScenes() {
     engine::SceneManager::Register("QVExampleBookshelf", BuildMainScreenScene);
     engine::SceneManager::Register("QVExampleChapter", BuildStoryScene);
     engine::SceneManager::Register("AIChatScene", [](engine::Scene& s) { s.CreateObject("ChatCanvas"); });
-    engine::SceneManager::Register("BattleScene", [](engine::Scene& s) { s.CreateObject("BattleCanvas"); });
+    engine::SceneManager::Register("BattleScene", BuildBattleScene);
     RegisterMainScreenPopups();
     RegisterStoryPopups();
 }

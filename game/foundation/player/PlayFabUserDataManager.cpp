@@ -238,7 +238,7 @@ engine::Task<bool> PlayFabUserDataManager::ModifyRewardItem(RewardAmounts _idAmo
 }
 
 engine::Task<bool> PlayFabUserDataManager::GrantAndRecord(RewardAmounts grants, std::map<std::string, std::string> record,
-                                                          std::string source) {
+                                                          std::string source, std::string requestId) {
     platform::backend::GrantAndUpdateUserDataRequest request;
     try {
         for (const auto& [id, amount] : grants) {
@@ -258,7 +258,7 @@ engine::Task<bool> PlayFabUserDataManager::GrantAndRecord(RewardAmounts grants, 
         co_return false;
     }
     for (auto& [key, value] : record) request.Data[key] = std::move(value);
-    request.RequestId = platform::RandomHexId(32);
+    request.RequestId = requestId.empty() ? platform::RandomHexId(32) : std::move(requestId);
     request.Source = source;
     ++settingUserDataCount_;
     platform::backend::BackendResponse<platform::backend::GrantAndUpdateUserDataResult> reply;

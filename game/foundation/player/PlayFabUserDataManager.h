@@ -85,9 +85,10 @@ public:
     // Grants several (signed amounts) and writes the user-data records the grant completes (a
     // claimed flag, a stage record) in one backend transaction: all of it or none. Checked whole
     // first as the map form is, never throwing; an answer lost on the way is asked for again
-    // under the same request id, which the backend applies once. True when applied.
+    // under the same request id, which the backend applies once. True when applied. A caller that
+    // asks again later for the same grant passes its own request id each time (empty: a new one).
     engine::Task<bool> GrantAndRecord(RewardAmounts grants, std::map<std::string, std::string> record,
-                                      std::string source);
+                                      std::string source, std::string requestId = {});
     // Attempts of one grant-and-record before it is given up.
     static constexpr int kGrantAttempts = 3;
 
