@@ -8,12 +8,12 @@ Three roads, each started from a prepared data folder:
                the backup), then home to the story map
   backup       a launch to the home screen, where the settings backup goes up
 Each kill runs the game under strace, which sends SIGKILL at the entry of the N-th call of one write
-syscall (pwrite64 and fdatasync of the database, linkat of the settings store) in one thread, N
-drawn at random from the counts of an unkilled run. After each kill the harness checks that the
-database passes SQLite's integrity check and opens in tavrek-backend, that the settings store reads
-as JSON, that the player holds either the whole reward with its record or none of it, and that the
-game starts again from what is left; after a claim killed before it was recorded, the claim is made
-again and must pay exactly once.
+syscall (pwrite64 and fdatasync of the database and of the settings journal, linkat of the settings
+document) in one thread, N drawn at random from the counts of an unkilled run. After each kill the
+harness checks that the database passes SQLite's integrity check and opens in tavrek-backend, that
+the settings store reads (prefs.json and its journal), that the player holds either the whole reward
+with its record or none of it, and that the game starts again from what is left; after a claim
+killed before it was recorded, the claim is made again and must pay exactly once.
 
   scripts/kill-harness.py [--kills N] [--jobs J] [--seed S] [--build DIR] [--short]
 
@@ -80,9 +80,37 @@ def player_state(data):
         user = dict(db.execute("SELECT key, value FROM user_data WHERE player = ?", (player,)))
     finally:
         db.close()
-    prefs = json.loads((data / "prefs.json").read_text()) if (data / "prefs.json").exists() else {}
     return {"integrity": verdict, "playfab": playfab, "balances": balances, "items": items, "user": user,
-            "prefs": prefs.get("values", prefs)}
+            "prefs": settings(data)}
+
+
+def settings(data):
+    """The settings store as the game opens it: prefs.json, then the whole records of prefs.journal
+    (engine/core/PrefsJournal.h) of the first record's epoch."""
+    document = json.loads((data / "prefs.json").read_text()) if (data / "prefs.json").exists() else {}
+    values = document.get("values", {})
+    journal = (data / "prefs.journal").read_bytes() if (data / "prefs.journal").exists() else b""
+    at, epoch = 0, None
+    while len(journal) - at >= 24 and journal[at:at + 4] == b"PJR1":
+        record_epoch = int.from_bytes(journal[at + 4:at + 12], "little")
+        length = int.from_bytes(journal[at + 12:at + 16], "little")
+        payload = journal[at + 24:at + 24 + length]
+        check = 14695981039346656037
+        for byte in journal[at:at + 16] + payload:
+            check = ((check ^ byte) * 1099511628211) & 0xFFFFFFFFFFFFFFFF
+        if len(payload) < length or check != int.from_bytes(journal[at + 16:at + 24], "little"):
+            break
+        if epoch not in (None, record_epoch):
+            break
+        epoch = record_epoch
+        changes = json.loads(payload)
+        if changes["clear"]:
+            values = {}
+        for key in changes["deleted"]:
+            values.pop(key, None)
+        values.update(changes["values"])
+        at += 24 + length
+    return values
 
 
 def held(state):

@@ -20,6 +20,7 @@ class DataFolder {
 public:
     // Names inside the data folder.
     static constexpr const char* kSettingsFile = "prefs.json";
+    static constexpr const char* kSettingsJournal = "prefs.journal";
     static constexpr const char* kLockFile = "tavrek.lock";
     static constexpr const char* kBackendDatabase = "backend/backend.db";
     static constexpr const char* kAnalyticsFile = "cloud/analytics.jsonl";

@@ -32,5 +32,7 @@ done
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null
 exec 3>&- 4<&-
-grep -q '"Offline1_Plot_Chapter_1"' "$work/data/prefs.json" || fail "no reading position in the settings file"
+# The settings document or its journal of the saves since it was last written.
+grep -qs '"Offline1_Plot_Chapter_1"' "$work/data/prefs.json" "$work/data/prefs.journal" ||
+  fail "no reading position in the settings files"
 "$tavrek" --data "$work/data" --script "$folder/after.script" || fail "the relaunch did not resume at the last line"

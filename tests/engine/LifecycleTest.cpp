@@ -351,7 +351,7 @@ TEST_F(EngineSettings, StoreIsFlushedOnceASecondOfWallTimeWhileFrameTimeStandsSt
     EXPECT_TRUE(engine::Prefs::IsDirty());
     later(0.6);
     EXPECT_FALSE(engine::Prefs::IsDirty());
-    EXPECT_NE(engine::FileUtil::ReadAllText(engine::Prefs::FilePath()).value_or("").find("French"), std::string::npos);
+    EXPECT_NE(engine::FileUtil::ReadAllText(engine::Prefs::JournalPath()).value_or("").find("French"), std::string::npos);
 }
 
 TEST_F(EngineSettings, WallClockMovesWithFrameTimeAndTheZoneIsSetApart) {

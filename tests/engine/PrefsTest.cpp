@@ -122,7 +122,7 @@ TEST_F(PrefsTest, DirtyTracksUnsavedChanges) {
     EXPECT_TRUE(Prefs::IsDirty());
     ASSERT_TRUE(Prefs::SaveIfDirty());
     EXPECT_FALSE(Prefs::IsDirty());
-    EXPECT_NE(FileUtil::ReadAllText(Prefs::FilePath())->find("\"k\""), std::string::npos);
+    EXPECT_NE(FileUtil::ReadAllText(Prefs::JournalPath())->find("\"k\""), std::string::npos);
 
     Prefs::SetInt("k", 1);  // unchanged
     Prefs::DeleteKey("absent");
@@ -285,4 +285,142 @@ TEST_F(PrefsTest, KillDuringSaveLeavesOldOrNewState) {
         Prefs::Close();
         EXPECT_TRUE(CorruptCopies().empty());
     }
+}
+
+namespace {
+
+std::string Bytes(const std::string& path) { return FileUtil::ReadAllText(path).value_or("<missing>"); }
+
+void CopyStore(const std::string& from, const std::string& to) {
+    for (const char* name : {"/prefs.json", "/prefs.journal"}) {
+        FileUtil::DeleteFile(to + name);
+        if (FileUtil::FileExists(from + name)) {
+            ASSERT_TRUE(FileUtil::WriteAllText(to + name, Bytes(from + name)));
+        }
+    }
+}
+
+}  // namespace
+
+// Saves go to the journal; closing folds it into a document whose bytes are those a whole-store
+// save of the same values writes, and a store left unfolded (as by a crash) opens the same.
+TEST_F(PrefsTest, TheJournalReplaysToTheStoreAndFoldsIntoTheSameDocument) {
+    TempFolder crashed;
+    Prefs::SetInt("b", 2);
+    Prefs::SetString("a", "x\"y");
+    Prefs::SetFloat("c", 0.1f);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::DeleteKey("b");
+    Prefs::SetInt("d", -4);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::DeleteAll();
+    Prefs::SetInt("e", 1);
+    Prefs::SetString("a", "again");
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::SetString("e", "now text");
+    Prefs::SetFloat("f", -0.f);
+    Prefs::DeleteKey("a");
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_FALSE(FileUtil::FileExists(tmp / "prefs.json")) << "no save wrote the document";
+    CopyStore(tmp.Path(), crashed.Path());
+
+    const std::string expected =
+        R"({"values":{"e":{"type":"string","value":"now text"},"f":{"type":"float","value":"-0"}},"version":1})";
+    Prefs::Close();
+    EXPECT_EQ(Bytes(tmp / "prefs.json"), expected);
+    EXPECT_EQ(Bytes(tmp / "prefs.journal"), "");
+    for (const std::string& folder : {tmp.Path(), crashed.Path()}) {
+        SCOPED_TRACE(folder);
+        Prefs::Open(folder);
+        EXPECT_EQ(Prefs::GetString("e"), "now text");
+        EXPECT_EQ(Bits(Prefs::GetFloat("f", 1.f)), Bits(-0.f));
+        EXPECT_FALSE(Prefs::HasKey("a") || Prefs::HasKey("b") || Prefs::HasKey("c") || Prefs::HasKey("d"));
+        Prefs::Close();
+        EXPECT_EQ(Bytes(folder + "/prefs.json"), expected);
+    }
+    Prefs::Open(tmp.Path());
+}
+
+// A save writes what it changed, whatever the size of the store.
+TEST_F(PrefsTest, ASaveAppendsOnlyWhatChanged) {
+    for (int i = 0; i < 5000; ++i) Prefs::SetString("flag" + std::to_string(i), "a value of some length");
+    Reopen();  // folded: the document holds the 5000 keys
+    const std::string document = Bytes(tmp / "prefs.json");
+    Prefs::SetInt("flag17", 1);
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_LT(Bytes(tmp / "prefs.journal").size(), 100u);
+    EXPECT_EQ(Bytes(tmp / "prefs.json"), document);
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("flag17"), 1);
+    EXPECT_EQ(Prefs::GetString("flag18"), "a value of some length");
+}
+
+// Each save sets every key to its number; a journal cut at any byte opens to the last save
+// whose record is whole, never a mix, and the store saves on from there.
+TEST_F(PrefsTest, AJournalCutAtAnyByteOpensToOneWholeSave) {
+    constexpr int kKeys = 3;
+    constexpr int kSaves = 4;
+    Prefs::SetInt("k0", 0);
+    Prefs::Close();  // the document holds save 0
+    Prefs::Open(tmp.Path());
+    std::vector<size_t> ends;
+    for (int gen = 1; gen <= kSaves; ++gen) {
+        for (int k = 0; k < kKeys; ++k) Prefs::SetInt("k" + std::to_string(k), gen);
+        if (gen == 3) Prefs::SetString("long", std::string(40, 'x'));
+        ASSERT_TRUE(Prefs::Save());
+        ends.push_back(Bytes(tmp / "prefs.journal").size());
+    }
+    const std::string journal = Bytes(tmp / "prefs.journal");
+    const std::string document = Bytes(tmp / "prefs.json");
+    Prefs::Close();
+    TempFolder cut;
+    for (size_t size = 0; size <= journal.size(); ++size) {
+        SCOPED_TRACE(size);
+        ASSERT_TRUE(FileUtil::WriteAllText(cut / "prefs.json", document));
+        ASSERT_TRUE(FileUtil::WriteAllText(cut / "prefs.journal", journal.substr(0, size)));
+        LogCapture log;
+        Prefs::Open(cut.Path());
+        const int whole = static_cast<int>(std::upper_bound(ends.begin(), ends.end(), size) - ends.begin());
+        for (int k = 0; k < kKeys; ++k) {
+            const int expected = k == 0 || whole > 0 ? whole : -1;  // save 0 set k0 only
+            ASSERT_EQ(Prefs::GetInt("k" + std::to_string(k), -1), expected) << k;
+        }
+        EXPECT_EQ(Prefs::HasKey("long"), whole >= 3);
+        EXPECT_TRUE(log.AtLevel(LogLevel::Error).empty());
+        Prefs::SetInt("after", 1);
+        ASSERT_TRUE(Prefs::Save());
+        Prefs::Close();
+        Prefs::Open(cut.Path());
+        EXPECT_EQ(Prefs::GetInt("after"), 1);
+        EXPECT_EQ(Prefs::GetInt("k0", -1), whole);
+        Prefs::Close();
+    }
+    Prefs::Open(tmp.Path());
+}
+
+// A crash after a fold wrote the document but before the emptied journal reached the disk
+// leaves the old records: read over the document they change nothing, and once new saves
+// follow they are not read at all.
+TEST_F(PrefsTest, RecordsAFoldLeftBehindAreNotReadOverNewerSaves) {
+    Prefs::SetInt("a", 1);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::SetInt("a", 2);
+    Prefs::SetInt("b", 2);
+    Prefs::SetInt("a", 3);
+    ASSERT_TRUE(Prefs::Save());
+    const std::string old = Bytes(tmp / "prefs.journal");
+    Reopen();  // folded
+    ASSERT_TRUE(FileUtil::WriteAllText(tmp / "prefs.journal", old));
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("a"), 3) << "the old records replayed over the fold";
+
+    Reopen();  // folded again: the journal starts a new epoch
+    Prefs::SetInt("a", 4);
+    ASSERT_TRUE(Prefs::Save());
+    const std::string fresh = Bytes(tmp / "prefs.journal");
+    Prefs::Close();
+    ASSERT_TRUE(FileUtil::WriteAllText(tmp / "prefs.journal", fresh + old));
+    Prefs::Open(tmp.Path());
+    EXPECT_EQ(Prefs::GetInt("a"), 4);
+    EXPECT_EQ(Prefs::GetInt("b"), 2);
 }
