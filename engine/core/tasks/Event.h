@@ -27,14 +27,17 @@ public:
     int operator+=(Handler handler) { return Add(std::move(handler)); }
 
     void Remove(int id) {
-        std::erase_if(handlers_, [id](const Entry& e) { return e.id == id; });
+        if (std::erase_if(handlers_, [id](const Entry& e) { return e.id == id; })) shared_.reset();
     }
     // Removes every handler added with this owner.
     void RemoveOwner(const void* owner) {
-        std::erase_if(handlers_, [owner](const Entry& e) { return e.owner == owner; });
+        if (std::erase_if(handlers_, [owner](const Entry& e) { return e.owner == owner; })) shared_.reset();
     }
     void RemoveOwner(const Object* owner) { RemoveOwner(static_cast<const void*>(owner)); }
-    void Clear() { handlers_.clear(); }
+    void Clear() {
+        handlers_.clear();
+        shared_.reset();
+    }
     bool HasSubscribers() const {
         for (const auto& e : handlers_)
             if (e.Live()) return true;
@@ -56,6 +59,33 @@ public:
     void operator()(Args... args) const { Invoke(args...); }
 
 private:
+    struct Entry;
+
+public:
+    // The snapshot Invoke would take, for a raiser that calls the handlers one at a time and
+    // keeps its place in between; shared by the snapshots taken while the list is unchanged.
+    class Snapshot {
+    public:
+        size_t size() const { return entries_ ? entries_->size() : 0; }
+        // Calls handler i unless its owner has died since.
+        void Call(size_t i, Args... args) const {
+            const Entry& e = (*entries_)[i];
+            if (e.Live()) (*e.handler)(args...);
+        }
+
+    private:
+        friend class Event;
+        std::shared_ptr<const std::vector<Entry>> entries_;
+    };
+    Snapshot Take() const {
+        DropDead();
+        if (!shared_) shared_ = std::make_shared<const std::vector<Entry>>(handlers_);
+        Snapshot snapshot;
+        snapshot.entries_ = shared_;
+        return snapshot;
+    }
+
+private:
     struct Entry {
         int id;
         const void* owner;
@@ -67,12 +97,14 @@ private:
         DropDead();
         int id = nextId_++;
         handlers_.push_back({id, owner, std::make_shared<Handler>(std::move(handler)), std::move(life)});
+        shared_.reset();
         return id;
     }
     void DropDead() const {
-        std::erase_if(handlers_, [](const Entry& e) { return !e.Live(); });
+        if (std::erase_if(handlers_, [](const Entry& e) { return !e.Live(); })) shared_.reset();
     }
     mutable std::vector<Entry> handlers_;
+    mutable std::shared_ptr<const std::vector<Entry>> shared_;
     int nextId_ = 1;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
-// Runs a function on a thread of its own with a large stack and waits for it. The story's rows
-// are dispatched inside one another, so a long run of instant rows nests deeply; the game loop
-// runs on such a stack rather than flattening the dispatch. The caller blocks meanwhile, so the
-// engine is still driven by one thread at a time. An exception thrown by fn reaches the caller.
+// Runs a function on a thread of its own with a large stack and waits for it. The game loop runs
+// on such a stack as a margin for deep call chains (the story's rows no longer nest on the stack,
+// see StoryHandler). The caller blocks meanwhile, so the engine is still driven by one thread at
+// a time. An exception thrown by fn reaches the caller.
 #include <cstddef>
 #include <functional>
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Prefs.h"
@@ -328,10 +329,17 @@ int StoryHandler::StepFrom(int from) const {
 }
 
 void StoryHandler::NextPlot(int plots) {
+    if (pending_ >= 0) FlushPending();  // a second step in one handling: the first one plays first
     Debug::Log("Next Plot");
     if (!story_ || !story_->plots) return;
     const int index = StepFrom(plotIndex_ + plots);
     if (index < 0) return;
+    if (stepping_) pending_ = index;  // played once the handler has returned (its last act)
+    else Play(index);
+}
+
+void StoryHandler::FlushPending() {
+    const int index = std::exchange(pending_, -1);
     Play(index);
 }
 
@@ -346,21 +354,67 @@ engine::Task<> StoryHandler::FirstNextPlot(int plots) {
     Play(index);
 }
 
+// The rows are dispatched as if each step played inside the handler that took it: a row waits
+// on the heap while the rows it stepped to play, and then its later subscribers see it. A handler
+// steps as its last act, so playing the step once it has returned changes nothing seen, and the
+// stack stays flat however long a run of rows that do not wait.
 void StoryHandler::Play(int index) {
+    const size_t base = waiting_.size();
+    const bool outer = std::exchange(stepping_, true);
+    Begin(index, base);
+    while (waiting_.size() > base) {
+        if (!Step()) Finish();
+        if (pending_ >= 0) Begin(std::exchange(pending_, -1), base);
+    }
+    stepping_ = outer;
+}
+
+void StoryHandler::Begin(int index, size_t base) {
     plotIndex_ = index;
     playedARow_ = true;
     Plot& plot = (*story_->plots)[static_cast<size_t>(index)];
     Debug::Log(Format("[Plot {0}] {1}: {2}\n{3}", plot.id, plot.Actor, plot.Line,
                       Format("at dispatch depth {0}", depth_)));
     ++depth_;
-    try {
-        onPlotExecute.Invoke(plot);
-        OnPlotExecute(plot);
-    } catch (const std::exception& e) {
-        Debug::LogError(Format("Row {0} ({1}) of {2} chapter {3} stopped: {4}", plot.id, plot.Actor, bookId_,
-                               SystemController::instance ? SystemController::instance->GetChapterID() : 0, e.what()));
+    Dispatch row;
+    row.plot = &plot;
+    row.handlers = onPlotExecute.Take();
+    // A row with nothing left to do once its step has played is only a level of depth.
+    if (waiting_.size() > base && waiting_.back().next > waiting_.back().handlers.size() &&
+        waiting_.back().error.empty()) {
+        row.levels += waiting_.back().levels;
+        waiting_.pop_back();
     }
-    --depth_;
+    waiting_.push_back(std::move(row));
+}
+
+bool StoryHandler::Step() {
+    // By place and by copy: the handler may play rows of its own (a second step), which moves
+    // the waiting rows.
+    const size_t slot = waiting_.size() - 1;
+    const size_t at = waiting_[slot].next++;
+    const auto handlers = waiting_[slot].handlers;
+    if (at > handlers.size()) return false;
+    Plot& plot = *waiting_[slot].plot;
+    try {
+        if (at < handlers.size()) handlers.Call(at, plot);
+        else OnPlotExecute(plot);
+    } catch (const std::exception& e) {
+        waiting_[slot].error = e.what();
+        waiting_[slot].next = handlers.size() + 1;
+    }
+    return true;
+}
+
+void StoryHandler::Finish() {
+    Dispatch row = std::move(waiting_.back());
+    waiting_.pop_back();
+    if (!row.error.empty()) {
+        const Plot& plot = *row.plot;
+        Debug::LogError(Format("Row {0} ({1}) of {2} chapter {3} stopped: {4}", plot.id, plot.Actor, bookId_,
+                               SystemController::instance ? SystemController::instance->GetChapterID() : 0, row.error));
+    }
+    depth_ -= row.levels;
     if (depth_ == 0) chainJumps_.clear();  // the chain waits here
 }
 

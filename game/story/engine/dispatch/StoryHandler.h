@@ -4,10 +4,9 @@
 // assets/StoryAssetKinds.h) and finds the resume row; the first row plays once the loading
 // screen has closed. Rows are then dispatched one at a time:
 // onPlotExecute reaches every handler, the owner of the row's keyword acts and calls
-// NextPlot(1) when done. Dispatch is synchronous and re-entrant: a handler that steps inside
-// its handling plays the next row before later subscribers see the current one, so handlers
-// read the row they are given. Deep chains of instant rows need a large stack (the game loop
-// runs on one, see engine/core/tasks/LargeStack.h).
+// NextPlot(1) as its last act. A step taken inside a handling plays the next row before later
+// subscribers see the current one, so handlers read the row they are given. The rows waiting
+// on their steps are kept on the heap, so a run of rows that do not wait leaves the stack flat.
 //
 // The interpreter owns "@tag" (a label that passes on) and "@story" (jumps, the chapter end,
 // the player-name prompt).
@@ -91,7 +90,13 @@ private:
     // The index stepping from `from` lands on: over rows with an empty Type, clamped; -1 when
     // there is none to play.
     int StepFrom(int from) const;
+    // Plays the row and the rows it steps to, until one waits.
     void Play(int index);
+    void FlushPending();
+    void Begin(int index, size_t base);
+    // Calls the top waiting row's next handler; false when it has no more.
+    bool Step();
+    void Finish();
     void StoryCommand(Plot& plot);
     void EndChapter();
     int NextChapter(int chapter) const;
@@ -108,7 +113,21 @@ private:
     std::string bookId_;
     int plotIndex_ = 0;
     bool playedARow_ = false;
+    // Rows whose dispatch began and has not ended, counting those waiting_ holds only as levels.
     int depth_ = 0;
+    // A row being dispatched: its handlers as at its start, the next to call (then the
+    // interpreter's own, then none), what stopped it, and the levels of depth it stands for.
+    struct Dispatch {
+        Plot* plot = nullptr;
+        engine::Event<Plot&>::Snapshot handlers;
+        size_t next = 0;
+        std::string error;
+        int levels = 1;
+    };
+    std::vector<Dispatch> waiting_;
+    // Inside Play's loop, a step waits here until the handler that took it returns.
+    bool stepping_ = false;
+    int pending_ = -1;
     // Rows jumped to in the chain of rows playing inside one another.
     std::vector<int> chainJumps_;
     int faultSubscription_ = 0;

@@ -1,6 +1,8 @@
 // A chapter played from StartStory to "@story ends" with windows that tap on their own.
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "engine/core/tasks/LargeStack.h"
 #include "game/economy/IAPPackPopup.h"
@@ -320,6 +322,53 @@ TEST_F(StoryFaults, TenThousandInstantRowsPlayInsideOneAnotherOnTheGameLoopStack
     engine::RunOnLargeStack([&] { RunUntil([] { return story().plotIndex() == 10000; }, 5); });
     EXPECT_EQ(story().plotIndex(), 10000);
     EXPECT_GT(deepest, 9000) << "the rows were dispatched inside one another";
+    EXPECT_EQ(Prefs::GetInt("Offline1_ChapterIndex"), 2);
+}
+
+// A row's later subscribers see it after the rows its step played, at the depths they had.
+TEST_F(StoryFaults, ARowIsSeenByItsLaterSubscribersAfterTheRowsItSteppedTo) {
+    WriteChapter({Cmd("@tag", "a"), Cmd("@flag", "f"), Cmd("@tag", "b"), Say("narrator", "waits")});
+    BootStory();
+    std::vector<std::pair<int, int>> seen;  // row, depth
+    story().onPlotExecute.Add([&](Plot& plot) { seen.emplace_back(plot.id, story().dispatchDepth()); });
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return seen.size() == 4; }, 5));
+    // The flag row's owner steps before the test's subscriber; the labels step after it.
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{0, 1}, {2, 3}, {3, 4}, {1, 2}}));
+    EXPECT_EQ(Played(), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Info, "at dispatch depth 3"));
+}
+
+// No large stack here: a run of rows that do not wait keeps the stack where it was.
+TEST_F(StoryFaults, AHundredThousandRowsThatDoNotWaitLeaveTheStackFlat) {
+    constexpr int kRows = 100000;
+    std::vector<Row> rows;
+    for (int i = 0; i < kRows; ++i) {
+        switch (i % 4) {
+            case 0: rows.push_back(Cmd("@tag", "t" + std::to_string(i))); break;
+            case 1: rows.push_back(Cmd("@flag", "f" + std::to_string(i % 7))); break;
+            case 2: rows.push_back(Cmd("@clearflag", "g")); break;
+            default: rows.push_back(Cmd("@story", "jumps if f1 t" + std::to_string(i + 1))); break;
+        }
+    }
+    rows.back() = Cmd("@clearflag", "g");  // no label after the last row
+    rows.push_back(Cmd("@story", "ends"));
+    WriteChapter(rows);
+    BootStory();
+    int deepest = 0;
+    std::uintptr_t lowest = ~std::uintptr_t{0}, first = 0;
+    story().onPlotExecute.Add([&](Plot& plot) {
+        const auto at = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+        if (plot.id < 8) return;  // from a row played inside a few others
+        if (first == 0) first = at;
+        lowest = std::min(lowest, at);
+        deepest = std::max(deepest, story().dispatchDepth());
+    });
+    Start();
+    RunUntil([] { return story().plotIndex() == kRows; }, 5);
+    EXPECT_EQ(story().plotIndex(), kRows);
+    EXPECT_GT(deepest, kRows * 7 / 10) << "the depth counts the rows played inside one another";
+    EXPECT_LT(first - lowest, 4096u) << "the stack grew by " << first - lowest << " bytes";
     EXPECT_EQ(Prefs::GetInt("Offline1_ChapterIndex"), 2);
 }
 
