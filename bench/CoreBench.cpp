@@ -253,11 +253,13 @@ void BM_EventWith100Subscribers(benchmark::State& state) {
 }
 BENCHMARK(BM_EventWith100Subscribers);
 
+// One key changed and saved durably in a store of N keys: flat in N (the save appends the change).
 void BM_SettingsWriteAndSave(benchmark::State& state) {
     engine::Debug::SetEchoToStderr(false);
     const std::string dir = testing_support::MakeScratchFolder("tavrek-bench");
     engine::Prefs::Open(dir);
-    for (int i = 0; i < 50; ++i) engine::Prefs::SetString("Key" + std::to_string(i), "value");
+    for (int i = 0; i < state.range(0); ++i) engine::Prefs::SetString("Key" + std::to_string(i), "value");
+    engine::Prefs::Save();
     int n = 0;
     for (auto _ : state) {
         engine::Prefs::SetInt("Counter", ++n);
@@ -266,6 +268,6 @@ void BM_SettingsWriteAndSave(benchmark::State& state) {
     engine::Prefs::Close();
     testing_support::RemoveScratchFolder(dir);
 }
-BENCHMARK(BM_SettingsWriteAndSave);
+BENCHMARK(BM_SettingsWriteAndSave)->Arg(50)->Arg(10000);
 
 }  // namespace

@@ -1,9 +1,12 @@
-// The story interpreter on a generated chapter of 100,000 instant rows (labels, flags, flag
-// jumps, lines with choice-variable tokens, holds of 0 s, menus picked at once), on the virtual
-// clock and the game loop's large stack. Reported: rows per second from StartStory to the end
-// row (loading, registration and play), and of the loading and registration alone; beside them,
-// measured in the same run, two baselines: a bare parse and walk of the same script text, and
-// as many frames of the idle story scene as the chapter plays.
+// The story interpreter on a generated chapter of 10,000, 30,000 and 100,000 rows: narration with
+// a choice-variable token, flags and flag jumps, a label every 1,000 rows and a two-option menu
+// every 50 (picked at once, so each pick makes the durable save the game makes), played in the
+// story scene on the virtual clock with windows that go on at once. With --with-userdata the
+// game's user-data manager is in the scene, as in the game, and the story's settings writes go
+// through it. Reported per size: rows played per second of stepping alone (the first row to the
+// end row) and of loading alone (StartStory: reading, parsing and registration), the stepping
+// time spent in durable saves, the time per row, and beside them, in the same run, a bare parse
+// and walk of the same script text. bench/inkjs/ plays the same shape in inkjs.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,11 +16,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/StoryBenchOptions.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/core/tasks/LargeStack.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/scene/SceneManager.h"
 #include "engine/io/FileUtil.h"
+#include "game/foundation/player/PlayFabUserDataManager.h"
 #include "game/foundation/startup/MainGameFlow.h"
 #include "game/foundation/startup/SceneController.h"
 #include "game/foundation/story/SystemController.h"
@@ -32,8 +37,6 @@ namespace {
 
 using Tavrek::Story::Plot;
 using Tavrek::Story::StoryHandler;
-
-constexpr int kRows = 100000;
 
 class InstantNarrator : public Tavrek::Story::UI::UINarratorDialogWindow {
 public:
@@ -52,48 +55,61 @@ nlohmann::json Row(const char* type, const std::string& actor, const std::string
     return {{"id", 0}, {"Type", type}, {"Expression", ""}, {"Actor", actor}, {"Line", line}};
 }
 
-// Blocks of 13 rows (20 with a menu); every row is instant but the hold, which waits for the next frame.
-std::string GeneratedChapter() {
+// Blocks of 50 rows: narration (one line in three with a token), flags set and cleared, a flag
+// jump not taken after every flag, a menu of two options whose branches join at a label; every
+// 20th block opens with a taken flag jump to its chapter label. bench/inkjs/story-shape.js
+// writes the same shape in ink.
+std::string GeneratedChapter(int rowCount) {
     nlohmann::json rows = nlohmann::json::array();
     rows.push_back(Row("command", "@choice", "createsvar heroa 0 Ann/she"));
     rows.push_back(Row("command", "@choice", "createsvar herob 0 Ben/he"));
-    for (int block = 0; static_cast<int>(rows.size()) < kRows - 1; ++block) {
+    rows.push_back(Row("command", "@flag", "on"));
+    auto narration = [&rows](int n) {
+        const std::string text = n % 3 == 0 ? "{hero_choice01|0} walks on, {hero_choice01|1} says." : "Line " + std::to_string(n);
+        rows.push_back(Row("dialog", "narrator", text));
+    };
+    int line = 0;
+    for (int block = 0; static_cast<int>(rows.size()) + 50 <= rowCount - 1; ++block) {
         const std::string b = std::to_string(block);
-        rows.push_back(Row("command", "@tag", "block" + b));
-        rows.push_back(Row("command", "@flag", "seen" + std::to_string(block % 5)));
-        rows.push_back(Row("dialog", "narrator", "{hero_choice01|0} walks on, {hero_choice01|1} says."));
-        rows.push_back(Row("command", "@story", "jumps if never" + b + " block0"));
-        // A taken jump and a menu every 25 blocks: jumps search their label from row 0.
-        if (block % 25 == 0) {
-            rows.push_back(Row("command", "@story", "jumps if seen" + std::to_string(block % 5) + " after" + b));
-            rows.push_back(Row("dialog", "narrator", "skipped"));
-            rows.push_back(Row("command", "@tag", "after" + b));
-            rows.push_back(Row("command", "@choice", "creates m" + b + "a 0 Left"));
-            rows.push_back(Row("command", "@choice", "creates m" + b + "b 0 Right"));
-            rows.push_back(Row("command", "@choice", "show m" + b));
-            rows.push_back(Row("command", "@Choice", "m" + b + "a"));
-            rows.push_back(Row("command", "@story", "jumps to joined" + b));
-            rows.push_back(Row("command", "@Choice", "m" + b + "b"));
-            rows.push_back(Row("command", "@tag", "joined" + b));
+        const size_t start = rows.size();
+        if (block % 20 == 0) {
+            rows.push_back(Row("command", "@story", "jumps if on chapter" + b));
+            rows.push_back(Row("command", "@tag", "chapter" + b));
         }
-        rows.push_back(Row("command", "@clearflag", "never" + b));
-        rows.push_back(Row("dialog", "narrator", "Line " + b));
-        rows.push_back(Row("command", "@tag", "x" + b));
-        rows.push_back(Row("command", "@flag", "done"));
-        rows.push_back(Row("dialog", "narrator", "{hero_choice01|0}!"));
-        rows.push_back(Row("command", "@hold", "0"));
+        for (int i = 0; i < 4; ++i) {
+            const std::string flag = "f" + std::to_string(i);
+            narration(line++);
+            rows.push_back(Row("command", "@flag", flag));
+            rows.push_back(Row("command", "@story", "jumps if never chapter0"));
+            narration(line++);
+            rows.push_back(Row("command", "@clearflag", flag));
+            rows.push_back(Row("command", "@story", "jumps if " + flag + " chapter0"));
+            narration(line++);
+            narration(line++);
+        }
+        rows.push_back(Row("command", "@choice", "creates m" + b + "a 0 Left"));
+        rows.push_back(Row("command", "@choice", "creates m" + b + "b 0 Right"));
+        rows.push_back(Row("command", "@choice", "show m" + b));
+        rows.push_back(Row("command", "@Choice", "m" + b + "a"));
+        rows.push_back(Row("dialog", "narrator", "Left"));
+        rows.push_back(Row("command", "@story", "jumps to joined" + b));
+        rows.push_back(Row("command", "@Choice", "m" + b + "b"));
+        rows.push_back(Row("dialog", "narrator", "Right"));
+        rows.push_back(Row("command", "@tag", "joined" + b));
+        while (rows.size() < start + 50) narration(line++);
     }
-    while (static_cast<int>(rows.size()) < kRows - 1) rows.push_back(Row("command", "@tag", "pad"));
+    while (static_cast<int>(rows.size()) < rowCount - 1) narration(line++);
     rows.push_back(Row("command", "@story", "ends"));
     return rows.dump();
 }
 
 class StoryRun {
 public:
-    StoryRun() {
+    explicit StoryRun(int rowCount) {
         root_ = testing_support::MakeScratchFolder("tavrek-bench");
         engine::FileUtil::CreateDirectory((root_ / "content/resources/Offline1/0").string());
-        engine::FileUtil::WriteAllText((root_ / "content/resources/Offline1/0/1.json").string(), GeneratedChapter());
+        engine::FileUtil::WriteAllText((root_ / "content/resources/Offline1/0/1.json").string(),
+                                       GeneratedChapter(rowCount));
         engine::Debug::SetEchoToStderr(false);
     }
     ~StoryRun() {
@@ -101,9 +117,10 @@ public:
         testing_support::RemoveScratchFolder(root_);
     }
 
-    // Boots the story scene and opens the story jobs.
+    // Boots the story scene on a fresh data folder and opens the story jobs.
     void Boot() {
         engine_.reset();
+        engine::FileUtil::DeleteDirectory((root_ / "data").string());
         engine::EngineConfig config;
         config.logToFile = false;
         config.app.dataPath = (root_ / "data").string();
@@ -114,6 +131,7 @@ public:
             managers.AddComponent<SceneController>();
             managers.AddComponent<MainGameFlow>();
             managers.AddComponent<SystemController>();
+            if (bench::withUserData) managers.AddComponent<PlayFabUserDataManager>();
             game::BuildStoryEngine(s);
             auto& windows = s.CreateObject("Windows");
             windows.AddComponent<InstantNarrator>();
@@ -129,6 +147,8 @@ public:
         flow->SetIntoStoryLoadingJobID();
         SceneController::instance->UpdateJobProgress(flow->StoryListJobID, 1.f);
         SceneController::instance->UpdateJobProgress(flow->CurrencyBarJobID, 1.f);
+        played_ = 0;
+        StoryHandler::Instance()->onPlotExecute.Add([this](Plot&) { ++played_; });
     }
     // StartStory up to the first row (loading, parsing, registration): seconds.
     double Start() {
@@ -136,50 +156,53 @@ public:
         StoryHandler::Instance()->StartStory("Offline1");
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     }
-    void PlayToTheEnd() {
-        engine::RunOnLargeStack([this] {
-            for (framesPlayed_ = 0; !SystemController::instance->_doneStory; ++framesPlayed_) {
-                if (framesPlayed_ > kRows) throw std::runtime_error("the chapter did not reach its end");
-                engine_->Step();
-            }
-        });
+    // Frames up to the chapter's end: seconds, and the part of them spent in durable saves.
+    std::pair<double, double> PlayToTheEnd() {
+        const double saving = engine::Prefs::SavingSeconds();
+        const auto begin = std::chrono::steady_clock::now();
+        for (int frames = 0; !SystemController::instance->_doneStory; ++frames) {
+            if (frames > 1000) throw std::runtime_error("the chapter did not reach its end");
+            engine_->Step();
+        }
+        return {std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(),
+                engine::Prefs::SavingSeconds() - saving};
     }
-    int rows() const { return StoryHandler::Instance()->plotCount(); }
-    int framesPlayed() const { return framesPlayed_; }
-    // The story scene's frames with nothing to play.
-    void StepIdle(int frames) {
-        engine::RunOnLargeStack([this, frames] {
-            for (int i = 0; i < frames; ++i) engine_->Step();
-        });
-    }
+    long played() const { return played_; }
 
 private:
     std::filesystem::path root_;
     std::unique_ptr<engine::Engine> engine_;
-    int framesPlayed_ = 0;
+    long played_ = 0;
 };
 
-void BM_StoryChapterRowsWithRegistration(benchmark::State& state) {
-    StoryRun run;
-    double startSeconds = 0;
-    int rows = 0;
+void BM_StoryChapter(benchmark::State& state) {
+    StoryRun run(static_cast<int>(state.range(0)));
+    double loading = 0, stepping = 0, saving = 0;
+    long played = 0;
     for (auto _ : state) {
         state.PauseTiming();
         run.Boot();
         state.ResumeTiming();
-        startSeconds += run.Start();
-        run.PlayToTheEnd();
-        rows = run.rows();
+        loading += run.Start();
+        const auto [seconds, inSaves] = run.PlayToTheEnd();
+        stepping += seconds;
+        saving += inSaves;
+        played += run.played();
     }
     const double iterations = static_cast<double>(state.iterations());
-    state.counters["rows_per_s"] = benchmark::Counter(rows * iterations, benchmark::Counter::kIsRate);
-    state.counters["registration_rows_per_s"] = rows * iterations / startSeconds;
+    state.counters["rows_played"] = static_cast<double>(played) / iterations;
+    state.counters["stepping_rows_per_s"] = static_cast<double>(played) / stepping;
+    state.counters["loading_rows_per_s"] = static_cast<double>(state.range(0)) * iterations / loading;
+    state.counters["us_per_row"] = stepping * 1e6 / static_cast<double>(played);
+    state.counters["rows_per_s_besides_saves"] = static_cast<double>(played) / (stepping - saving);
+    state.counters["saving_ms"] = saving * 1e3 / iterations;
+    state.SetLabel(bench::withUserData ? "with the user-data manager" : "settings store alone");
 }
-BENCHMARK(BM_StoryChapterRowsWithRegistration)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_StoryChapter)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // Baseline: the script text parsed and each row's keyword read, nothing registered or played.
 void BM_StoryBaselineParseAndWalk(benchmark::State& state) {
-    const std::string text = GeneratedChapter();
+    const std::string text = GeneratedChapter(static_cast<int>(state.range(0)));
     size_t rows = 0;
     for (auto _ : state) {
         const auto doc = nlohmann::json::parse(text);
@@ -190,18 +213,6 @@ void BM_StoryBaselineParseAndWalk(benchmark::State& state) {
     }
     state.counters["rows_per_s"] = benchmark::Counter(static_cast<double>(rows * state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_StoryBaselineParseAndWalk)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-
-// Baseline: as many frames of the story scene as the chapter took, with no chapter playing.
-void BM_StoryBaselineIdleFrames(benchmark::State& state) {
-    StoryRun run;
-    run.Boot();
-    run.Start();
-    run.PlayToTheEnd();
-    const int frames = run.framesPlayed();
-    for (auto _ : state) run.StepIdle(frames);
-    state.counters["frames"] = frames;
-}
-BENCHMARK(BM_StoryBaselineIdleFrames)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_StoryBaselineParseAndWalk)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
