@@ -49,6 +49,11 @@ int main(int argc, char** argv) {
     grant->add_option("player", player, "Backend id or custom id")->required();
     grant->add_option("item", itemId, "Item id, such as item_exps or card_010")->required();
     grant->add_option("count", count, "How many (default 1)");
+    std::string key, value;
+    auto* setData = app.add_subcommand("set-data", "Set one of a player's user-data records");
+    setData->add_option("player", player, "Backend id or custom id")->required();
+    setData->add_option("key", key, "The record's key, such as StagesManager")->required();
+    setData->add_option("value", value, "Its text")->required();
 
     try {
         app.parse(argc, argv);
@@ -78,6 +83,12 @@ int main(int argc, char** argv) {
         }
         if (*setCurrency) inspector.SetCurrency(player, code, amount, std::cout);
         if (*grant) inspector.GrantItem(player, itemId, count, std::cout);
+        if (*setData) {
+            platform::backend::UpdateUserDataRequest request;
+            request.Data[key] = value;
+            backend.UpdateUserData(inspector.Resolve(player), request);
+            std::cout << key << " set\n";
+        }
     } catch (const platform::backend::BackendFailure& failure) {
         // One line: the details repeat the message.
         std::cerr << failure.error().ErrorName() << ": " << failure.error().ErrorMessage << "\n";

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/scene/Component.h"
+#include "game/foundation/player/PlayFabUserDataManager.h"
 
 class TutorialManager : public engine::Component {
 public:
@@ -22,6 +23,10 @@ public:
     void SetStoryStageRewardTutorialAvailable() { available.insert("StoryStageReward"); }
     void SetStoryStageReward2TutorialAvailable() { available.insert("StoryStageReward2"); }
     void SetGachaTutorialAvailable() { available.insert("Gacha"); }
+    // Stores "GachaTutorialComplete" = 1 through the backed-up settings.
+    void SetGachaTutorialComplete() {
+        if (auto* data = PlayFabUserDataManager::instance) data->PlayerPrefsSetInt("GachaTutorialComplete", 1);
+    }
     void SetAIChatTutorialAvailable() { available.insert("AIChat"); }
     void SetEnterQuestBattleTutorialAvailable() { available.insert("EnterQuestBattle"); }
     void SetEnterBattle2TutorialAvailable() { available.insert("EnterBattle2"); }

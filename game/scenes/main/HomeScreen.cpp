@@ -13,7 +13,6 @@
 #include "engine/ui/events/GraphicRaycaster.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/text/Text.h"
-#include "game/cards/GachaUIManager.h"
 #include "game/chat/ChatList.h"
 #include "game/economy/CurrencyExchange.h"
 #include "game/economy/RewardsDisplayer.h"
@@ -29,6 +28,7 @@
 #include "game/home/UIUserCurrencyBar.h"
 #include "game/scenes/main/BookPopups.h"
 #include "game/scenes/main/CardsPage.h"
+#include "game/scenes/main/SummonPage.h"
 #include "game/scenes/stagemap/StageMapNodes.h"
 #include "game/scenes/stagemap/StageMapPopups.h"
 #include "game/scenes/stagemap/StageMapScreens.h"
@@ -223,7 +223,7 @@ void BuildPages(GameObject& canvas, GameObject& managers, UIMainScreen& home, St
     closet.container = &Page(pages, "ClosetPage", "Page_Closet");
     home.closetNew = &closet;
     managers.AddComponent<ChatList>().container = &Page(pages, "ChatListPage", "Page_ChatList");
-    managers.AddComponent<GachaUIManager>().container = &Page(pages, "SummonPage", "Page_Summon");
+    BuildSummonPage(Page(pages, "SummonPage", "Page_Summon"), managers);
     BuildCardsPage(Page(pages, "CardsPage", "Page_Cards"), managers);
     BuildStageMapTemplates(BuildStageMapScreens(pages, stages), stages);
     sideStories.container = &Page(pages, "SideStoriesPage", "Page_SideStories");

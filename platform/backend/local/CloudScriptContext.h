@@ -2,6 +2,8 @@
 // What a cloud-script function sees: the calling player, their currencies and
 // inventory (inside the call's transaction), the script log, and the content.
 // A function refuses by throwing BackendFailure; nothing it changed is kept.
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,21 @@ public:
     PlayerInventory& inventory() { return inventory_; }
     LocalContent& content() { return content_; }
 
+    // Answers kept by request id inside the call's transaction, so a function can give a repeated
+    // request its first answer: the earlier answer under the id (none when the id is new; the id
+    // given with another body refuses with InvalidParams), and keeping one.
+    struct KeptAnswers {
+        std::function<std::optional<Json>(const std::string& id, const std::string& body)> find;
+        std::function<void(const std::string& id, const std::string& body, const Json& answer)> keep;
+    };
+    void SetKeptAnswers(KeptAnswers answers) { answers_ = std::move(answers); }
+    std::optional<Json> EarlierAnswer(const std::string& id, const std::string& body) {
+        return answers_.find ? answers_.find(id, body) : std::nullopt;
+    }
+    void KeepAnswer(const std::string& id, const std::string& body, const Json& answer) {
+        if (answers_.keep) answers_.keep(id, body, answer);
+    }
+
     void Log(std::string message, Json data = nullptr) {
         logs_.push_back({"Info", std::move(message), std::move(data)});
     }
@@ -31,6 +48,7 @@ private:
     PlayerInventory& inventory_;
     LocalContent& content_;
     std::vector<LogStatement> logs_;
+    KeptAnswers answers_;
 };
 
 }  // namespace platform::backend

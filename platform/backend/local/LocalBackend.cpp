@@ -467,6 +467,32 @@ ExecuteCloudScriptResult LocalBackend::ExecuteCloudScript(const std::string& pla
         }
         PlayerInventory inventory = InventoryOf(row);
         CloudScriptContext context(playFabId, inventory, content_);
+        // A function's kept answers share the grants' table, under the function's name.
+        const std::string prefix = request.FunctionName + ":";
+        context.SetKeptAnswers(
+            {[&, row, prefix](const std::string& id, const std::string& body) -> std::optional<Json> {
+                 auto& earlier =
+                     db_->Prepare("SELECT request, result FROM grant_requests WHERE player = ? AND request_id = ?");
+                 earlier.Bind(1, row).Bind(2, prefix + id);
+                 if (!earlier.Step()) {
+                     earlier.Reset();
+                     return std::nullopt;
+                 }
+                 std::string earlierBody = earlier.Text(0), earlierResult = earlier.Text(1);
+                 earlier.Reset();
+                 if (earlierBody != body) RefuseParameter("RequestId", "The id " + id + " was used for another request");
+                 return engine::ParseJson<Json>(earlierResult);
+             },
+             [&, row, prefix](const std::string& id, const std::string& body, const Json& answer) {
+                 db_->Prepare("INSERT INTO grant_requests (player, request_id, request, result, created_ms) "
+                              "VALUES (?, ?, ?, ?, ?)")
+                     .Bind(1, row)
+                     .Bind(2, prefix + id)
+                     .Bind(3, body)
+                     .Bind(4, answer.dump())
+                     .Bind(5, ToMs(ServerNow()))
+                     .Run();
+             }});
         ExecuteCloudScriptResult result;
         result.FunctionName = request.FunctionName;
         result.FunctionResult = function->second(context, request.FunctionParameter);
