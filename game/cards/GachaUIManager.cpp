@@ -235,7 +235,8 @@ engine::Task<> GachaUIManager::ShareReward(std::string way) {
     grants[currency] = amount;
     std::map<std::string, std::string> saved;
     saved[kShareKey] = record.dump();
-    const bool granted = co_await data->GrantAndRecord(std::move(grants), std::move(saved), "GachaShareResult");
+    const std::string source = "GachaShareResult";
+    const bool granted = co_await data->GrantAndRecord(std::move(grants), std::move(saved), source);
     shareRunning_ = false;
     cards::SetActive(SharePanel.get(), false);
     if (!granted) {

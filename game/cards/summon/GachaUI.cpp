@@ -81,8 +81,7 @@ void GachaUI::Start() {
         cards::BindButton(*share, [] { if (GachaUIManager::instance) GachaUIManager::instance->StartShare(); });
     cards::BindButton(OKButton, [this] { if (manager_) manager_->OnClick_GachaResultPanelOkBtn(); });
     cards::BindButton(OneOKButton, [this] { if (manager_) manager_->OnClick_GachaResultPanelOkBtn(); });
-    countdownRunning_ = true;
-    UpdateCountdown();
+    StartCountdown(EventEndTime);
     LoadPoolDataFromPlayFab().Forget();
 }
 
@@ -252,7 +251,7 @@ void GachaUI::ClearRechargePanel() {
 // ---- a pull ----
 
 void GachaUI::StartPull(int pullCount) {
-    if (pulling_ || !gameObject().activeInHierarchy()) return;
+    if (pulling_ || closed() || !gameObject().activeInHierarchy()) return;
     pulling_ = true;
     StartRoutine(IEPerformGachaPull(pullCount));
 }
@@ -319,8 +318,9 @@ engine::Task<> GachaUI::PullSteps(int n) {
     summon::PityCounter counter{guaranteedPullsRemaining, resetguaranteedPullsRemaining, obtainedFiveStar};
     summon::PendingGrant grant{platform::RandomHexId(32), currentPool, summon::PerformPull(n, pool, counter)};
     // The payment, the counter after the draw and the pending grant, in one backend call.
-    const bool paid =
-        co_await data->GrantAndRecord(cost->changes, PullRecord(currentPool, counter, OneTimePool, grant), "Gacha");
+    auto record = PullRecord(currentPool, counter, OneTimePool, grant);
+    const std::string source = "Gacha";
+    const bool paid = co_await data->GrantAndRecord(cost->changes, std::move(record), source);
     if (auto* collection = CardInventory::instance) collection->UpdateInventoryFromPlayFab();
     if (!paid) {
         Debug::LogWarning("The pull was not paid; nothing was drawn");

@@ -132,6 +132,8 @@ public:
     void DisplayResults(std::vector<std::string> results);
     void CardEffect(float delayTime);
     void ClearAllCards();
+    // Counts down to end on the countdown text (the page starts it with EventEndTime).
+    void StartCountdown(engine::DateTime end);
     bool revealRunning() const { return revealPasses_ > 0; }
     // The reveal's new-card panel shown now (waiting for its tap), if any.
     engine::GameObject* shownNewCardPanel() const { return shownPanel_.get(); }
@@ -182,7 +184,13 @@ private:
     engine::Routine ShowNewCardPanel(engine::GameObject* panel);
     engine::Routine ClearGachaAnimation();
     engine::Routine DelayedRarityEffect(int index, int rarity);
-    engine::Routine BuildNewCardPanels(std::vector<std::string> ids);
+    engine::Routine BuildNewCardPanels();
+    size_t StartNewCardPanels();
+    bool AddNewCardPanel(size_t index);
+    std::vector<std::string> NewCardsInDrawOrder() const;
+    void FadeOutWhitePanel();
+    void BeginNewCardPanel(engine::GameObject* panel);
+    engine::GameObject* PanelToShow(const std::string& id, const std::set<std::string>& shown) const;
     engine::Routine HidePanelLater(engine::Ref<engine::GameObject> panel, float delay);
     void AnimateSlot(engine::GameObject* picture, engine::GameObject* beam, engine::GameObject* badge,
                      engine::GameObject* rarity, float duration);
@@ -202,5 +210,6 @@ private:
     bool panelTapped_ = false;
     bool countdownRunning_ = false;
     std::vector<std::string> results_;
+    std::vector<std::string> panelIds_;
     bool tenLayout_ = false;
 };

@@ -69,6 +69,18 @@ std::string Stars(int rarity) {
     return stars;
 }
 
+// The keys to try for a picture: the key itself, or the source and then the generic art.
+std::vector<std::string> ArtKeys(const std::string& key, const std::string& source) {
+    std::vector<std::string> keys;
+    if (source.empty()) {
+        keys.push_back(key);
+    } else {
+        keys.push_back(source);
+        keys.push_back("CardCG");
+    }
+    return keys;
+}
+
 }  // namespace
 
 void GachaUI::OnDisable() {
@@ -105,18 +117,25 @@ engine::Routine GachaUI::ClearGachaAnimation() {
     if (auto* skeleton = skeletonGraphic.get(); skeleton && skeleton->AnimationState())
         skeleton->AnimationState()->ClearTrack(0);
     cards::SetActive(GachaAnimation.get(), false);
-    if (auto* white = WhitePanel.get(); white && white->activeInHierarchy()) {
-        auto& group = GroupOf(*white);
-        group.SetAlpha(1);
-        engine::Ref<GameObject> panel = white;
-        engine::TweenFade(group, 0, 0.5f).OnComplete([panel] { cards::SetActive(panel.get(), false); });
-    }
-    // The panels of the new cards, in draw order.
+    FadeOutWhitePanel();
+    co_await BuildNewCardPanels();
+}
+
+void GachaUI::FadeOutWhitePanel() {
+    auto* white = WhitePanel.get();
+    if (!white || !white->activeInHierarchy()) return;
+    auto& group = GroupOf(*white);
+    group.SetAlpha(1);
+    engine::Ref<GameObject> panel = white;
+    engine::TweenFade(group, 0, 0.5f).OnComplete([panel] { cards::SetActive(panel.get(), false); });
+}
+
+std::vector<std::string> GachaUI::NewCardsInDrawOrder() const {
     std::vector<std::string> ids;
     for (const auto& result : GachaPoolList)
         if (newCards.contains(result.cardid) && std::find(ids.begin(), ids.end(), result.cardid) == ids.end())
             ids.push_back(result.cardid);
-    co_await BuildNewCardPanels(std::move(ids));
+    return ids;
 }
 
 // ---- results ----
@@ -213,7 +232,7 @@ bool GachaUI::UpdateLayout(bool ten) {
         // The slot's caption: what the text view reads for the card.
         if (auto* caption = picture->GetComponentInChildren<engine::Text>(true)) {
             const auto* card = titles ? titles->ReadCardData(id) : nullptr;
-            caption->text = (card ? card->cardName : id) + " " + Stars(rarity);
+            caption->text = (card ? card->cardName : id) + " " + Stars(rarity) + (isNew ? " " + cards::Translate("Gacha_New") : "");
         }
         LoadAndSetSprite(id + "_480x920", picture, [this] { OnImageLoaded(); });
         if (rarity > 3) ShowRarityEffect(ten, static_cast<int>(i), rarity);
@@ -291,8 +310,8 @@ engine::Task<> GachaUI::LoadSprite(std::string key, std::string source, engine::
     if (auto it = spriteCache.find(key); it != spriteCache.end()) {
         sprite = it->second;
     } else {
-        for (const std::string& name : source.empty() ? std::vector<std::string>{key}
-                                                      : std::vector<std::string>{source, "CardCG"}) {
+        const std::vector<std::string> names = ArtKeys(key, source);
+        for (const std::string& name : names) {
             auto handle = engine::Addressables::LoadAssetAsync(name, engine::ContentKind::Sprite);
             co_await handle->Task();
             sprite = handle->Result<engine::Sprite>();
@@ -315,19 +334,34 @@ engine::Task<> GachaUI::LoadSprite(std::string key, std::string source, engine::
 
 // ---- new-card panels ----
 
-engine::Routine GachaUI::BuildNewCardPanels(std::vector<std::string> ids) {
-    if (ids.empty() || !Card || !CardPanel) co_return;
-    totalCardsToLoad = static_cast<int>(ids.size());
-    cardsLoaded = 0;
-    for (const auto& child : CardPanel->children()) child->SetActive(false);
-    for (const auto& id : ids) {
-        if (!CardPanel) co_return;
-        auto& panel = engine::Instantiate(*Card, CardPanel.get());
-        panel.SetActive(false);
-        SetupNewCard(panel, id);
-        NewCardList.push_back({id, &panel});
+// The panels of the new cards, in draw order, one a frame.
+engine::Routine GachaUI::BuildNewCardPanels() {
+    const size_t count = StartNewCardPanels();
+    for (size_t i = 0; i < count; ++i) {
+        if (!AddNewCardPanel(i)) co_return;
         co_await engine::NextFrame{};
     }
+}
+
+size_t GachaUI::StartNewCardPanels() {
+    panelIds_ = NewCardsInDrawOrder();
+    if (panelIds_.empty() || !Card || !CardPanel) return 0;
+    totalCardsToLoad = static_cast<int>(panelIds_.size());
+    cardsLoaded = 0;
+    for (const auto& child : CardPanel->children()) child->SetActive(false);
+    return panelIds_.size();
+}
+
+bool GachaUI::AddNewCardPanel(size_t index) {
+    if (!CardPanel || !Card || index >= panelIds_.size()) return false;
+    auto& panel = engine::Instantiate(*Card, CardPanel.get());
+    panel.SetActive(false);
+    SetupNewCard(panel, panelIds_[index]);
+    NewCardData entry;
+    entry.cardid = panelIds_[index];
+    entry.cardObject = &panel;
+    NewCardList.push_back(std::move(entry));
+    return true;
 }
 
 void GachaUI::IncrementLoadedCardsAndCheck() {
@@ -398,21 +432,24 @@ void GachaUI::SetupNewCard(GameObject& panel, const std::string& id) {
 }
 
 engine::Routine GachaUI::ShowNewCardPanel(GameObject* panel) {
-    engine::Ref<GameObject> shown = panel;
-    shownPanel_ = shown;
+    BeginNewCardPanel(panel);
+    co_await engine::WaitForSeconds(0.5f);
+    co_await engine::WaitForSeconds(0.5f);
+    if (auto* shown = shownPanel_.get())
+        if (auto* button = shown->GetComponent<engine::Button>()) button->interactable = true;
+    // Until the tap, or until the panel is gone.
+    co_await engine::WaitUntil([this] { return panelTapped_ || !shownPanel_; });
+    shownPanel_ = nullptr;
+}
+
+void GachaUI::BeginNewCardPanel(GameObject* panel) {
+    shownPanel_ = panel;
     panelTapped_ = false;
     panel->SetActive(true);
     auto& group = GroupOf(*panel);
     group.SetAlpha(0);
-    auto* button = panel->GetComponent<engine::Button>();
-    if (button) button->interactable = false;
+    if (auto* button = panel->GetComponent<engine::Button>()) button->interactable = false;
     engine::TweenFade(group, 1, 0.5f);
-    co_await engine::WaitForSeconds(0.5f);
-    co_await engine::WaitForSeconds(0.5f);
-    if (auto* live = shown.get(); live && button) button->interactable = true;
-    // Until the tap, or until the panel is gone.
-    co_await engine::WaitUntil([this, shown] { return panelTapped_ || !shown; });
-    shownPanel_ = nullptr;
 }
 
 void GachaUI::RevealCard(GameObject* panel, const std::string& key) {
@@ -451,18 +488,20 @@ void GachaUI::AnimateSlot(GameObject* picture, GameObject* beam, GameObject* bad
     FadeTo(rarity, 1, duration);
 }
 
+GameObject* GachaUI::PanelToShow(const std::string& id, const std::set<std::string>& shown) const {
+    if (shown.contains(id)) return nullptr;
+    for (const auto& entry : NewCardList)
+        if (entry.cardid == id && entry.cardObject) return entry.cardObject.get();
+    return nullptr;
+}
+
 void GachaUI::CardEffect(float delayTime) { StartRoutine(RevealPass(delayTime)); }
 
 engine::Routine GachaUI::RevealPass(float delay) {
     ++revealPasses_;
     const size_t count = std::min({GachaPoolList.size(), TenCardEffect.size(), TenNewCardEffect.size()});
     std::set<std::string> shown;
-    auto panelFor = [this, &shown](const std::string& id) -> GameObject* {
-        if (shown.contains(id)) return nullptr;
-        for (const auto& entry : NewCardList)
-            if (entry.cardid == id && entry.cardObject) return entry.cardObject.get();
-        return nullptr;
-    };
+    auto panelFor = [this, &shown](const std::string& id) { return PanelToShow(id, shown); };
     if (!OneCardList.empty()) {
         co_await engine::WaitForSeconds(delay);
         if (!GachaPoolList.empty()) {
@@ -516,6 +555,13 @@ void GachaUI::EnableButtons() {
 }
 
 // ---- countdown ----
+
+void GachaUI::StartCountdown(engine::DateTime end) {
+    EventEndTime = end;
+    if (CountdownText) CountdownText->gameObject().SetActive(true);
+    countdownRunning_ = true;
+    UpdateCountdown();
+}
 
 void GachaUI::UpdateCountdown() {
     const engine::TimeSpan left = EventEndTime - engine::DateTime::Now();

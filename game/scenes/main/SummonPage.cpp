@@ -95,8 +95,8 @@ Slot BuildSlot(GameObject& parent, const std::string& name, Vector2 min, Vector2
     rarity.AddComponent<engine::Image>();
     slot.rarity = &Hidden(rarity);
     auto& badge = Area(area, "New", {0.5f, 0}, {0.95f, 0.15f});
+    // The slot's caption says "New!" for the text view; the badge is the picture's mark.
     badge.AddComponent<engine::Image>().color = {0.9f, 0.2f, 0.3f, 1};
-    Translated(badge, "Text", {0, 0}, {1, 1}, 18, "Gacha_New");
     slot.badge = &Hidden(badge);
     return slot;
 }
