@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Task.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/core/tasks/Task.h"
 #include "game/cards/summon/GachaDraw.h"
 #include "game/cards/summon/PlayFabGachaPoolDataManager.h"
 

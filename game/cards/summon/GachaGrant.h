@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Task.h"
+#include "engine/core/tasks/Task.h"
 
 namespace summon {
 

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/DateTime.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Task.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/time/DateTime.h"
+#include "engine/core/scene/GameObject.h"
+#include "engine/core/tasks/Routine.h"
+#include "engine/core/tasks/Task.h"
 #include "engine/text/OrderedMap.h"
 #include "game/cards/summon/GachaDraw.h"
 #include "game/cards/summon/GachaGrant.h"

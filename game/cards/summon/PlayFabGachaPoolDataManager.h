@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
-#include "engine/core/Task.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/tasks/Event.h"
+#include "engine/core/tasks/Task.h"
 
 class PlayFabGachaPoolDataManager : public engine::Component {
 public:

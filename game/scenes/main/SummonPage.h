@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/GameObject.h"
+#include "engine/core/scene/GameObject.h"
 
 namespace game {
 

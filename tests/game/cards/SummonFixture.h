@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Resources.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/core/scene/Resources.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/text/Text.h"
 #include "game/cards/GachaUIManager.h"
 #include "game/cards/summon/GachaUI.h"
 #include "game/cards/summon/PlayFabGachaPoolDataManager.h"
@@ -18,7 +18,7 @@
 #include "game/foundation/language/MultiLanguageManager.h"
 #include "game/foundation/story/SystemController.h"
 #include "game/home/CacheBookShelf.h"
-#include "game/scenes/HomeScreen.h"
+#include "game/scenes/main/HomeScreen.h"
 #include "game/scenes/NotEnoughCurrencyPopup.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/PlayFabAnalyticsManager.h"

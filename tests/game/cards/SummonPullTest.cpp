@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/core/DateTime.h"
+#include "engine/core/time/DateTime.h"
 #include "engine/core/Application.h"
 #include "engine/json/JsonParse.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/text/Text.h"
 #include "game/cards/summon/GachaGrant.h"
 #include "game/cards/summon/ProbabilityOfSummons.h"
 #include "platform/cloud/Analytics.h"
