@@ -108,4 +108,14 @@ GameObject& PopupWindow(GameObject& parent, const std::string& name, const std::
     return panel;
 }
 
+std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
+    return std::make_shared<engine::Sprite>(name, engine::Rect{0, 0, 64, 64});
+}
+
+std::vector<std::shared_ptr<engine::Sprite>> Pictures(const std::string& prefix, std::initializer_list<const char*> names) {
+    std::vector<std::shared_ptr<engine::Sprite>> list;
+    for (const char* name : names) list.push_back(Picture(prefix + name));
+    return list;
+}
+
 }  // namespace game::kit

@@ -2,13 +2,17 @@
 // Building blocks of the scene data: UI objects placed by anchors (fractions of their parent),
 // labels, translated labels, buttons, canvases and popup windows, made the same way in every
 // scene. Each returns what the scene data goes on to wire.
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/scene/GameObject.h"
 #include "engine/core/Vector.h"
 
 namespace engine {
 class Button;
+class Sprite;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -55,6 +59,11 @@ engine::Button& ButtonWith(engine::GameObject& parent, const std::string& name, 
 // only, where the icon does not show. Returns the amount's label, which the code fills.
 engine::Text& PriceTag(engine::GameObject& tag, const std::string& icon, engine::Color tint, const std::string& nameKey,
                        const std::string& name, float fontSize);
+
+// A placeholder picture named for what it shows (the text view reads the name), and a list of
+// them named prefix + each name.
+std::shared_ptr<engine::Sprite> Picture(const std::string& name);
+std::vector<std::shared_ptr<engine::Sprite>> Pictures(const std::string& prefix, std::initializer_list<const char*> names);
 
 // A popup window: a dimmed backdrop that catches taps, a panel with a translated title and
 // (when given) a wrapped body. Returns the panel, where the window's buttons go.

@@ -27,21 +27,13 @@ using engine::Vector2;
 using kit::Area;
 using kit::ButtonWith;
 using kit::Label;
+using kit::Picture;
+using kit::Pictures;
 using kit::Translated;
 
 // The sample catalogue, in the order the grids show it.
 const char* const kCatalogue[] = {"card_001", "card_002", "card_003", "card_004", "card_005", "card_006",
                                   "card_007", "card_008", "card_009", "card_010", "card_019"};
-
-std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
-    return std::make_shared<engine::Sprite>(name, engine::Rect{0, 0, 64, 64});
-}
-
-CardInventory::SpriteList Pictures(const std::string& prefix, std::initializer_list<const char*> names) {
-    CardInventory::SpriteList list;
-    for (const char* name : names) list.push_back(Picture(prefix + name));
-    return list;
-}
 
 // An icon: a picture with its name below it for the text view.
 GameObject& Icon(GameObject& parent, const std::string& name, Vector2 min, Vector2 max, float font) {

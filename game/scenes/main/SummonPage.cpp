@@ -24,6 +24,8 @@ using engine::Vector2;
 using kit::Area;
 using kit::ButtonWith;
 using kit::Label;
+using kit::Picture;
+using kit::Pictures;
 using kit::Translated;
 
 // A page per pool: its pool, its name's key, the counter's start and reset, whether it closes
@@ -40,16 +42,6 @@ const PoolPage kPages[] = {
     {"Event Gacha Pool", "Gacha_Pool_Event", 50, false, true},
     {"Beginners' Gacha Pool", "Gacha_Pool_Beginners", 10, true, false},
 };
-
-std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
-    return std::make_shared<engine::Sprite>(name, engine::Rect{0, 0, 64, 64});
-}
-
-GachaUI::SpriteList Pictures(const std::string& prefix, std::initializer_list<const char*> names) {
-    GachaUI::SpriteList list;
-    for (const char* name : names) list.push_back(Picture(prefix + name));
-    return list;
-}
 
 GameObject& Hidden(GameObject& object) {
     object.SetActive(false);

@@ -12,6 +12,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/text/Text.h"
 #include "game/cards/GachaUIManager.h"
+#include "game/cards/summon/GachaGrant.h"
 #include "game/cards/summon/GachaUI.h"
 #include "game/cards/summon/PlayFabGachaPoolDataManager.h"
 #include "game/economy/IAPPackPopup.h"
@@ -93,6 +94,15 @@ protected:
     }
     static bool Interactable(const engine::Ref<engine::Button>& button) { return button && button->interactable; }
     static std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? std::string(text->text) : ""; }
+
+    // A paid pull whose grant gets no answer, to its end.
+    void PullWithGrantsLost(GachaUI& shown, int count) {
+        backend().FailNext(BackendCall::ExecuteCloudScript, summon::kGrantAttempts,
+                           platform::backend::PlayFabError::Make(platform::backend::PlayFabErrorCode::InternalServerError,
+                                                                 "grant lost"));
+        shown.StartPull(count);
+        ASSERT_TRUE(RunUntil([&] { return !shown.pullRunning(); }, 30));
+    }
 
     // Taps pull and runs until the pull and its reveal have ended, tapping each new-card panel as
     // it waits; the panels tapped, in order.

@@ -214,10 +214,7 @@ TEST_F(Summon, AOneTimePoolClosesAfterItsFiveStarAndStaysClosed) {
 TEST_F(Summon, AGrantThatFailsAfterThePaymentIsCompletedOnceAtTheNextLaunch) {
     auto& shown = Open();
     SetBalance("MS", 10);
-    backend().FailNext(BackendCall::ExecuteCloudScript, summon::kGrantAttempts,
-                       PlayFabError::Make(PlayFabErrorCode::InternalServerError, "grant lost"));
-    shown.StartPull(10);
-    ASSERT_TRUE(RunUntil([&] { return !shown.pullRunning(); }, 30));
+    PullWithGrantsLost(shown, 10);
     EXPECT_EQ(backend().CallCount(BackendCall::ExecuteCloudScript), summon::kGrantAttempts);
     EXPECT_EQ(Balance("MS"), 0) << "paid";
     EXPECT_TRUE(Cards().empty());
@@ -245,10 +242,7 @@ TEST_F(Summon, AGrantThatFailsAfterThePaymentIsCompletedOnceAtTheNextLaunch) {
 TEST_F(Summon, APendingGrantIsCompletedBeforeTheNextPullPays) {
     auto& shown = Open();
     SetBalance("MS", 20);
-    backend().FailNext(BackendCall::ExecuteCloudScript, summon::kGrantAttempts,
-                       PlayFabError::Make(PlayFabErrorCode::InternalServerError, "grant lost"));
-    shown.StartPull(10);
-    ASSERT_TRUE(RunUntil([&] { return !shown.pullRunning(); }, 30));
+    PullWithGrantsLost(shown, 10);
     PopupError::instance->EnableGeneralErrorPopup(false);
     PullAndReveal(shown, 10);
     EXPECT_EQ(Count(Cards()), 20);
