@@ -66,13 +66,6 @@ public:
                                     std::function<void(const platform::backend::WriteEventResponse&)> resultCallback,
                                     std::function<void(const platform::backend::PlayFabError&)> errorCallback);
 
-    // The backend player event "Gacha" (the pool, the pull count, the cards); the local stand-in logs it.
-    void Gacha(int count, const std::vector<std::string>& cards, const std::string& poolName) {
-        std::string line = "Player event Gacha " + poolName + " " + std::to_string(count);
-        for (const auto& card : cards) line += " " + card;
-        engine::Debug::Log(line);
-    }
-
 protected:
     // Pending writes outlive scene loads.
     void Awake() override {
