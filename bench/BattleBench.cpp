@@ -107,7 +107,7 @@ void BM_AutoBattlesSampleStages(benchmark::State& state) {
     state.counters["battles/s"] = benchmark::Counter(static_cast<double>(battles), benchmark::Counter::kIsRate);
     state.counters["frames/battle"] = static_cast<double>(frames) / static_cast<double>(battles);
 }
-BENCHMARK(BM_AutoBattlesSampleStages)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoBattlesSampleStages)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The model alone: a battle's worth of hits, heals, status gains and countdowns on plain units.
 void BM_BattleModelSteps(benchmark::State& state) {
@@ -146,6 +146,6 @@ void BM_BattleModelSteps(benchmark::State& state) {
     }
     state.counters["battles/s"] = benchmark::Counter(static_cast<double>(battles), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_BattleModelSteps);
+BENCHMARK(BM_BattleModelSteps)->UseRealTime();
 
 }  // namespace

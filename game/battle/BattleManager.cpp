@@ -26,6 +26,7 @@
 #include "game/foundation/titledata/EnumMembers.h"
 #include "game/foundation/titledata/PlayFabTitleDataManager.h"
 #include "game/services/FirebaseManager.h"
+#include "game/services/PlayFabAnalyticsManager.h"
 #include "game/stages/StagesManager.h"
 
 using engine::WaitForSeconds;
@@ -169,9 +170,23 @@ engine::Routine BattleManager::IEWaitLoadingStart() {
     ReportLevelEnd("Start");
 }
 
-void BattleManager::ReportLevelEnd(const std::string& success) {
+void BattleManager::ReportLevelEnd(const std::string& success, int star) {
     if (FirebaseManager::instance)
         FirebaseManager::instance->LogEvent("level_end", {{"level_name", stageID}, {"success", success}});
+    auto* events = PlayFabAnalyticsManager::instance;
+    if (!events) return;
+    if (success == "Start") return events->Battle(stageID, success);
+    // Each team slot's card with its level in the collection (0 for an empty slot).
+    std::array<int, 5> levels{};
+    for (std::size_t i = 0; i < 5; ++i) {
+        const auto* owned = CardInventory::instance && !playerTeamCardList[i].empty()
+                                ? CardInventory::instance->GetCardById(playerTeamCardList[i])
+                                : nullptr;
+        levels[i] = owned ? owned->Card_Level : 0;
+    }
+    const auto& ids = playerTeamCardList;
+    events->Battle(stageID, success, star, ids[0], levels[0], ids[1], levels[1], ids[2], levels[2], ids[3], levels[3],
+                   ids[4], levels[4]);
 }
 
 // ---- waves ----

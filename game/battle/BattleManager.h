@@ -134,7 +134,8 @@ private:
     void AbandonBattle(const std::string& why);
     void CloseLoadingJob();
     void LoadMap();
-    void ReportLevelEnd(const std::string& success);
+    // The analytics event "level_end" and the backend's battle event.
+    void ReportLevelEnd(const std::string& success, int star = 0);
     static bool TutorialKeyNotDone(const char* key);
     // With a taunting monster on the field, auto play aims by the monsters' weights.
     void PickTauntTarget();

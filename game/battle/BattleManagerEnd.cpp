@@ -7,6 +7,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleUI.h"
 #include "game/battle/BattleVictoryGrant.h"
+#include "game/services/PlayFabAnalyticsManager.h"
 #include "game/stages/StagesManager.h"
 #include "platform/RandomId.h"
 
@@ -79,7 +80,7 @@ engine::Routine BattleManager::IEWaitVictory(int star) {
     pendingReward = ReadRewardItem(star);
     pendingStar = star;
     if (BattleUI::instance) BattleUI::instance->ShowReward(pendingReward);
-    ReportLevelEnd("Victory");
+    ReportLevelEnd("Victory", star);
     grantRequestId_ = platform::RandomHexId(32);
     grantRoutine_ = StartRoutine(IEGrantVictory());
 }
@@ -108,7 +109,9 @@ engine::Routine BattleManager::IEVictoryTimeOut() {
     co_await WaitForSeconds(5.f);
     if (getReward) co_return;
     if (timeOutPanel) timeOutPanel->SetActive(true);
-    engine::Debug::LogWarning("Can't get " + stageID + " battle stage reward!!");
+    const std::string text = "Can't get " + stageID + " battle stage reward!!";
+    engine::Debug::LogWarning(text);
+    if (PlayFabAnalyticsManager::instance) PlayFabAnalyticsManager::instance->Error("Playfab", text);
 }
 
 void BattleManager::Defeated() {
