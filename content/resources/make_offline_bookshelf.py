@@ -2,8 +2,10 @@
 """Writes the built-in bookshelf (OfflineBookshelf.json) and the placeholder covers of its books."""
 import json
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from drawing import INK_DARK, INK_LIGHT, Canvas, emblem, shade  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # Language columns of the translation table: 0-4 and 14 are in use.
@@ -90,26 +92,54 @@ CHAPTERS = {
 }
 
 
-def png(width, height, rgb):
-    raw = b"".join(b"\x00" + bytes(rgb) * width for _ in range(height))
-    chunk = lambda kind, data: struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+def cover(width, height, title, author, field, subtitle="", grey=False):
+    """A book cover: a colour field with the emblem, the title on a dark band, the author under it."""
+    if grey:
+        g = sum(field) // 3
+        field = (g, g, g)
+    c = Canvas(width, height)
+    c.gradient(shade(field, 1.3), shade(field, 0.7))
+    scale = max(1, width // 80)
+    emblem(c, width / 2, height * 0.3, min(width, height) * 0.2)
+    band = 9 * scale * (2 if Canvas.text_width(title, scale) > width - 8 else 1) + 6 * scale
+    c.rect(0, height * 0.56, width, band, INK_DARK + (230,))
+    c.wrapped_text(height * 0.56 + band / 2, title, scale, INK_LIGHT)
+    if subtitle:
+        c.centred_text(height * 0.56 - 6 * scale, subtitle, scale, INK_LIGHT, shadow=INK_DARK)
+    c.centred_text(height * 0.9, author, max(1, scale - 1) if width > 100 else 1, INK_LIGHT, shadow=INK_DARK)
+    c.frame(0, 0, width, height, INK_DARK, max(2, scale))
+    return c
 
 
-def write(path, data):
-    with open(os.path.join(HERE, path), "wb") as f:
-        f.write(data)
+def banner(width, height, title, author, field):
+    """A wide cover: the emblem at the left, the title and the author at the right."""
+    c = Canvas(width, height)
+    c.gradient(shade(field, 1.3), shade(field, 0.7))
+    emblem(c, height / 2, height / 2, height * 0.36)
+    words = Canvas(width - height, height)
+    words.rect(0, height * 0.25, words.width, height * 0.32, INK_DARK + (230,))
+    words.wrapped_text(height * 0.41, title, 2, INK_LIGHT)
+    words.centred_text(height * 0.75, author, 1, INK_LIGHT, shadow=INK_DARK)
+    c.paste(words, height, 0)
+    c.frame(0, 0, width, height, INK_DARK, 3)
+    return c
+
+
+def write(path, picture):
+    picture.save(os.path.join(HERE, path))
 
 
 def main():
     count = len(CHAPTERS[EN])
-    write("Covers/placeholder.png", png(4, 6, (128, 128, 128)))
-    for name, rgb in [("cover", (40, 60, 110)), ("scover", (60, 80, 130)), ("scover_off", (90, 90, 90)),
-                      ("bcover", (30, 50, 90)), ("lcover", (50, 70, 120))]:
-        write(f"Offline1/covers/{name}.png", png(4, 6, rgb))
-    for n in range(1, count + 1):
-        write(f"Offline1/covers/chapter{n:02}.png", png(4, 6, (20 + 15 * n, 60, 160 - 8 * n)))
+    write("Covers/placeholder.png", cover(120, 180, "A NEW STORY", "TAVREK STUDIO", (120, 110, 140)))
+    title, author, field = TITLE[EN], "TAVREK STUDIO", (40, 80, 140)
+    for name, size, grey in [("cover", (160, 240), False), ("scover", (96, 144), False), ("scover_off", (96, 144), True),
+                             ("lcover", (240, 360), False)]:
+        write(f"Offline1/covers/{name}.png", cover(*size, title, author, field, grey=grey))
+    write("Offline1/covers/bcover.png", banner(320, 160, title, author, field))
+    for n, (chapter, _) in enumerate(CHAPTERS[EN], start=1):
+        tone = (30 + 12 * n, 70 + 4 * n, 150 - 7 * n)
+        write(f"Offline1/covers/chapter{n:02}.png", cover(160, 240, chapter, title, tone, subtitle=f"CHAPTER {n}"))
     chapters = []
     for lang in range(LANGUAGES):
         rows = CHAPTERS.get(lang, CHAPTERS[EN])

@@ -19,7 +19,7 @@ void BuildNotEnoughCurrencyPopup(engine::Scene& scene) {
     auto& canvas = engine::CreateCanvas(scene, "IAPPackPopupCanvas", engine::Popups::kCanvasOrder + 1);
     canvas.GetComponent<engine::Canvas>()->sortingLayerName = engine::Popups::kCanvasLayer;
     auto& popup = canvas.AddComponent<IAPPackPopup>();
-    auto& panel = kit::PopupWindow(canvas, "IAPPackPopup", "NotEnough_Title", "");
+    auto& panel = kit::PopupWindow(canvas, "IAPPackPopup", "NotEnough_Title", "", kit::theme::PopupKind::Question);
     const char* messages[] = {"NotEnough_Diamonds", "NotEnough_Energy", "NotEnough_Shards"};
     for (int i = 0; i < 3; ++i)
         popup.shortMessages[i] = &Translated(panel, messages[i], {0.05f, 0.6f}, {0.95f, 0.72f}, 36, messages[i]).gameObject();

@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
+#include "engine/core/scene/Resources.h"
 #include "engine/media/images/Sprite.h"
+#include "engine/media/images/Texture2D.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/layout/CanvasScaler.h"
@@ -18,6 +21,15 @@ namespace game::kit {
 
 using engine::GameObject;
 using engine::Vector2;
+
+std::shared_ptr<engine::Sprite> Art(const std::string& name, engine::Rect placeholder) {
+    const std::string path = "Art/" + name + ".png";
+    auto bytes = engine::Resources::Exists(path) ? engine::Resources::LoadBytes(path) : std::nullopt;
+    auto texture = std::make_shared<engine::Texture2D>(1, 1, path);
+    if (!bytes || !texture->LoadImage(*bytes)) return std::make_shared<engine::Sprite>(name, placeholder);
+    const engine::Rect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    return std::make_shared<engine::Sprite>(name, whole, engine::Vector2{0.5f, 0.5f}, texture);
+}
 
 engine::RectTransform& Rect(GameObject& go) { return *engine::RectTransformOf(go); }
 
@@ -78,8 +90,9 @@ engine::Text& Translated(GameObject& parent, const std::string& name, Vector2 mi
 engine::Text& PriceTag(GameObject& tag, const std::string& icon, engine::Color tint, const std::string& nameKey,
                        const std::string& name, float fontSize) {
     auto& picture = Area(tag, "Icon", {0.05f, 0.2f}, {0.35f, 0.8f}).AddComponent<engine::Image>();
-    picture.sprite = std::make_shared<engine::Sprite>(icon, engine::Rect{0, 0, 64, 64});
-    picture.color = tint;
+    picture.sprite = Art(icon);
+    picture.preserveAspect = true;
+    picture.color = picture.sprite->texture ? engine::Color::white() : tint;  // the tint marks a placeholder
     picture.raycastTarget = false;
     auto& amount = Label(tag, "Amount", {0.35f, 0}, {1, 1}, fontSize);
     auto& word = Label(tag, "Currency", {0.35f, 0}, {1, 1}, fontSize, name);
@@ -93,18 +106,42 @@ engine::Button& ButtonWith(GameObject& parent, const std::string& name, Vector2 
     auto& go = Area(parent, name, min, max);
     go.AddComponent<engine::Image>().color = palette::kButton;
     auto& button = go.AddComponent<engine::Button>();
+    go.AddComponent<ButtonFace>();
     Translated(go, "Text", {0, 0}, {1, 1}, fontSize, key);
     return button;
 }
 
+engine::Color theme::AccentOf(PopupKind kind) {
+    switch (kind) {
+        case PopupKind::Question: return palette::kButton;
+        case PopupKind::Reward: return {0.93f, 0.7f, 0.2f, 1.f};
+        case PopupKind::Error: return {0.78f, 0.22f, 0.2f, 1.f};
+        case PopupKind::Notice: break;
+    }
+    return {0.25f, 0.55f, 0.55f, 1.f};
+}
+
+void ButtonFace::Update() {
+    auto* button = GetComponent<engine::Button>();
+    auto* face = GetComponent<engine::Image>();
+    if (!button || !face) return;
+    const auto& now = face->color;
+    if (now != look.normal && now != look.pressed && now != look.disabled) return;
+    face->color = !button->IsInteractable() ? look.disabled : button->isPointerDown() ? look.pressed : look.normal;
+}
+
 GameObject& PopupWindow(GameObject& parent, const std::string& name, const std::string& titleKey,
-                        const std::string& bodyKey) {
+                        const std::string& bodyKey, theme::PopupKind kind) {
     auto& window = Area(parent, name, {0, 0}, {1, 1});
     window.AddComponent<engine::Image>().color = palette::kBackdrop;
     auto& panel = Area(window, "Panel", {0.08f, 0.35f}, {0.92f, 0.65f});
     panel.AddComponent<engine::Image>().color = palette::kPanel;
-    Translated(panel, "Title", {0.05f, 0.75f}, {0.95f, 0.95f}, 52, titleKey);
-    if (!bodyKey.empty()) Translated(panel, "Body", {0.05f, 0.3f}, {0.95f, 0.75f}, 38, bodyKey).wordWrap = true;
+    auto& accent = Area(panel, "Accent", {0, 0.97f}, {1, 1}).AddComponent<engine::Image>();
+    accent.color = theme::AccentOf(kind);
+    accent.raycastTarget = false;
+    Translated(panel, "Title", {0.05f, 0.75f}, {0.95f, 0.95f}, theme::kTitleSize, titleKey);
+    if (!bodyKey.empty())
+        Translated(panel, "Body", {0.05f, 0.3f}, {0.95f, 0.75f}, theme::kBodySize, bodyKey).wordWrap = true;
     return panel;
 }
 

@@ -267,7 +267,7 @@ void BuildHomePopups(GameObject& holder, GameObject& managers, UIMainScreen& hom
 
     auto& reward = managers.AddComponent<UIPopupReward>();
     auto& daily = Area(canvas, "DailyRewardPopup", {0, 0}, {1, 1});
-    auto& dailyPanel = PopupWindow(daily, "Window", "Popup_DailyReward_Title", "Popup_DailyReward_Body");
+    auto& dailyPanel = PopupWindow(daily, "Window", "Popup_DailyReward_Title", "Popup_DailyReward_Body", kit::theme::PopupKind::Reward);
     ButtonWith(dailyPanel, "CloseButton", {0.3f, 0.05f}, {0.7f, 0.25f}, "Popup_Close").onClick.Add([&daily] {
         daily.SetActive(false);
     });
@@ -285,7 +285,7 @@ void BuildHomePopups(GameObject& holder, GameObject& managers, UIMainScreen& hom
 
     auto& exchange = managers.AddComponent<CurrencyExchange>();
     auto& exchangePopup = Area(canvas, "ExchangePopup", {0, 0}, {1, 1});
-    auto& exchangePanel = PopupWindow(exchangePopup, "Window", "Popup_Exchange_Title", "");
+    auto& exchangePanel = PopupWindow(exchangePopup, "Window", "Popup_Exchange_Title", "", kit::theme::PopupKind::Question);
     ButtonWith(exchangePanel, "CloseButton", {0.3f, 0.05f}, {0.7f, 0.25f}, "Popup_Close").onClick.Add([&exchange] {
         exchange.EnableContainer(false, {}, {});
     });

@@ -38,7 +38,7 @@ constexpr float kSmallFont = 28;
 constexpr engine::Color kLockedColor{0.45f, 0.45f, 0.5f, 1};
 constexpr engine::Color kPanelColor{0.3f, 0.26f, 0.38f, 1};
 
-std::shared_ptr<engine::Sprite> Named(const std::string& name) { return std::make_shared<engine::Sprite>(name); }
+std::shared_ptr<engine::Sprite> Named(const std::string& name) { return kit::Art(name, {}); }
 
 // The root of a node: a rectangle with its layout element.
 engine::LayoutElement& NodeRoot(GameObject& root) {

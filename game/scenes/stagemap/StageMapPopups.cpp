@@ -34,7 +34,7 @@ constexpr float kSlotWidth = 120;  // until the layout pass squares the slots
 constexpr float kFontSize = 38;
 constexpr float kAmountFont = 30;
 
-// Placeholder pictures named after their reward ids, so the text view names each reward.
+// Pictures named after their reward ids, so the text view names each reward.
 const std::vector<RewardItemIcon::ItemSprite>& ItemSprites() {
     static const std::vector<RewardItemIcon::ItemSprite> sprites = [] {
         std::vector<RewardItemIcon::ItemSprite> list;
@@ -42,7 +42,7 @@ const std::vector<RewardItemIcon::ItemSprite>& ItemSprites() {
                                "currency_coins", "item_exps", "item_expm", "item_expl", "item_universalmaterial",
                                "item_firematerial", "item_watermaterial", "item_earthmaterial", "item_lightmaterial",
                                "item_darkmaterial", "item_energypotion"})
-            list.push_back({id, std::make_shared<engine::Sprite>(id)});
+            list.push_back({id, kit::Art(id, {})});
         return list;
     }();
     return sprites;
@@ -79,7 +79,7 @@ void IconRow(GameObject& panel, engine::Ref<engine::RectTransform>& row,
 
 void BuildStoryRewardPopup(GameObject& canvas, StagesManager& stages) {
     auto& popup = Area(canvas, "ClaimStoryRewardPopup", {0, 0}, {1, 1});
-    auto& panel = PopupWindow(popup, "Window", "Stage_ClaimStoryReward_Title", "");
+    auto& panel = PopupWindow(popup, "Window", "Stage_ClaimStoryReward_Title", "", kit::theme::PopupKind::Reward);
     IconRow(panel, stages.claimStoryStageRewardPopupRewardIconParent, stages.claimStoryStageRewardPopupRewardIcon,
             stages.claimStoryStageRewardPopupRewardIconSlotsLayoutElement);
     stages.claimStoryStageRewardPopupRewardClaimBtn =
@@ -93,7 +93,7 @@ void BuildStoryRewardPopup(GameObject& canvas, StagesManager& stages) {
 
 void BuildMilestonePopup(GameObject& canvas, StagesManager& stages) {
     auto& popup = Area(canvas, "ClaimMilestonePopup", {0, 0}, {1, 1});
-    auto& panel = PopupWindow(popup, "Window", "Stage_ClaimMilestone_Title", "");
+    auto& panel = PopupWindow(popup, "Window", "Stage_ClaimMilestone_Title", "", kit::theme::PopupKind::Reward);
     IconRow(panel, stages.claimRatingMilestonePopupRewardIconParent, stages.claimRatingMilestonePopupRewardIcon,
             stages.claimRatingMilestonePopupRewardIconSlotsLayoutElement);
     auto& claim = ButtonWith(panel, "ClaimButton", {0.1f, 0.06f}, {0.45f, 0.26f}, "Stage_Claim", kFontSize);

@@ -123,8 +123,8 @@ void BuildMilestoneBar(GameObject& page, StagesManager& stages) {
     auto glow = std::make_shared<engine::AnimatorController>("RatingMilestone");
     glow->AddState("Idle", 1, true);
     glow->AddState("RatingMilestoneRewardNewUnlock", 0.8f, true);
-    stages.ratingMilestoneRewardOnSprite = std::make_shared<engine::Sprite>("milestone_reached");
-    stages.ratingMilestoneRewardOffSprite = std::make_shared<engine::Sprite>("milestone_locked");
+    stages.ratingMilestoneRewardOnSprite = kit::Art("milestone_reached", {});
+    stages.ratingMilestoneRewardOffSprite = kit::Art("milestone_locked", {});
     constexpr float kSlot = 1.f / kStageMapMilestoneSlots;
     for (int i = 0; i < kStageMapMilestoneSlots; ++i) {
         const float x = static_cast<float>(i) * kSlot;

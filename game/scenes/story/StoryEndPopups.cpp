@@ -42,7 +42,7 @@ void BuildEndChapter(GameObject& canvas, GameAndEndHandler& handler) {
     popup.continueBtn = &button.AddComponent<engine::Button>();
     popup.btnText = &Label(button, "Text", {0, 0}, {1, 1}, kFontSize);
 
-    auto& starPanel = PopupWindow(canvas, "RewardStarPopup", "Gameplay_StarReward_Title", "Gameplay_StarReward_Desc");
+    auto& starPanel = PopupWindow(canvas, "RewardStarPopup", "Gameplay_StarReward_Title", "Gameplay_StarReward_Desc", kit::theme::PopupKind::Reward);
     auto& starWindow = starPanel.transform().parent()->gameObject();
     auto& star = starWindow.AddComponent<UIPopupRewardStar>();
     star.getStarBtn = &ButtonWith(starPanel, "GetStarButton", {0.25f, 0.06f}, {0.75f, 0.28f}, "Gameplay_StarReward_Btn");
@@ -54,7 +54,7 @@ void BuildEndChapter(GameObject& canvas, GameAndEndHandler& handler) {
 }
 
 void BuildRewardBonus(GameObject& canvas, GameAndEndHandler& handler) {
-    auto& panel = PopupWindow(canvas, "RewardBonusPopup", "Gameplay_Bonus_Title", "Gameplay_Bonus_Desc");
+    auto& panel = PopupWindow(canvas, "RewardBonusPopup", "Gameplay_Bonus_Title", "Gameplay_Bonus_Desc", kit::theme::PopupKind::Reward);
     auto& window = panel.transform().parent()->gameObject();
     auto& bonus = window.AddComponent<UIPopupRewardBonus>();
     bonus.adsClaimBtn = &ButtonWith(panel, "WatchAdButton", {0.05f, 0.06f}, {0.48f, 0.28f}, "Gameplay_Bonus_WatchAd", kSmallFont);
@@ -67,7 +67,7 @@ void BuildRewardBonus(GameObject& canvas, GameAndEndHandler& handler) {
 void BuildNotEnoughGems(engine::Scene& scene, GameAndEndHandler& handler) {
     auto& canvas = engine::CreateCanvas(scene, "NotEnoughGemsCanvas", engine::Popups::kCanvasOrder + 1);
     canvas.GetComponent<engine::Canvas>()->sortingLayerName = engine::Popups::kCanvasLayer;
-    auto& panel = PopupWindow(canvas, "NotEnoughGems", "Gameplay_NotEnoughGems_Title", "Gameplay_NotEnoughGems_Desc");
+    auto& panel = PopupWindow(canvas, "NotEnoughGems", "Gameplay_NotEnoughGems_Title", "Gameplay_NotEnoughGems_Desc", kit::theme::PopupKind::Question);
     auto& window = panel.transform().parent()->gameObject();
     engine::Ref<GameObject> shown = &window;
     ButtonWith(panel, "OkButton", {0.25f, 0.06f}, {0.75f, 0.28f}, "Gameplay_Settings_Ok").onClick.Add([shown] {

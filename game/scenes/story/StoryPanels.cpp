@@ -27,10 +27,6 @@ using namespace Tavrek::Story;
 
 namespace {
 
-std::shared_ptr<engine::Sprite> Placeholder(const std::string& name) {
-    return std::make_shared<engine::Sprite>(name, engine::Rect{0, 0, 64, 64});
-}
-
 engine::Image& Backdrop(GameObject& go, engine::Color color) {
     auto& image = go.AddComponent<engine::Image>();
     image.color = color;
@@ -41,8 +37,8 @@ void BuildPrologue(PrologueHandler& prologue, GameObject& canvas) {
     auto& panel = Area(canvas, "Prologue", {0, 0}, {1, 1});
     Backdrop(panel, {0, 0, 0, 0.9f}).raycastTarget = false;
     prologue.prologueAllGroup = &panel.AddComponent<engine::CanvasGroup>();
-    for (int i = 0; i < 3; ++i) prologue.prologueBaseStyleRef.push_back(Placeholder("prologue_base_" + std::to_string(i)));
-    for (int i = 0; i < 3; ++i) prologue.prologueChoiceStyleRef.push_back(Placeholder("prologue_choice_" + std::to_string(i)));
+    for (int i = 0; i < 3; ++i) prologue.prologueBaseStyleRef.push_back(kit::Art("prologue_base_" + std::to_string(i)));
+    for (int i = 0; i < 3; ++i) prologue.prologueChoiceStyleRef.push_back(kit::Art("prologue_choice_" + std::to_string(i)));
 
     auto& box = Area(panel, "PrologueBox", {0.08f, 0.45f}, {0.92f, 0.75f});
     prologue.prologueBox = &box;
@@ -69,7 +65,7 @@ void BuildTips(TipsHandler& tips, GameObject& canvas) {
     Backdrop(panel, {0.95f, 0.92f, 0.85f, 1}).raycastTarget = false;
     tips.tipCG = &panel.AddComponent<engine::CanvasGroup>();
     tips.tipCG->SetAlpha(0);
-    for (int i = 0; i < 3; ++i) tips.allTipIcons.push_back(Placeholder("tip_icon_" + std::to_string(i)));
+    for (int i = 0; i < 3; ++i) tips.allTipIcons.push_back(kit::Art("tip_icon_" + std::to_string(i)));
     auto& icon = Area(panel, "Icon", {0.03f, 0.3f}, {0.18f, 0.9f}).AddComponent<engine::Image>();
     icon.raycastTarget = false;
     tips.tipIcon = &icon;
@@ -164,10 +160,11 @@ void BuildEndingsPopup(GameObject& canvas) {
         const float x = (i % 2) * 0.45f + 0.05f, y = 0.62f - (i / 2) * 0.18f;
         auto& tileObject = Area(container, std::string("Ending_") + names[i], {x, y}, {x + 0.4f, y + 0.16f});
         auto& tile = tileObject.AddComponent<UI::UIPopupIndividualEnding>();
-        tile.unlockedSprite = Placeholder(std::string("ending_") + names[i]);
-        tile.lockedSprite = Placeholder("ending_locked");
+        tile.unlockedSprite = kit::Art(std::string("ending_") + names[i]);
+        tile.lockedSprite = kit::Art("ending_locked");
         // The picture on top, the name under it (never drawn over the picture), then its state.
         tile.endingImage = &Area(tileObject, "Image", {0.2f, 0.45f}, {0.8f, 1}).AddComponent<engine::Image>();
+        tile.endingImage->preserveAspect = true;
         Translated(tileObject, "Name", {0, 0.22f}, {1, 0.45f}, 30, std::string("Gameplay_EndingsPopup_Ending_") + names[i]);
         tile.completedObj = &Translated(tileObject, "Completed", {0, 0}, {1, 0.22f}, 26, "Gameplay_EndingsPopup_Reached").gameObject();
         tile.lockObj = &Translated(tileObject, "Locked", {0, 0}, {1, 0.22f}, 26, "Gameplay_EndingsPopup_Locked").gameObject();
@@ -185,8 +182,8 @@ void BuildAutoPlaySwitch(AutoPlayDialog& autoPlay, GameObject& canvas) {
     auto& light = Area(button.gameObject(), "State", {0.02f, 0.2f}, {0.18f, 0.8f}).AddComponent<engine::Image>();
     light.raycastTarget = false;
     autoPlay.btnImg = &light;
-    autoPlay.enabledImg = Placeholder("auto_on");
-    autoPlay.disabledImg = Placeholder("auto_off");
+    autoPlay.enabledImg = kit::Art("auto_on");
+    autoPlay.disabledImg = kit::Art("auto_off");
 }
 
 }  // namespace

@@ -189,7 +189,7 @@ void BuildNoInternetPopup(engine::Scene& scene) {
     manager.canvas_NoInternetPopup = &canvas;
     auto& window = Area(canvasObject, "Window", {0, 0}, {1, 1});
     manager.noInternetPopupWindow = &window;
-    auto& panel = PopupWindow(window, "Popup", "Popup_NoInternet_Title", "Popup_NoInternet_Body");
+    auto& panel = PopupWindow(window, "Popup", "Popup_NoInternet_Title", "Popup_NoInternet_Body", kit::theme::PopupKind::Error);
     ButtonWith(panel, "RetryButton", {0.3f, 0.05f}, {0.7f, 0.25f}, "Popup_NoInternet_Retry")
         .onClick.Add([&manager] { manager.ButtonRetry(); });
 }
@@ -202,7 +202,7 @@ void BuildVersion(engine::Scene& scene, engine::Text& versionText) {
     auto& canvas = *canvasObject.GetComponent<engine::Canvas>();
     canvas.SetEnabled(false);
     manager.forceUpdatePopup = &canvas;
-    auto& panel = PopupWindow(canvasObject, "Window", "Popup_ForceUpdate_Title", "Popup_ForceUpdate_Body");
+    auto& panel = PopupWindow(canvasObject, "Window", "Popup_ForceUpdate_Title", "Popup_ForceUpdate_Body", kit::theme::PopupKind::Error);
     ButtonWith(panel, "UpdateButton", {0.25f, 0.05f}, {0.75f, 0.25f}, "Popup_ForceUpdate_Button")
         .onClick.Add([&manager] { manager.ButtonUpdateNow(); });
 }
@@ -212,14 +212,14 @@ void BuildPopups(engine::Scene& scene) {
     auto& error = errorObject.AddComponent<PopupError>();
     auto& errorCanvas = ChildCanvas(errorObject, "Canvas", kPopupOrder + 2);
     auto& errorContainer = Area(errorCanvas, "GeneralErrorPopup", {0, 0}, {1, 1});
-    auto& errorPanel = PopupWindow(errorContainer, "Window", "Popup_GeneralError_Title", "Popup_GeneralError_Body");
+    auto& errorPanel = PopupWindow(errorContainer, "Window", "Popup_GeneralError_Title", "Popup_GeneralError_Body", kit::theme::PopupKind::Error);
     error.restartBtn = &ButtonWith(errorPanel, "RestartButton", {0.3f, 0.05f}, {0.7f, 0.25f}, "Popup_GeneralError_Restart");
     errorContainer.SetActive(false);
     error.generalErrorPopupContainer = &errorContainer;
 
     auto& unreadableCanvas = ChildCanvas(errorObject, "DataUnreadableCanvas", kPopupOrder + 3);
     auto& unreadable = Area(unreadableCanvas, "DataUnreadablePopup", {0, 0}, {1, 1});
-    auto& unreadablePanel = PopupWindow(unreadable, "Window", "Popup_DataUnreadable_Title", "Popup_DataUnreadable_Body");
+    auto& unreadablePanel = PopupWindow(unreadable, "Window", "Popup_DataUnreadable_Title", "Popup_DataUnreadable_Body", kit::theme::PopupKind::Error);
     auto& detail = Label(unreadablePanel, "Detail", {0.05f, 0.27f}, {0.95f, 0.4f}, 26);
     detail.wordWrap = true;
     error.dataUnreadableDetailText = &detail;
@@ -232,7 +232,7 @@ void BuildPopups(engine::Scene& scene) {
     auto& deviceTime = timeObject.AddComponent<PopupDeviceTimeInvalid>();
     auto& timeCanvas = ChildCanvas(timeObject, "Canvas", kPopupOrder);
     auto& timeContainer = Area(timeCanvas, "Container", {0, 0}, {1, 1});
-    auto& timePanel = PopupWindow(timeContainer, "Window", "Popup_DeviceTime_Title", "Popup_DeviceTime_Body");
+    auto& timePanel = PopupWindow(timeContainer, "Window", "Popup_DeviceTime_Title", "Popup_DeviceTime_Body", kit::theme::PopupKind::Error);
     deviceTime.retryBtn = &ButtonWith(timePanel, "RetryButton", {0.25f, 0.05f}, {0.75f, 0.2f}, "Popup_DeviceTime_Retry");
     auto& debugClose = Area(timePanel, "DebugCloseButton", {0.25f, 0.22f}, {0.75f, 0.34f});
     debugClose.AddComponent<engine::Image>().color = {0.35f, 0.35f, 0.35f, 1.f};
@@ -268,7 +268,7 @@ void BuildContent(engine::Scene& scene) {
     auto& home = homeObject.AddComponent<AddressableAtHomeHandler>();
     auto& canvas = ChildCanvas(homeObject, "Canvas", kPopupOrder);
     auto& popup = Area(canvas, "StorageSpaceInsufficientPopup", {0, 0}, {1, 1});
-    auto& panel = PopupWindow(popup, "Window", "Popup_StorageSpace_Title", "Popup_StorageSpace_Body");
+    auto& panel = PopupWindow(popup, "Window", "Popup_StorageSpace_Title", "Popup_StorageSpace_Body", kit::theme::PopupKind::Error);
     home.storageSpaceInsufficientPopupBtn = &ButtonWith(panel, "RetryButton", {0.3f, 0.05f}, {0.7f, 0.25f}, "Popup_StorageSpace_Retry");
     popup.SetActive(false);
     home.storageSpaceInsufficientPopupContainer = &popup;
@@ -285,7 +285,11 @@ std::shared_ptr<Tavrek::Story::LanguageControlObj> LanguageControl() {
 engine::Text& BuildTitlePage(engine::Scene& scene, SceneController& controller, MainGameFlow& flow) {
     auto& canvas = engine::CreateCanvas(scene, "TitleCanvas", kTitleOrder);
     Area(canvas, "Background", {0, 0}, {1, 1}).AddComponent<engine::Image>().color = {0.35f, 0.2f, 0.4f, 1.f};
-    Label(canvas, "GameTitle", {0.05f, 0.6f}, {0.95f, 0.75f}, 96, "Tavrek");
+    auto& title = Area(canvas, "GameTitle", {0.05f, 0.58f}, {0.95f, 0.8f}).AddComponent<engine::Image>();
+    title.sprite = kit::Art("title_logo");
+    title.preserveAspect = true;
+    title.raycastTarget = false;
+    Label(title.gameObject(), "Name", {0, 0}, {1, 1}, 96, "Tavrek").textViewOnly = true;
     auto& start = Area(canvas, "StartButton", {0.1f, 0.25f}, {0.9f, 0.3f});
     start.AddComponent<engine::Image>().color = {0, 0, 0, 0};
     flow.startBtn = &start.AddComponent<engine::Button>();
