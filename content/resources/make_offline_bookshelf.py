@@ -133,7 +133,7 @@ def main():
     count = len(CHAPTERS[EN])
     write("Covers/placeholder.png", cover(120, 180, "A NEW STORY", "TAVREK STUDIO", (120, 110, 140)))
     title, author, field = TITLE[EN], "TAVREK STUDIO", (40, 80, 140)
-    for name, size, grey in [("cover", (160, 240), False), ("scover", (96, 144), False), ("scover_off", (96, 144), True),
+    for name, size, grey in [("cover", (160, 240), False), ("scover", (160, 240), False), ("scover_off", (160, 240), True),
                              ("lcover", (240, 360), False)]:
         write(f"Offline1/covers/{name}.png", cover(*size, title, author, field, grey=grey))
     write("Offline1/covers/bcover.png", banner(320, 160, title, author, field))

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the story map's placeholder pictures and prints the catalogue block for them: each
 zone's background (a path winding up across a landscape) and button, each story stage's node
-picture (its place and number; an "_off" look greyed), and the monsters' icons (a face each).
+picture (a landscape with a landmark; an "_off" look greyed), and the monsters' icons (a face each).
 
 Run from this folder: python3 make_placeholders.py > entries.json
 """
@@ -31,16 +31,17 @@ MONSTERS = {1: (120, 190, 90), 2: (90, 150, 220), 3: (220, 110, 60), 4: (160, 10
 
 
 def map_background(ground, sky, seed):
-    c = Canvas(270, 480)
+    # The page's shape between the home bars, so covering it spills little past them.
+    c = Canvas(270, 400)
     c.gradient(sky, shade(sky, 1.3), 0, 90)
     c.polygon([(0, 90), (60, 40), (120, 80), (190, 30), (270, 85), (270, 100), (0, 100)], shade(ground, 0.7))
-    c.gradient(shade(ground, 1.2), shade(ground, 0.85), 90, 480)
+    c.gradient(shade(ground, 1.2), shade(ground, 0.85), 90, 400)
     rng = random.Random(seed)
-    path = [(135 + 80 * math.sin(y / 70.0 + seed), y) for y in range(490, 80, -20)]
+    path = [(135 + 80 * math.sin(y / 70.0 + seed), y) for y in range(410, 80, -20)]
     c.line(path, 22, shade(ground, 0.6))
     c.line(path, 16, (225, 205, 160))
     for _ in range(26):
-        x, y = rng.randrange(270), rng.randrange(110, 480)
+        x, y = rng.randrange(270), rng.randrange(110, 400)
         if abs(x - (135 + 80 * math.sin(y / 70.0 + seed))) < 30:
             continue
         if rng.random() < 0.6:
@@ -52,24 +53,42 @@ def map_background(ground, sky, seed):
 
 
 def zone_button(name, ground, sky):
-    c = Canvas(240, 120)
-    c.gradient(sky, shade(sky, 1.3), 0, 60)
-    c.polygon([(0, 60), (50, 30), (110, 55), (170, 25), (240, 55), (240, 120), (0, 120)], ground)
-    c.rect(0, 80, 240, 40, INK_DARK)
-    c.centred_text(100, name, 3, INK_LIGHT)
-    c.frame(0, 0, 240, 120, INK_DARK, 4)
+    """A zone's card (2.5:1): a dusky landscape, dark enough for the light name the card writes on it."""
+    c = Canvas(250, 100)
+    c.gradient(shade(sky, 0.45), shade(sky, 0.3), 0, 60)
+    c.circle(200, 24, 10, shade(sky, 0.8))
+    c.polygon([(0, 60), (50, 36), (110, 56), (170, 30), (250, 54), (250, 100), (0, 100)], shade(ground, 0.35))
+    c.polygon([(0, 80), (80, 66), (160, 78), (250, 68), (250, 100), (0, 100)], shade(ground, 0.25))
+    c.frame(0, 0, 250, 100, INK_DARK, 4)
     return c
 
 
 def stage_node(number, colour, off=False):
+    """A stage's picture (2:1, as the node shows it): a small landscape in the stage's colour with
+    a landmark, framed; the node's bar names it over the bottom."""
     if off:
         grey = int(sum(colour) / 3)
         colour = mix(colour, (grey, grey, grey), 0.8)
-    c = Canvas(128, 128)
-    c.circle(64, 64, 62, INK_DARK)
-    c.circle(64, 64, 55, colour)
-    c.circle(64, 64, 42, shade(colour, 1.35))
-    c.centred_text(64, str(number), 6, INK_DARK)
+    c = Canvas(256, 128)
+    c.gradient(shade(colour, 1.6), shade(colour, 1.2), 0, 80)
+    c.polygon([(0, 80), (60, 50), (120, 74), (190, 44), (256, 70), (256, 128), (0, 128)], shade(colour, 0.75))
+    landmark = number % 4
+    if landmark == 0:  # a lighthouse
+        c.polygon([(120, 84), (126, 26), (138, 26), (144, 84)], (240, 235, 225))
+        c.rect(124, 20, 16, 8, (255, 220, 120))
+    elif landmark == 1:  # a sail on the water
+        c.rect(0, 84, 256, 44, shade(colour, 0.55))
+        c.polygon([(128, 30), (128, 80), (164, 80)], (245, 240, 230))
+        c.rect(106, 80, 64, 8, (110, 70, 40))
+    elif landmark == 2:  # a tree
+        c.rect(124, 50, 10, 36, (100, 70, 45))
+        c.circle(129, 44, 24, shade(colour, 0.5))
+    else:  # a tower
+        c.rect(112, 30, 34, 56, (150, 145, 140))
+        for x in range(110, 150, 10):
+            c.rect(x, 22, 6, 8, (150, 145, 140))
+    c.circle(210, 24, 12, (255, 245, 200))
+    c.frame(0, 0, 256, 128, INK_DARK, 5)
     return c
 
 

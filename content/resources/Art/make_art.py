@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the built-in placeholder art of the screens (resources "Art/<name>"): the title logo,
-currency and reward icons, map marks, the endings' pictures and the reader's small icons.
+"""Writes the built-in placeholder art of the screens (resources "Art/<name>"): the title and studio
+logos, currency and reward icons, map marks and zone name plates, the endings' pictures and the reader's small icons.
 The scenes load them by name (game::kit::Art). Run from anywhere: python3 make_art.py"""
 import os
 import sys
@@ -25,6 +25,26 @@ def title_logo():
     c.rounded(46, 164, 388, 58, 12, (120, 50, 90))
     c.centred_text(193, "TAVREK", 7, (255, 226, 150), shadow=INK_DARK)
     save(c, "title_logo")
+
+
+def company_logo():
+    c = Canvas(320, 120)
+    c.rounded(0, 0, 320, 120, 18, INK_DARK)
+    c.rounded(6, 6, 308, 108, 14, (58, 40, 78))
+    emblem(c, 60, 60, 40)
+    c.text(112, 34, "TAVREK", 4, (255, 226, 150))
+    c.text(112, 74, "STUDIO", 3, INK_LIGHT)
+    save(c, "company_logo")
+
+
+def zone_names():
+    """The name plates of the story map's zones."""
+    for zone, name in (("zone_main_001", "HARBOUR"), ("zone_main_002", "HIGHLANDS")):
+        c = Canvas(240, 48)
+        c.rounded(0, 0, 240, 48, 10, INK_DARK)
+        c.rounded(4, 4, 232, 40, 8, (240, 196, 90))
+        c.centred_text(24, name, 3, INK_DARK)
+        save(c, zone + "_name")
 
 
 def diamond(c, colour=(90, 200, 240)):
@@ -200,6 +220,8 @@ def reader_icons():
 
 if __name__ == "__main__":
     title_logo()
+    company_logo()
+    zone_names()
     icons()
     endings()
     reader_icons()

@@ -27,6 +27,7 @@ inline constexpr engine::Color kBackdrop{0, 0, 0, 0.6f};            // the dimme
 inline constexpr engine::Color kButton{0.2f, 0.45f, 0.8f, 1.f};     // a button's face
 inline constexpr engine::Color kInkOnLight{0.13f, 0.1f, 0.16f, 1.f};  // text on panels and light tiles
 inline constexpr engine::Color kInkOnDark{1.f, 1.f, 1.f, 1.f};        // text on dark screens, buttons, pictures
+inline constexpr engine::Color kDeep{0.1f, 0.08f, 0.14f, 1.f};  // bars and plates on dark screens
 inline constexpr engine::Color kButtonPressed{0.12f, 0.3f, 0.58f, 1.f};
 inline constexpr engine::Color kButtonDisabled{0.42f, 0.42f, 0.48f, 1.f};  // white ink still reads on it
 }  // namespace palette

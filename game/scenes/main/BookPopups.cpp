@@ -228,6 +228,7 @@ void AddOfflineBookshelf(GameObject& canvas) {
         auto& tile = go.AddComponent<Tavrek::Story::UI::UIOfflineBook>();
         tile.m_offlineBook = book;
         tile.cover = &Area(go, "Cover", {0, 0.3f}, {1, 1}).AddComponent<engine::Image>();
+        tile.cover->preserveAspect = true;
         tile.m_btn = &go.AddComponent<engine::Button>();
         tile.m_title = &Label(go, "Title", {0, 0}, {1, 0.3f}, kFontSize);
         engine::Ref<Tavrek::Story::UI::UIOfflineBookshelf> target = &shelf;

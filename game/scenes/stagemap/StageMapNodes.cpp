@@ -80,7 +80,7 @@ std::shared_ptr<engine::AnimatorController> RewardButtonAnimator() {
     return controller;
 }
 
-// A reward or affection button beside the picture: caption, "ready" badge and "claimed" mark.
+// A reward or affection button beside the picture: caption, its icon, "ready" badge and "claimed" mark.
 struct SideButton {
     GameObject* root;
     engine::Button* button;
@@ -90,14 +90,16 @@ struct SideButton {
 };
 SideButton SideButtonOf(GameObject& parent, const std::string& name, Vector2 min, Vector2 max, const std::string& key) {
     auto& go = Area(parent, name, min, max);
-    auto& image = go.AddComponent<engine::Image>();
-    image.color = kPanelColor;
+    go.AddComponent<engine::Image>().color = kPanelColor;
     auto& button = go.AddComponent<engine::Button>();
-    Translated(go, "Text", {0, 0.4f}, {1, 1}, kSmallFont, key);
-    auto& redDot = Area(go, "RedDot", {0, 0}, {1, 0.4f});
+    Translated(go, "Text", {0, 0.72f}, {1, 1}, kSmallFont, key);
+    auto& image = Area(go, "Icon", {0.1f, 0.3f}, {0.9f, 0.72f}).AddComponent<engine::Image>();
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    auto& redDot = Area(go, "RedDot", {0, 0}, {1, 0.3f});
     Translated(redDot, "Label", {0, 0}, {1, 1}, kSmallFont * 0.8f, "StageMap_Ready");
     redDot.SetActive(false);
-    auto& claimed = Area(go, "Claimed", {0, 0}, {1, 0.4f});
+    auto& claimed = Area(go, "Claimed", {0, 0}, {1, 0.3f});
     Translated(claimed, "Label", {0, 0}, {1, 1}, kSmallFont * 0.8f, "StageMap_Claimed");
     claimed.SetActive(false);
     return {&go, &button, &image, &redDot, &claimed};
@@ -116,6 +118,10 @@ void BuildZoneCard(GameObject& root) {
     zone.zoneNameText = &Label(card, "ZoneName", {0.05f, 0.45f}, {0.95f, 0.85f}, 48);
     zone.zoneStageNumberText = &Label(card, "ZoneStageNumber", {0.05f, 0.15f}, {0.95f, 0.45f}, kFont);
     zone.lockObj = &Lock(card);
+    // The card shows the zone's picture, drawn dark: light ink, whatever the placeholder's colour.
+    for (auto* text : {zone.zoneNameText.get(), zone.zoneStageNumberText.get(),
+                       zone.lockObj->transform().Find("Label")->gameObject().GetComponent<engine::Text>()})
+        text->color = kit::palette::kInkOnDark;
 }
 
 void BuildStoryNode(GameObject& root, bool ending) {

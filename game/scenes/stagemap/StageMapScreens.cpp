@@ -111,8 +111,9 @@ void BuildZoneHeader(GameObject& page, StagesManager& stages) {
     stages.storyMapZoneInfoStagesText = &Label(info, "Season", {0.05f, 0.25f}, {0.95f, 0.5f}, 30);
     auto& zoneName = Area(info, "ZoneName", {0.2f, 0}, {0.8f, 0.25f});
     stages.storyMapZoneNameImg = &Picture(zoneName, {1, 1, 1, 1});
+    stages.storyMapZoneNameImg->preserveAspect = true;
     for (const auto& zone : stages.mainStoryZones)
-        stages.storyMapZoneNameSprites.push_back(std::make_shared<engine::Sprite>(zone + "_name"));
+        stages.storyMapZoneNameSprites.push_back(kit::Art(zone + "_name", {}));
 }
 
 // The rating-milestone bar: per milestone its look, a button with the stars it needs, a badge and
@@ -132,6 +133,7 @@ void BuildMilestoneBar(GameObject& page, StagesManager& stages) {
         auto& milestone = Area(bar, "Milestone" + n, {x + kSlot * 0.55f, 0}, {x + kSlot, 1});
         auto& look = Area(milestone, "Look", {0, 0}, {0.4f, 1});
         stages.ratingMilestoneRewardImg.emplace_back(&Picture(look, {1, 1, 1, 1}));
+        stages.ratingMilestoneRewardImg.back()->preserveAspect = true;
         auto& buttonObject = Area(milestone, "Button", {0.4f, 0}, {1, 1});
         Picture(buttonObject, kTabColor);
         stages.ratingMilestoneRewardBtn.emplace_back(&buttonObject.AddComponent<engine::Button>());
@@ -163,9 +165,11 @@ void BuildMilestoneBar(GameObject& page, StagesManager& stages) {
 void BuildStoryMap(GameObject& parent, StagesManager& stages) {
     auto& page = Area(parent, "StoryMapPage", {0, 0}, {1, 1});
     Picture(page, {0, 0, 0, 1});
+    page.AddComponent<engine::Mask>();  // the background covers the page and is cut to it
     stages.storyMapWholeContentTransform = &Rect(page);
     auto& background = Area(page, "Background", {0, 0}, {1, 1});
     stages.storyMapBG = &Picture(background, {0, 0, 0, 1});
+    stages.storyMapBG->raycastTarget = false;
     auto& fitter = background.AddComponent<engine::AspectRatioFitter>();
     fitter.aspectMode = engine::AspectRatioFitter::AspectMode::EnvelopeParent;
     stages.storyMapBGFitter = &fitter;

@@ -291,14 +291,17 @@ engine::Text& BuildTitlePage(engine::Scene& scene, SceneController& controller, 
     title.raycastTarget = false;
     Label(title.gameObject(), "Name", {0, 0}, {1, 1}, 96, "Tavrek").textViewOnly = true;
     auto& start = Area(canvas, "StartButton", {0.1f, 0.25f}, {0.9f, 0.3f});
-    start.AddComponent<engine::Image>().color = {0, 0, 0, 0};
+    // A deep plate: the blinking caption still reads on it while dimmed.
+    start.AddComponent<engine::Image>().color = kit::palette::kDeep;
     flow.startBtn = &start.AddComponent<engine::Button>();
     start.AddComponent<engine::ScreenHint>().label = "Start";
     flow.startText = &Translated(start, "StartText", {0, 0}, {1, 1}, 48, "Title_TapToStart");
     flow.startPageUserIDText = &Label(canvas, "UserID", {0.02f, 0.01f}, {0.58f, 0.04f}, 28);
 
     auto& logo = Area(canvas, "CompanyLogo", {0.25f, 0.4f}, {0.75f, 0.55f});
-    logo.AddComponent<engine::Image>();
+    auto& studio = logo.AddComponent<engine::Image>();
+    studio.sprite = kit::Art("company_logo");
+    studio.preserveAspect = true;
     auto logoStates = std::make_shared<engine::AnimatorController>("CompanyGameLogo");
     logoStates->AddState("Hidden", 1.f, true);
     logoStates->AddState("Show", 2.5f, false);

@@ -1,13 +1,18 @@
 #pragma once
 // Boots the game's own scenes from the title and drives them by taps on object paths.
+#include <set>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/headless/ScreenView.h"
 #include "engine/ui/events/InputSimulator.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/text/Text.h"
 #include "game/foundation/language/MultiLanguageManager.h"
 #include "game/scenes/GameScenes.h"
+#include "game/story/reader/choices/UIChoice.h"
+#include "game/story/reader/choices/UIChoiceWindow.h"
 #include "tests/support/EngineFixture.h"
 
 class GameSceneFixture : public EngineFixture {
@@ -29,10 +34,50 @@ protected:
         ASSERT_TRUE(engine::InputSimulator::Tap(Find(path))) << path;
         RunFrames(3);
     }
+    // One tap on whatever the chapter is waiting for, when the input queue is free.
+    void AnswerTheChapter() {
+        if (!engine::InputSimulator::idle()) return;
+        if (auto* menu = Tavrek::Story::UI::UIChoiceWindow::Instance(); menu && menu->isShown() && !menu->instantiatedChoices.empty()) {
+            if (auto* first = menu->instantiatedChoices.front().get(); first && first->buyBtn && first->buyBtn->interactable)
+                engine::InputSimulator::Tap(first->buyBtn->gameObject());
+            return;
+        }
+        const auto screen = engine::ScreenView::Capture();
+        // The prop is a picture in the world: the text view lists it, and a tap there reaches its collider.
+        if (auto* prop = engine::ScreenView::FindControl(screen, "<req_old_letter>")) {
+            EXPECT_TRUE(engine::InputSimulator::Tap(*prop));
+            return;
+        }
+        if (engine::ScreenView::Shows(screen, "What is your name?") && !typedName_) {
+            if (auto* field = engine::ScreenView::FindControl(screen, "EnterNameCanvas/EnterName/Panel/NameField")) {
+                engine::InputSimulator::Tap(*field);
+                engine::InputSimulator::TypeText("Mara");
+                typedName_ = true;
+                return;
+            }
+        }
+        // The buttons by which the chapter's waits are answered; while auto-play is on the continue
+        // controls it presses itself are off, so only the lines it leaves to the player are tapped.
+        static const std::set<std::string> answers{"Confirm",        "AnswerButton",   "Box",           "ContinueBtn",
+                                                   "EnterP2Button",  "OkButton",       "CloseButton",   "ContinueButton",
+                                                   "HoldButtonNext", "NextPlotBtn",    "NextPlotButton", "VornEndButton"};
+        for (auto* button : engine::FindObjectsOfType<engine::Button>())
+            if (answers.count(button->gameObject().name()) && button->enabled() && button->IsInteractable() &&
+                engine::InputSimulator::WouldReach(button->gameObject())) {
+                engine::InputSimulator::Tap(button->gameObject());
+                return;
+            }
+        if (auto* choice = engine::ScreenView::FindControl(screen, "I came back to find out why."))
+            engine::InputSimulator::Tap(*choice);
+    }
+
     // Start, and English when the language panel asks.
     void PressStart() {
         Tap("TitleCanvas/StartButton");
         if (MultiLanguageManager::instance->langSettingCanvas->activeSelf())
             Tap("MultiLanguageManager/LangSettingCanvas/Window/Panel/Language_0");
     }
+
+private:
+    bool typedName_ = false;
 };

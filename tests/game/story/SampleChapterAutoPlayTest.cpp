@@ -24,47 +24,7 @@ namespace {
 using Tavrek::Story::StoryHandler;
 using Tavrek::Story::UI::UIChoiceWindow;
 
-class SampleChapterAutoPlay : public GameSceneFixture {
-protected:
-    // One tap on whatever the chapter is waiting for, when the input queue is free.
-    void Answer() {
-        if (!engine::InputSimulator::idle()) return;
-        if (auto* menu = UIChoiceWindow::Instance(); menu && menu->isShown() && !menu->instantiatedChoices.empty()) {
-            if (auto* first = menu->instantiatedChoices.front().get(); first && first->buyBtn && first->buyBtn->interactable)
-                engine::InputSimulator::Tap(first->buyBtn->gameObject());
-            return;
-        }
-        const auto screen = engine::ScreenView::Capture();
-        // The prop is a picture in the world: the text view lists it, and a tap there reaches its collider.
-        if (auto* prop = engine::ScreenView::FindControl(screen, "<req_old_letter>")) {
-            EXPECT_TRUE(engine::InputSimulator::Tap(*prop));
-            return;
-        }
-        if (engine::ScreenView::Shows(screen, "What is your name?") && !typedName_) {
-            if (auto* field = engine::ScreenView::FindControl(screen, "EnterNameCanvas/EnterName/Panel/NameField")) {
-                engine::InputSimulator::Tap(*field);
-                engine::InputSimulator::TypeText("Mara");
-                typedName_ = true;
-                return;
-            }
-        }
-        // The buttons by which the chapter's waits are answered.
-        // The buttons by which the chapter's waits are answered; while auto-play is on the continue
-        // controls it presses itself are off, so only the lines it leaves to the player are tapped.
-        static const std::set<std::string> answers{"Confirm",        "AnswerButton",   "Box",           "ContinueBtn",
-                                                   "EnterP2Button",  "OkButton",       "CloseButton",   "ContinueButton",
-                                                   "HoldButtonNext", "NextPlotBtn",    "NextPlotButton", "VornEndButton"};
-        for (auto* button : engine::FindObjectsOfType<engine::Button>())
-            if (answers.count(button->gameObject().name()) && button->enabled() && button->IsInteractable() &&
-                engine::InputSimulator::WouldReach(button->gameObject())) {
-                engine::InputSimulator::Tap(button->gameObject());
-                return;
-            }
-        if (auto* choice = engine::ScreenView::FindControl(screen, "I came back to find out why."))
-            engine::InputSimulator::Tap(*choice);
-    }
-    bool typedName_ = false;
-};
+class SampleChapterAutoPlay : public GameSceneFixture {};
 
 TEST_F(SampleChapterAutoPlay, Chapter1PlaysByAutoPlayFromTheTitleToItsEnd) {
     BootGame();
@@ -75,7 +35,7 @@ TEST_F(SampleChapterAutoPlay, Chapter1PlaysByAutoPlayFromTheTitleToItsEnd) {
     const bool ended = RunUntil(
         [this] {
             if (logs().Contains("ShowEndChapter")) return true;
-            Answer();
+            AnswerTheChapter();
             return false;
         },
         600);
