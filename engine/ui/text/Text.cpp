@@ -35,7 +35,7 @@ const TextBlock& Text::Layout(float wrapWidth) const {
     Cache& cache = cache_[wrapWidth > 0 ? 1 : 0];
     if (cache.text == text && cache.fontSize == fontSize && cache.wrap == wrapWidth &&
         cache.lineSpacing == lineSpacing && cache.rich == richText && cache.rtl == isRightToLeftText &&
-        cache.style == fontStyle)
+        cache.style == fontStyle && cache.color == color)
         return cache.block;
     std::vector<TextRun> parts = runs();
     if (isRightToLeftText)
@@ -51,7 +51,7 @@ const TextBlock& Text::Layout(float wrapWidth) const {
             line.pieces[0].text = line.text;
             line.pieces[0].width = line.width;
         }
-    cache = {text, fontSize, wrapWidth, lineSpacing, richText, isRightToLeftText, fontStyle, std::move(block)};
+    cache = {text, fontSize, wrapWidth, lineSpacing, richText, isRightToLeftText, fontStyle, color, std::move(block)};
     return cache.block;
 }
 

@@ -48,6 +48,7 @@ private:
         float fontSize = -1, wrap = -1, lineSpacing = -1;
         bool rich = false, rtl = false;
         FontStyle style = FontStyle::Normal;
+        Color color{-1, -1, -1, -1};  // the pieces carry the colour they were laid out in
         TextBlock block;
     };
     mutable Cache cache_[2];  // unwrapped, and at a wrap width

@@ -77,6 +77,31 @@ TEST_F(UiRendererTest, RightToLeftTextInks) {
     EXPECT_EQ(outside, 0);
 }
 
+TEST_F(UiRendererTest, ATextDrawnAgainAfterItsColourChangesIsInkedInTheNewColour) {
+    // A caption fading in, drawn at each step: what is drawn follows the colour, tags or none.
+    auto& label = Box(*canvas, "Label", {100, 1000, 800, 200}, false);
+    auto& text = label.AddComponent<engine::Text>();
+    text.fontSize = 80.f;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    for (const char* words : {"WWW", "<b>WWW</b>"}) {
+        SCOPED_TRACE(words);
+        text.text = std::string(words);
+        text.color = {1, 0, 0, 0.1f};
+        Screenshot::Capture();
+        text.color = {0, 1, 0, 1};
+        const auto px = Screenshot::Capture();
+        int green = 0, dim = 0;
+        for (int y = 1000; y < 1200; ++y)
+            for (int x = 100; x < 900; ++x) {
+                const auto p = px.At(x, y);
+                if (p.g > 200 && p.r < 60) ++green;
+                if (p.r > 0 && p.g == 0) ++dim;
+            }
+        EXPECT_GT(green, 500);
+        EXPECT_EQ(dim, 0) << "nothing is left in the former colour";
+    }
+}
+
 TEST_F(UiRendererTest, RichTextDrawsEachPieceInItsOwnColourAndSize) {
     auto& label = Box(*canvas, "Label", {100, 1000, 800, 200}, false);
     auto& text = label.AddComponent<engine::Text>();
