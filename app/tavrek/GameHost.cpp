@@ -76,8 +76,10 @@ void GameHost::Boot() {
     config.app.reachability = options_.offline ? engine::NetworkReachability::NotReachable
                                                : engine::NetworkReachability::ReachableViaLocalAreaNetwork;
     config.fixedDeltaTime = options_.frameTime;
-    // On the virtual clock the date moves with frame time, starting from the real now.
-    if (options_.fast && !engine::WallClock::IsVirtual()) engine::WallClock::SetVirtual(engine::WallClock::UtcNow());
+    // On the virtual clock the date moves with frame time, starting from the real now (moved on by
+    // --clock-days, which puts the game on the virtual clock too).
+    if ((options_.fast || options_.clockDays != 0) && !engine::WallClock::IsVirtual())
+        engine::WallClock::SetVirtual(engine::WallClock::UtcNow().AddDays(options_.clockDays));
     engine_ = std::make_unique<engine::Engine>(config);
     if (options_.consentForm) platform::ads::ConsentInformation::Install({.formRequired = true});
     game::RegisterGameScenes();

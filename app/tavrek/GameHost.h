@@ -13,6 +13,7 @@ struct HostOptions {
     std::string logPath;      // the folder of the log file
     bool headless = true;     // the text front end; otherwise a window (headless when none opens)
     bool fast = false;        // virtual clock as fast as possible
+    int clockDays = 0;        // start the (virtual) clock this many days after the real date
     bool offline = false;
     bool developer = false;   // the developer setting: developer cheats work
     long frames = -1;         // stop after this many frames (-1: no bound)

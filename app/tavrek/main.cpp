@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
                  "Play in the text front end (the screen printed as text, commands typed); the default without a display");
     app.add_flag("--fast", options.fast, "Run the virtual clock as fast as possible");
     app.add_flag("--offline", options.offline, "Start with the network cut");
+    app.add_option("--clock-days", options.clockDays, "Start the clock N days after today (a virtual clock; for tests)")
+        ->check(CLI::Range(-3650, 3650));
     app.add_flag("--developer", options.developer, "Turn the developer setting on (developer cheats work)");
     app.add_option("--frames", options.frames, "Stop after N frames, without reading commands")->check(Count());
     app.add_option("--seconds", options.seconds, "Stop after S seconds of game time, without reading commands")

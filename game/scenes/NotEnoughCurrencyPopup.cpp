@@ -21,8 +21,15 @@ void BuildNotEnoughCurrencyPopup(engine::Scene& scene) {
     auto& popup = canvas.AddComponent<IAPPackPopup>();
     auto& panel = kit::PopupWindow(canvas, "IAPPackPopup", "NotEnough_Title", "", kit::theme::PopupKind::Question);
     const char* messages[] = {"NotEnough_Diamonds", "NotEnough_Energy", "NotEnough_Shards"};
-    for (int i = 0; i < 3; ++i)
-        popup.shortMessages[i] = &Translated(panel, messages[i], {0.05f, 0.6f}, {0.95f, 0.72f}, 36, messages[i]).gameObject();
+    // Each shortage group: its message, a button to its shop page and one to the shop's ad rows.
+    for (int i = 0; i < 3; ++i) {
+        auto& group = kit::Area(panel, std::string(messages[i]) + "Group", {0.05f, 0.58f}, {0.95f, 0.74f});
+        Translated(group, messages[i], {0, 0.5f}, {1, 1}, 36, messages[i]);
+        popup.shopButtons[i] = &ButtonWith(group, "ShopButton", {0, 0}, {0.48f, 0.48f}, "NotEnough_Shop", 28);
+        popup.watchAdButtons[i] = &ButtonWith(group, "WatchAdButton", {0.52f, 0}, {1, 0.48f}, "NotEnough_WatchAd", 28);
+        popup.watchAdBlings[i] = &Label(popup.watchAdButtons[i]->gameObject(), "Bling", {0.85f, 0.6f}, {1, 1}, 24, "★").gameObject();
+        popup.shortMessages[i] = &group;
+    }
     // Each balance beside its currency's name ("Diamonds 0").
     const char* names[] = {"Currency_Diamonds", "Currency_Energy", "Currency_Shards"};
     engine::Ref<engine::Text>* amounts[] = {&popup.diamondsText, &popup.energyText, &popup.shardsText};

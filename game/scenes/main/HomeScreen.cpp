@@ -14,7 +14,6 @@
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/chat/ChatList.h"
-#include "game/economy/CurrencyExchange.h"
 #include "game/economy/RewardsDisplayer.h"
 #include "game/economy/UIPopupReward.h"
 #include "game/economy/UIShop.h"
@@ -32,6 +31,8 @@
 #include "game/scenes/stagemap/StageMapNodes.h"
 #include "game/scenes/stagemap/StageMapPopups.h"
 #include "game/scenes/stagemap/StageMapScreens.h"
+#include "game/scenes/economy/EconomyPopups.h"
+#include "game/scenes/economy/ShopPage.h"
 #include "game/scenes/kit/SceneKit.h"
 #include "game/stages/EventSideStoriesManager.h"
 #include "game/stages/StagesManager.h"
@@ -210,13 +211,8 @@ void BuildPages(GameObject& canvas, GameObject& managers, UIMainScreen& home, St
     home.m_bookmarkPage = &Page(pages, "BookmarkPage", "Page_Bookmark");
     home.m_libraryPage = &Page(pages, "LibraryPage", "Page_Library");
 
-    auto& shop = managers.AddComponent<UIShop>();
-    shop.container = &Page(pages, "ShopPage", "Page_Shop");
-    shop.starPageBtn = &Translated(*shop.container, "ShardsPage", {0.1f, 0.6f}, {0.9f, 0.7f}, 32, "Page_Shop_Shards").gameObject();
-    home.uIShop = &shop;
-    auto& rewards = managers.AddComponent<RewardsDisplayer>();
-    rewards.container = &Page(pages, "RewardsPage", "Page_Rewards");
-    home.rewardsDisplayer = &rewards;
+    home.uIShop = &BuildShopPage(Page(pages, "ShopPage", "Page_Shop"), managers);
+    home.rewardsDisplayer = &BuildRewardsPage(Page(pages, "RewardsPage", "Page_Rewards"), managers);
     managers.AddComponent<AffectionDisplayer>().container = &Page(pages, "AffectionPage", "Page_Affection");
     managers.AddComponent<HalvgardStoryProgressDisplayer>().container = &Page(pages, "GalleryPage", "Page_Gallery");
     auto& closet = managers.AddComponent<UIChangingRoomHotTorvane>();
@@ -268,7 +264,9 @@ void BuildHomePopups(GameObject& holder, GameObject& managers, UIMainScreen& hom
     auto& reward = managers.AddComponent<UIPopupReward>();
     auto& daily = Area(canvas, "DailyRewardPopup", {0, 0}, {1, 1});
     auto& dailyPanel = PopupWindow(daily, "Window", "Popup_DailyReward_Title", "Popup_DailyReward_Body", kit::theme::PopupKind::Reward);
-    ButtonWith(dailyPanel, "CloseButton", {0.3f, 0.05f}, {0.7f, 0.25f}, "Popup_Close").onClick.Add([&daily] {
+    reward.claimBtn = &ButtonWith(dailyPanel, "ClaimButton", {0.04f, 0.05f}, {0.34f, 0.25f}, "DailyReward_Claim", 30);
+    reward.adBtn = &ButtonWith(dailyPanel, "AdButton", {0.36f, 0.05f}, {0.66f, 0.25f}, "DailyReward_WatchAd", 30);
+    ButtonWith(dailyPanel, "CloseButton", {0.68f, 0.05f}, {0.96f, 0.25f}, "Popup_Close", 30).onClick.Add([&daily] {
         daily.SetActive(false);
     });
     daily.SetActive(false);
@@ -283,14 +281,7 @@ void BuildHomePopups(GameObject& holder, GameObject& managers, UIMainScreen& hom
     adPopup.SetActive(false);
     ad.container = &adPopup;
 
-    auto& exchange = managers.AddComponent<CurrencyExchange>();
-    auto& exchangePopup = Area(canvas, "ExchangePopup", {0, 0}, {1, 1});
-    auto& exchangePanel = PopupWindow(exchangePopup, "Window", "Popup_Exchange_Title", "", kit::theme::PopupKind::Question);
-    ButtonWith(exchangePanel, "CloseButton", {0.3f, 0.05f}, {0.7f, 0.25f}, "Popup_Close").onClick.Add([&exchange] {
-        exchange.EnableContainer(false, {}, {});
-    });
-    exchangePopup.SetActive(false);
-    exchange.container = &exchangePopup;
+    BuildEconomyPopups(canvas, managers, *home.m_homePage, home);
 }
 
 }  // namespace
