@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -19,8 +20,43 @@
 #include "engine/core/time/WallClock.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/ads/ConsentInformation.h"
+#include "platform/backend/BackendClient.h"
 
 namespace {
+
+// Refuses every call of the named kinds, as an outage of those calls would (for tests).
+void InjectBackendFailures(const std::vector<std::string>& names) {
+    using platform::backend::BackendCall;
+    static const std::pair<const char*, BackendCall> kCalls[] = {
+        {"LoginWithCustomID", BackendCall::LoginWithCustomID},
+        {"GetTime", BackendCall::GetTime},
+        {"GetAccountInfo", BackendCall::GetAccountInfo},
+        {"UpdateUserTitleDisplayName", BackendCall::UpdateUserTitleDisplayName},
+        {"GetTitleData", BackendCall::GetTitleData},
+        {"GetUserData", BackendCall::GetUserData},
+        {"UpdateUserData", BackendCall::UpdateUserData},
+        {"GetUserInventory", BackendCall::GetUserInventory},
+        {"AddUserVirtualCurrency", BackendCall::AddUserVirtualCurrency},
+        {"SubtractUserVirtualCurrency", BackendCall::SubtractUserVirtualCurrency},
+        {"UpdateUserInventoryItemCustomData", BackendCall::UpdateUserInventoryItemCustomData},
+        {"ExecuteCloudScript", BackendCall::ExecuteCloudScript},
+        {"WritePlayerEvent", BackendCall::WritePlayerEvent},
+        {"GetRandomResultTables", BackendCall::GetRandomResultTables},
+        {"GrantAndUpdateUserData", BackendCall::GrantAndUpdateUserData},
+    };
+    for (const auto& name : names) {
+        bool known = false;
+        for (const auto& [callName, call] : kCalls) {
+            if (name != callName) continue;
+            known = true;
+            platform::backend::BackendClient::Instance().FailNext(
+                call, std::numeric_limits<int>::max(),
+                platform::backend::PlayFabError::Make(platform::backend::PlayFabErrorCode::InternalServerError,
+                                                      "injected failure of " + name));
+        }
+        if (!known) engine::Debug::LogWarning("--fail-backend-call: no backend call " + name);
+    }
+}
 
 // A log line as one short terminal line: its first line, cut at 160 characters.
 std::string ShortLine(const std::string& message) {
@@ -82,6 +118,7 @@ void GameHost::Boot() {
         engine::WallClock::SetVirtual(engine::WallClock::UtcNow().AddDays(options_.clockDays));
     engine_ = std::make_unique<engine::Engine>(config);
     if (options_.consentForm) platform::ads::ConsentInformation::Install({.formRequired = true});
+    InjectBackendFailures(options_.failBackendCalls);
     game::RegisterGameScenes();
     if (window_) window_->SyncScreen();
     engine_->Start(0);

@@ -3,6 +3,7 @@
 // the game when it asks to.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/window/GameWindow.h"
@@ -14,6 +15,7 @@ struct HostOptions {
     bool headless = true;     // the text front end; otherwise a window (headless when none opens)
     bool fast = false;        // virtual clock as fast as possible
     int clockDays = 0;        // start the (virtual) clock this many days after the real date
+    std::vector<std::string> failBackendCalls;  // backend call kinds refused with an injected error
     bool offline = false;
     bool developer = false;   // the developer setting: developer cheats work
     long frames = -1;         // stop after this many frames (-1: no bound)

@@ -69,6 +69,8 @@ int main(int argc, char** argv) {
     app.add_flag("--offline", options.offline, "Start with the network cut");
     app.add_option("--clock-days", options.clockDays, "Start the clock N days after today (a virtual clock; for tests)")
         ->check(CLI::Range(-3650, 3650));
+    app.add_option("--fail-backend-call", options.failBackendCalls,
+                   "Refuse every call of this backend call kind, e.g. GrantAndUpdateUserData (for tests)");
     app.add_flag("--developer", options.developer, "Turn the developer setting on (developer cheats work)");
     app.add_option("--frames", options.frames, "Stop after N frames, without reading commands")->check(Count());
     app.add_option("--seconds", options.seconds, "Stop after S seconds of game time, without reading commands")

@@ -294,7 +294,20 @@ void UIShop::RefreshAdsUI() {
     for (auto* shop : allInstances) shop->RefreshRows();
 }
 
+void UIShop::UpdateDiamondsAdRewardAmount(engine::Text& text, const std::string& format) {
+    text.text = engine::Format(format, Number(kDiamondAd.amountKey));
+}
+void UIShop::UpdateTicketsAdRewardAmount(engine::Text& text, const std::string& format) {
+    text.text = engine::Format(format, Number(kTicketAd.amountKey));
+}
+void UIShop::UpdateStarsAdRewardAmount(engine::Text& text, const std::string& format) {
+    text.text = engine::Format(format, Number(kStarAd.amountKey));
+}
+
 void UIShop::RefreshRows() {
+    if (diamondAd.amountText) UpdateDiamondsAdRewardAmount(*diamondAd.amountText, diamondAd.amountTemplate);
+    if (ticketAd.amountText) UpdateTicketsAdRewardAmount(*ticketAd.amountText, ticketAd.amountTemplate);
+    if (starAd.amountText) UpdateStarsAdRewardAmount(*starAd.amountText, starAd.amountTemplate);
     for (const AdKind* kind : {&kDiamondAd, &kTicketAd}) {
         auto& row = RowOf(*kind);
         if (!Flag(kind->enabledKey)) {

@@ -43,6 +43,9 @@ public:
         engine::Ref<engine::GameObject> row, watchNow, timer;
         engine::Ref<engine::Button> button;
         engine::Ref<engine::Text> timerText, countText;
+        // The reward's amount, written with the "{0}" template it was built with.
+        engine::Ref<engine::Text> amountText;
+        std::string amountTemplate = "+{0}";
         engine::DateTime lastTimerRefresh;
     };
 
@@ -81,6 +84,10 @@ public:
     void OnClick_LoginRegisterReward();
     engine::Task<bool> OnClick_RegisterGemReward();
     engine::Task<bool> OnClick_RewardTicketReward();
+    // Each writes the text's template with the ad kind's remote amount.
+    static void UpdateDiamondsAdRewardAmount(engine::Text& text, const std::string& format);
+    static void UpdateTicketsAdRewardAmount(engine::Text& text, const std::string& format);
+    static void UpdateStarsAdRewardAmount(engine::Text& text, const std::string& format);
     void ScrollToTop();
     void ScrollToBottom();
     void DelaySetScrollToBottom();

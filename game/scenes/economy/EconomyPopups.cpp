@@ -43,15 +43,25 @@ GameObject& TallPopup(GameObject& canvas, const std::string& name, const std::st
 
 }  // namespace
 
+engine::Button& FilledButton(GameObject& parent, const std::string& name, engine::Vector2 min, engine::Vector2 max,
+                             float fontSize) {
+    auto& go = Area(parent, name, min, max);
+    go.AddComponent<engine::Image>().color = kit::palette::kButton;
+    auto& button = go.AddComponent<engine::Button>();
+    Label(go, "Text", {0, 0}, {1, 1}, fontSize);
+    return button;
+}
+
 void BuildExchangePopup(GameObject& canvas, GameObject& managers) {
     auto& exchange = managers.AddComponent<CurrencyExchange>();
     auto& popup = Area(canvas, "ExchangePopup", {0, 0}, {1, 1});
-    popup.AddComponent<engine::Image>().color = kit::palette::kBackdrop;
-    exchange.BGBtn = &popup.AddComponent<engine::Button>();
+    auto& background = Area(popup, "Background", {0, 0}, {1, 1});
+    background.AddComponent<engine::Image>().color = kit::palette::kBackdrop;
+    exchange.BGBtn = &background.AddComponent<engine::Button>();
     auto& panel = Area(popup, "Panel", {0.08f, 0.25f}, {0.92f, 0.75f});
     panel.AddComponent<engine::Image>().color = kit::palette::kPanel;
-    auto& potionTab = ButtonWith(panel, "PotionTab", {0.02f, 0.88f}, {0.49f, 0.99f}, "", 30);
-    auto& diamondTab = ButtonWith(panel, "DiamondTab", {0.51f, 0.88f}, {0.98f, 0.99f}, "", 30);
+    auto& potionTab = FilledButton(panel, "PotionTab", {0.02f, 0.88f}, {0.49f, 0.99f}, 30);
+    auto& diamondTab = FilledButton(panel, "DiamondTab", {0.51f, 0.88f}, {0.98f, 0.99f}, 30);
     exchange.openPotionPanelBtn = &potionTab;
     exchange.openDiamondPanelBtn = &diamondTab;
     exchange.openPotionPanelBtnText = exchange.selectLeftPanelText = potionTab.gameObject().Find("Text")->GetComponent<engine::Text>();
@@ -86,7 +96,6 @@ engine::Prefab CalendarTile() {
                 auto& picture = Area(tile, "Item", {0.2f, 0.35f}, {0.8f, 0.8f});
                 item.itemImg = &picture.AddComponent<engine::Image>();
                 item.dayText = &Label(tile, "Day", {0, 0.8f}, {1, 1}, 22);
-                item.itemNameText = &Label(tile, "Name", {0, 0.45f}, {1, 0.7f}, 18);
                 item.amountText = &Label(tile, "Amount", {0, 0.2f}, {1, 0.45f}, 22);
                 item.stateText = &Label(tile, "State", {0, 0}, {1, 0.2f}, 16);
                 auto& mark = Area(tile, "Claimed", {0.6f, 0.6f}, {1, 1});

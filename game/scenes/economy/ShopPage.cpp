@@ -5,6 +5,7 @@
 #include "engine/ui/text/Text.h"
 #include "game/economy/RewardsDisplayer.h"
 #include "game/economy/UIShop.h"
+#include "game/scenes/economy/EconomyPopups.h"
 #include "game/scenes/kit/SceneKit.h"
 
 namespace game {
@@ -33,9 +34,10 @@ void AdRow(GameObject& block, const std::string& name, const std::string& key, f
     auto& go = Area(block, name, {0, bottom}, {1, top});
     go.AddComponent<engine::Image>().color = {0.3f, 0.25f, 0.4f, 1};
     row.row = &go;
-    Translated(go, "Caption", {0.02f, 0}, {0.4f, 1}, 28, key);
-    if (counted) row.countText = &Label(go, "Count", {0.4f, 0}, {0.55f, 1}, 28);
-    row.button = &ButtonWith(go, "WatchButton", {0.56f, 0.1f}, {0.98f, 0.9f}, "", 28);
+    Translated(go, "Caption", {0.02f, 0}, {0.3f, 1}, 28, key);
+    row.amountText = &Label(go, "Amount", {0.3f, 0}, {0.42f, 1}, 28);
+    if (counted) row.countText = &Label(go, "Count", {0.42f, 0}, {0.55f, 1}, 28);
+    row.button = &FilledButton(go, "WatchButton", {0.56f, 0.1f}, {0.98f, 0.9f}, 28);
     auto& button = row.button->gameObject();
     CaptionOf(*row.button).gameObject().SetActive(false);
     row.watchNow = &Translated(button, "WatchNow", {0, 0}, {1, 1}, 28, "Shop_WatchAd").gameObject();
@@ -52,7 +54,7 @@ void RewardEntry(GameObject& page, const std::string& name, const std::string& k
     go.AddComponent<engine::Image>().color = {0.3f, 0.25f, 0.4f, 1};
     entry.entry = &go;
     Translated(go, "Caption", {0.02f, 0}, {0.5f, 1}, 28, key);
-    entry.playBtn = &ButtonWith(go, "PlayButton", {0.52f, 0.1f}, {0.98f, 0.9f}, "", 28);
+    entry.playBtn = &FilledButton(go, "PlayButton", {0.52f, 0.1f}, {0.98f, 0.9f}, 28);
     auto& button = entry.playBtn->gameObject();
     CaptionOf(*entry.playBtn).gameObject().SetActive(false);
     entry.available = &Translated(button, "Available", {0, 0}, {1, 1}, 28, "Shop_WatchAd").gameObject();
@@ -70,7 +72,7 @@ RewardsDisplayer& BuildRewardsPage(GameObject& page, GameObject& managers) {
     auto& daily = Area(page, "DailyReward", {0.05f, 0.65f}, {0.95f, 0.8f});
     daily.AddComponent<engine::Image>().color = {0.3f, 0.25f, 0.4f, 1};
     Translated(daily, "Caption", {0.02f, 0}, {0.5f, 1}, 28, "Popup_DailyReward_Title");
-    panel.dailyRewardClaimBtn = &ButtonWith(daily, "ClaimButton", {0.52f, 0.1f}, {0.98f, 0.9f}, "", 28);
+    panel.dailyRewardClaimBtn = &FilledButton(daily, "ClaimButton", {0.52f, 0.1f}, {0.98f, 0.9f}, 28);
     CaptionOf(*panel.dailyRewardClaimBtn).gameObject().SetActive(false);
     auto& claimButton = panel.dailyRewardClaimBtn->gameObject();
     panel.dailyRewardAvailableObj = &Translated(claimButton, "Available", {0, 0}, {1, 1}, 28, "Rewards_DailyOpen").gameObject();
