@@ -43,12 +43,12 @@ std::string Today() { return engine::DateTime::Now().ToString("MM/dd/yyyy"); }
 
 void CurrencyExchange::Awake() {
     if (std::find(allInstances.begin(), allInstances.end(), this) == allInstances.end()) allInstances.push_back(this);
-    if (openDiamondPanelBtn) openDiamondPanelBtn->onClick.Add([this] { OnClick_OpenDiamondPanel(); });
-    if (openPotionPanelBtn) openPotionPanelBtn->onClick.Add([this] { OnClick_OpenPotionPanel(); });
-    if (ConfirmBtn) ConfirmBtn->onClick.Add([this] { OnClick_ConfirmExchange(); });
-    if (CancelBtn) CancelBtn->onClick.Add([this] { OnClick_CancelExchange(); });
-    if (GetMoreDiamondsBtn) GetMoreDiamondsBtn->onClick.Add([this] { OnClick_GetMoreDiamonds(); });
-    if (BGBtn) BGBtn->onClick.Add([this] { EnableContainer(false, {}, {}); });
+    if (openDiamondPanelBtn) openDiamondPanelBtn->onClick.Add([this] { OnClick_OpenDiamondPanel(); }, this);
+    if (openPotionPanelBtn) openPotionPanelBtn->onClick.Add([this] { OnClick_OpenPotionPanel(); }, this);
+    if (ConfirmBtn) ConfirmBtn->onClick.Add([this] { OnClick_ConfirmExchange(); }, this);
+    if (CancelBtn) CancelBtn->onClick.Add([this] { OnClick_CancelExchange(); }, this);
+    if (GetMoreDiamondsBtn) GetMoreDiamondsBtn->onClick.Add([this] { OnClick_GetMoreDiamonds(); }, this);
+    if (BGBtn) BGBtn->onClick.Add([this] { EnableContainer(false, {}, {}); }, this);
     if (auto* titles = PlayFabTitleDataManager::instance) {
         if (auto* potion = titles->ReadItemData("item_energypotion"); potion && selectLeftPanelText)
             selectLeftPanelText->text = economy::InCurrentLanguage(potion->itemName);

@@ -25,11 +25,11 @@ bool InHome() { return engine::SceneManager::GetActiveScene().name() == "QVExamp
 
 void IAPPackPopup::Awake() {
     if (!ClaimPersistentInstance(instance, *this)) return;
-    if (closeButton) closeButton->onClick.Add([this] { ButtonClosePopup(); });
+    if (closeButton) closeButton->onClick.Add([this] { ButtonClosePopup(); }, this);
     for (int i = 0; i < 3; ++i) {
         const int type = kShopTypes[i];
-        if (shopButtons[i]) shopButtons[i]->onClick.Add([this, type] { OnClick_ShopButton(type); });
-        if (watchAdButtons[i]) watchAdButtons[i]->onClick.Add([this, type] { OnClick_WatchAdButton(type); });
+        if (shopButtons[i]) shopButtons[i]->onClick.Add([this, type] { OnClick_ShopButton(type); }, this);
+        if (watchAdButtons[i]) watchAdButtons[i]->onClick.Add([this, type] { OnClick_WatchAdButton(type); }, this);
     }
     if (container) container->SetActive(false);
 }

@@ -61,9 +61,9 @@ void ShowParticles(const std::string& name, int amount) {
 
 void MessageBoxManager::Awake() {
     if (!ClaimPersistentInstance(instance, *this, {}, PersistentObject::Root)) return;
-    if (Close) Close->onClick.Add([this] { OnClick_CloseBtn(); });
-    if (Rety) Rety->onClick.Add([this] { Retry(); });
-    if (closeBoxButton) closeBoxButton->onClick.Add([this] { EnableContainer(false); });
+    if (Close) Close->onClick.Add([this] { OnClick_CloseBtn(); }, this);
+    if (Rety) Rety->onClick.Add([this] { Retry(); }, this);
+    if (closeBoxButton) closeBoxButton->onClick.Add([this] { EnableContainer(false); }, this);
 }
 
 void MessageBoxManager::OnDestroy() { ReleasePersistentInstance(instance, *this); }
@@ -195,7 +195,7 @@ void MessageBoxManager::SetUpItem(engine::GameObject& item, const MessageData& m
         engine::Ref<engine::GameObject> self = &item;
         button->onClick.Add([this, self, message] {
             if (self) OnGetButtonClicked(self.get(), message);
-        });
+        }, this);
         button->interactable = !claimed;
     }
     auto* image = item.GetComponent<engine::Image>();
@@ -254,7 +254,7 @@ void MessageBoxManager::OnGetButtonClicked(engine::GameObject* /*messageObject*/
     const bool claimed = IsClaimed(messageData.MessageID);
     if (Claim) {
         Claim->onClick.RemoveAllListeners();
-        Claim->onClick.Add([this, messageData] { ClaimReward(messageData); });
+        Claim->onClick.Add([this, messageData] { ClaimReward(messageData); }, this);
         Claim->interactable = !claimed;
     }
     if (ButtonText) ButtonText->text = economy::Translate(claimed ? "MessageBox_Claimed" : "MessageBox_Claim");

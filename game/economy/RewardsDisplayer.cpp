@@ -28,7 +28,7 @@ void RewardsDisplayer::Awake() {
 void RewardsDisplayer::OnDestroy() { std::erase(allInstances, this); }
 
 void RewardsDisplayer::Start() {
-    if (dailyRewardClaimBtn) dailyRewardClaimBtn->onClick.Add([this] { OnClick_DailyReward(); });
+    if (dailyRewardClaimBtn) dailyRewardClaimBtn->onClick.Add([this] { OnClick_DailyReward(); }, this);
     engine::Ref<RewardsDisplayer> self = this;
     auto bind = [self](Entry& entry, int callbackID) {
         if (entry.playBtn)

@@ -73,9 +73,9 @@ UIPopupMonthDailyReward::Save UIPopupMonthDailyReward::Save::FromJson(const std:
 
 void UIPopupMonthDailyReward::Awake() {
     if (!ClaimPersistentInstance(instance, *this, {}, PersistentObject::Root)) return;
-    if (signInButton) signInButton->onClick.Add([this] { GetTodayReward(); });
-    if (makeUpButton) makeUpButton->onClick.Add([this] { OnClick_MakeUp(); });
-    if (closeButton) closeButton->onClick.Add([this] { OnClick_ClosePopup(); });
+    if (signInButton) signInButton->onClick.Add([this] { GetTodayReward(); }, this);
+    if (makeUpButton) makeUpButton->onClick.Add([this] { OnClick_MakeUp(); }, this);
+    if (closeButton) closeButton->onClick.Add([this] { OnClick_ClosePopup(); }, this);
     economy::SetShown(container, false);
     RefreshData();
 }

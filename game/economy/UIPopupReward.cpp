@@ -9,6 +9,7 @@
 #include "game/foundation/startup/InternetManager.h"
 #include "game/home/ParticleController.h"
 #include "game/services/AdMobManager.h"
+#include "game/services/AdRewardReceivers.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/PlayFabAnalyticsManager.h"
 #include "platform/cloud/RemoteConfig.h"
@@ -25,8 +26,9 @@ bool Online() { return !InternetManager::instance || InternetManager::instance->
 
 void UIPopupReward::Awake() {
     instance = this;
-    if (claimBtn) claimBtn->onClick.Add([this] { ButtonGetRewardGem(); });
-    if (adBtn) adBtn->onClick.Add([this] { ButtonGetRewardGemAd(); });
+    if (claimBtn) claimBtn->onClick.Add([this] { ButtonGetRewardGem(); }, this);
+    if (adBtn) adBtn->onClick.Add([this] { ButtonGetRewardGemAd(); }, this);
+    AdRewardReceivers::Register(AdRewardCallback::DailyLogin, *this, [this] { WatchAdCallBack(); });
 }
 
 void UIPopupReward::OnDestroy() {

@@ -15,6 +15,7 @@
 #include "game/home/UIMainScreen.h"
 #include "game/home/UIUserCurrencyBar.h"
 #include "game/services/AdMobManager.h"
+#include "game/services/AdRewardReceivers.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/PlayFabAnalyticsManager.h"
 #include "platform/cloud/RemoteConfig.h"
@@ -139,8 +140,16 @@ const UIShop::AdKind* UIShop::KindOf(int callbackID) {
     }
 }
 
+// The ads of callbacks 1, 2 and 4 are paid here whoever started them, as long as a shop lives.
+void UIShop::RegisterAdReceivers() {
+    if (allInstances.empty()) return;
+    for (int callbackID : {AdRewardCallback::ShopEnergy, AdRewardCallback::ShopDiamonds, AdRewardCallback::ShopShards})
+        AdRewardReceivers::Register(callbackID, *allInstances.front(), [callbackID] { WatchAdCallBack(callbackID); });
+}
+
 void UIShop::Awake() {
     if (std::find(allInstances.begin(), allInstances.end(), this) == allInstances.end()) allInstances.push_back(this);
+    RegisterAdReceivers();
     engine::Ref<UIShop> self = this;
     auto bind = [self](AdRow& row, int callbackID) {
         if (row.button)
@@ -152,12 +161,12 @@ void UIShop::Awake() {
     bind(ticketAd, 1);
     bind(starAd, 4);
     if (auto* data = Data()) {
-        if (m_gemLabel) gemsHandler_ = data->onDiamondsUpdated.Add([this](int total, bool) { m_gemLabel->text = std::to_string(total); });
+        if (m_gemLabel) gemsHandler_ = data->onDiamondsUpdated.Add([this](int total, bool) { m_gemLabel->text = std::to_string(total); }, this);
         if (m_ticketLabel)
             ticketsHandler_ = data->onEnergyUpdated.Add([this](int total, bool) {
                 m_ticketLabel->text = total > 1000000 ? std::string("∞") : std::to_string(total);
-            });
-        if (m_coinLabel) shardsHandler_ = data->onShardsUpdated.Add([this](int total, bool) { m_coinLabel->text = std::to_string(total); });
+            }, this);
+        if (m_coinLabel) shardsHandler_ = data->onShardsUpdated.Add([this](int total, bool) { m_coinLabel->text = std::to_string(total); }, this);
     }
 }
 
@@ -167,7 +176,7 @@ void UIShop::Start() {
             button->onClick.Add([this, storeType] {
                 economy::PlayClick();
                 ChangeShopPage(storeType);
-            });
+            }, this);
     };
     page(gemPageBtn, 0);
     page(ticketPageBtn, 1);
@@ -177,9 +186,9 @@ void UIShop::Start() {
                        ", ISREGISTER_REWARD_TICKET: " + std::to_string(Prefs::GetInt("ISREGISTER_REWARD_TICKET")));
     CheckRewardUI();
     for (auto* login : {&_gemRegRewardBtn_login, &_ticketRegRewardBtn_login})
-        if (*login) (*login)->onClick.Add([this] { OnClick_LoginRegisterReward(); });
-    if (_gemRegRewardBtn_claim) _gemRegRewardBtn_claim->onClick.Add([this] { OnClick_RegisterGemReward(); });
-    if (_ticketRegRewardBtn_claim) _ticketRegRewardBtn_claim->onClick.Add([this] { OnClick_RewardTicketReward(); });
+        if (*login) (*login)->onClick.Add([this] { OnClick_LoginRegisterReward(); }, this);
+    if (_gemRegRewardBtn_claim) _gemRegRewardBtn_claim->onClick.Add([this] { OnClick_RegisterGemReward(); }, this);
+    if (_ticketRegRewardBtn_claim) _ticketRegRewardBtn_claim->onClick.Add([this] { OnClick_RewardTicketReward(); }, this);
     if (auto* data = Data()) {
         if (m_gemLabel) m_gemLabel->text = std::to_string(data->ReadRewardItemAmount("currency_diamonds"));
         if (m_ticketLabel) m_ticketLabel->text = std::to_string(data->ReadRewardItemAmount("currency_energy"));
@@ -189,6 +198,7 @@ void UIShop::Start() {
 
 void UIShop::OnDestroy() {
     std::erase(allInstances, this);
+    RegisterAdReceivers();
     if (auto* data = Data()) {
         if (gemsHandler_) data->onDiamondsUpdated.Remove(gemsHandler_);
         if (ticketsHandler_) data->onEnergyUpdated.Remove(ticketsHandler_);

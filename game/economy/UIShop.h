@@ -80,6 +80,8 @@ public:
     static void RefreshAdsUI();
     static engine::Task<bool> WatchAdCallBack(int _callbackID);
     static void ReadWatchADTime();
+    // Registers the shop's ad rewards (callbacks 1, 2 and 4) with the first live shop as owner.
+    static void RegisterAdReceivers();
     engine::Task<bool> OnClick_PlayAD(int _callbackID, engine::Ref<engine::Button> _button);
     void OnClick_LoginRegisterReward();
     engine::Task<bool> OnClick_RegisterGemReward();

@@ -58,7 +58,7 @@ void BuildExchangePopup(GameObject& canvas, GameObject& managers) {
     auto& background = Area(popup, "Background", {0, 0}, {1, 1});
     background.AddComponent<engine::Image>().color = kit::palette::kBackdrop;
     exchange.BGBtn = &background.AddComponent<engine::Button>();
-    auto& panel = Area(popup, "Panel", {0.08f, 0.25f}, {0.92f, 0.75f});
+    auto& panel = Area(Area(popup, "Window", {0, 0}, {1, 1}), "Panel", {0.08f, 0.25f}, {0.92f, 0.75f});
     panel.AddComponent<engine::Image>().color = kit::palette::kPanel;
     auto& potionTab = FilledButton(panel, "PotionTab", {0.02f, 0.88f}, {0.49f, 0.99f}, 30);
     auto& diamondTab = FilledButton(panel, "DiamondTab", {0.51f, 0.88f}, {0.98f, 0.99f}, 30);

@@ -7,6 +7,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/time/WallClock.h"
 #include "game/economy/UIShop.h"
+#include "game/services/AdRewardReceivers.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "tests/game/economy/EconomyFixture.h"
 
@@ -58,6 +59,16 @@ TEST_F(ShopAdTest, DiamondAdsCountTowardTheDailyLimitAndWaitForMidnight) {
     shop().EnableShop(true);
     RunFrames(2);
     EXPECT_EQ(Row(shop().diamondAd), "5 / 5 watch");
+}
+
+// Callbacks 1, 2 and 4 are the shop's whoever started the ad.
+TEST_F(ShopAdTest, TheAdManagersDispatchPaysTheShopsRewards) {
+    const int diamonds = BackendBalance("DM"), energy = BackendBalance("EN");
+    ASSERT_TRUE(AdRewardReceivers::Dispatch(AdRewardCallback::ShopDiamonds));
+    ASSERT_TRUE(AdRewardReceivers::Dispatch(AdRewardCallback::ShopEnergy));
+    ASSERT_TRUE(RunUntil([&] { return BackendBalance("DM") == diamonds + 5 && BackendBalance("EN") == energy + 1; }, 5));
+    ASSERT_TRUE(RunUntil([] { return Prefs::GetInt("ShopTicketsRewardAdDailyCount") == 1; }, 5));
+    EXPECT_EQ(Row(shop().ticketAd), "2 / 3 watch");
 }
 
 // A grant the backend refuses is not a view: no count, no time, no mark of a watched ad.
