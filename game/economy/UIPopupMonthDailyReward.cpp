@@ -13,6 +13,7 @@
 #include "game/foundation/startup/PersistentInstance.h"
 #include "game/foundation/titledata/PlayFabTitleDataManager.h"
 #include "game/home/PopupNewCard.h"
+#include "game/services/PlayFabAnalyticsManager.h"
 
 const engine::DateTime UIPopupMonthDailyReward::minDate{1900, 4, 30};
 
@@ -280,8 +281,7 @@ engine::Task<bool> UIPopupMonthDailyReward::Claim(Save next, std::map<std::strin
     UpdateRewards();
     UpdateSignInStatus();
     UpdateMakeUpStatus();
-    engine::Debug::Log("Player event DailyReward Day " + std::to_string(save.signInCount) +
-                       (resign ? " Resign true" : " Resign false"));
+    if (auto* events = PlayFabAnalyticsManager::instance) events->DailyReward(save.signInCount, resign);
     engine::Debug::Log("Daily Reward Get: " + reward->id + "/" + std::to_string(reward->amount));
     if (!economy::PlayRewardParticles(reward->id, reward->amount) && reward->id.find("card_") != std::string::npos) {
         if (auto* popup = PopupNewCard::instance) {
