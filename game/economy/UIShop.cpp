@@ -150,6 +150,8 @@ void UIShop::RegisterAdReceivers() {
 void UIShop::Awake() {
     if (std::find(allInstances.begin(), allInstances.end(), this) == allInstances.end()) allInstances.push_back(this);
     RegisterAdReceivers();
+    // A closed (or failed) rewarded ad brings the rows up to date.
+    if (auto* ads = AdMobManager::instance) ads->onRewardedAdClosed.Add([] { RefreshAdsUI(); }, this);
     engine::Ref<UIShop> self = this;
     auto bind = [self](AdRow& row, int callbackID) {
         if (row.button)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The economy over several launches: economy-road.sh TAVREK TAVREK_BACKEND LAUNCHES ROAD.
 # A new player reaches home (LAUNCHES/first-launch.script, then chapter 1 marked finished); on the
-# first day they claim the daily login reward, sign in on the calendar, claim a mail gift and
-# exchange 80 diamonds for energy (ROAD/first-day.script); a second launch that day offers nothing
+# first day they claim the daily login reward, sign in on the calendar, claim a mail gift,
+# exchange 80 diamonds for energy (ROAD/first-day.script) and watch five shop ads for diamonds up to
+# the daily limit (ROAD/shop-ads.script); a second launch that day offers nothing
 # again; the next day brings the second reward and sign-in, and two days later a missed day is
 # made up for 70 diamonds. A run with every grant refused leaves every balance and record as it
 # was. The backend is checked after each launch.
@@ -32,9 +33,10 @@ player=$("$backend" players --data "$data" | awk 'NR>1 && $1 != "" {print $1; ex
 "$backend" set-currency "$player" DM 200 --data "$data" --content "$TAVREK_CONTENT" >/dev/null
 energy=$(balance EN) coins=$(balance CN)
 
-play "the first day" "$road/first-day.script" --fast
-# 20 of the daily reward, 50 of the mail gift, 80 spent on energy.
-[ "$(balance DM)" -eq 190 ] || fail "diamonds $(balance DM) after the first day, not 200 + 20 + 50 - 80"
+cat "$road/first-day.script" "$road/shop-ads.script" >"$work/first-day.script"
+play "the first day" "$work/first-day.script" --fast
+# 20 of the daily reward, 50 of the mail gift, 80 spent on energy, 5 ads of 5 diamonds.
+[ "$(balance DM)" -eq 215 ] || fail "diamonds $(balance DM) after the first day, not 200 + 20 + 50 - 80 + 25"
 [ "$(balance EN)" -eq $((energy + 1 + 20 + 80)) ] || fail "energy $(balance EN), not $energy + 1 + 20 + 80"
 [ "$(balance CN)" -eq $((coins + 1000)) ] || fail "coins $(balance CN), not $coins + the calendar's 1000"
 [ "$(calendar)" -eq 1 ] || fail "calendar sign-ins $(calendar) after the first day"
@@ -42,11 +44,11 @@ has_data ClaimedMessage_1 || fail "mail 1 is not recorded as claimed"
 has_data CurrencyExchange || fail "the exchange is not recorded"
 
 play "the same day again" "$road/same-day.script" --fast
-[ "$(balance DM)" -eq 190 ] || fail "diamonds $(balance DM) after a second launch the same day"
+[ "$(balance DM)" -eq 215 ] || fail "diamonds $(balance DM) after a second launch the same day"
 [ "$(calendar)" -eq 1 ] || fail "calendar sign-ins $(calendar) after a second launch the same day"
 
 play "the next day" "$road/next-day.script" --clock-days 1
-[ "$(balance DM)" -eq 210 ] || fail "diamonds $(balance DM) on the next day, not 190 + 20"
+[ "$(balance DM)" -eq 235 ] || fail "diamonds $(balance DM) on the next day, not 215 + 20"
 [ "$(calendar)" -eq 2 ] || fail "calendar sign-ins $(calendar) on the next day"
 
 diamonds=$(balance DM) coins=$(balance CN)
