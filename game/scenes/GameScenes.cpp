@@ -6,6 +6,7 @@
 #include "game/scenes/story/StoryPhoneScreens.h"
 #include "game/scenes/story/StoryScene.h"
 #include "game/scenes/title/TitleScene.h"
+#include "game/scenes/chat/AIChatScene.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ void RegisterGameScenes() {
     engine::SceneManager::Register("TitleScene", BuildTitleScene);
     engine::SceneManager::Register("QVExampleBookshelf", BuildMainScreenScene);
     engine::SceneManager::Register("QVExampleChapter", BuildStoryScene);
-    engine::SceneManager::Register("AIChatScene", [](engine::Scene& s) { s.CreateObject("ChatCanvas"); });
+    engine::SceneManager::Register("AIChatScene", BuildAIChatScene);
     engine::SceneManager::Register("BattleScene", BuildBattleScene);
     RegisterMainScreenPopups();
     RegisterStoryPopups();

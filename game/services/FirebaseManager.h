@@ -61,6 +61,11 @@ public:
     // refused with an error and touches no file.
     void LoadVideo(std::string videoName, int loadingJobID, float jobProgressPerKey);
 
+    // The chat endpoint of TextGenerationController's character, read from the realtime
+    // database's "API_URL" (game/services/ChatEndpointTable.cpp).
+    void GetKey();
+    void ChangeCharacter(const std::string& _name);
+
 protected:
     void Awake() override;
     void OnDestroy() override;

@@ -63,6 +63,9 @@ public:
     engine::Event<> onAccountInfoUpdated;
     // After every successful inventory fetch, once `items` and `cards` hold the new copy.
     engine::Event<> onInventoryFetched;
+    // After a restore of the settings backup has rewritten the store and replayed this run's
+    // earlier writes (holders of a live copy of a stored key read it again).
+    engine::Event<> onPlayerPrefsRestored;
 
     // A user-data write (or delete), or fetch, is in flight; overlapping ones are counted.
     bool settingUserData() const { return settingUserDataCount_ > 0; }

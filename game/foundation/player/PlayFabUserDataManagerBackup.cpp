@@ -210,10 +210,14 @@ void PlayFabUserDataManager::GetPlayerPrefsBackup() {
     replayingWrites_ = true;
     for (auto& write : kept) WrappedWrite(write);
     replayingWrites_ = false;
+    onPlayerPrefsRestored.Invoke();
 }
 
 void PlayFabUserDataManager::OverridePlayerPrefsBackupToLocal() {
-    if (auto backup = FetchedBackup()) Restore(*backup);
+    if (auto backup = FetchedBackup()) {
+        Restore(*backup);
+        onPlayerPrefsRestored.Invoke();
+    }
 }
 
 void PlayFabUserDataManager::Restore(const ParsedBackup& backup) {

@@ -44,6 +44,7 @@
 #include "game/services/PlayFabAnalyticsManager.h"
 #include "game/services/EncryptFile.h"
 #include "game/services/FirebaseManager.h"
+#include "game/scenes/chat/AIChatScene.h"
 
 namespace game {
 namespace {
@@ -335,6 +336,7 @@ void BuildTitleScene(engine::Scene& scene) {
     // Player events are written: the local backend records them.
     scene.CreateObject("PlayFabAnalyticsManager").AddComponent<PlayFabAnalyticsManager>().debug = false;
     BuildBackendManagers(scene);
+    BuildChatManagers(scene);
     scene.CreateObject("SystemController").AddComponent<SystemController>();
     scene.CreateObject("LanguageController").AddComponent<Tavrek::Story::LanguageController>().languageControlObj =
         LanguageControl();
