@@ -8,4 +8,4 @@ JOBS=${JOBS:-$(nproc)}
 BUILD=${BUILD_DIR:-build/clang}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTAVREK_WERROR=ON -DTAVREK_TESTS=OFF -DTAVREK_BENCH=OFF >/dev/null
-cmake --build "$BUILD" -j "$JOBS" --target engine platform game tavrek tavrek-backend
+cmake --build "$BUILD" -j "$JOBS" --target engine platform servers game tavrek tavrek-backend tavrek-chat-server

@@ -7,7 +7,6 @@
 // the session has sent, so a run is reproducible. Trigger phrases in the line make it answer the
 // way a real endpoint can fail (see content/chat/personas.json). A wrong or missing access value
 // is answered 401. Serves on its own thread; handlers run there.
-#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <map>
@@ -66,7 +65,6 @@ public:
     int Answered(int status) const;
 
 private:
-    struct Persona;
     std::string Line(const nlohmann::json& lines, const std::string& language, uint64_t pick) const;
     void Install();
 

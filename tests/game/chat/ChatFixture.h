@@ -68,8 +68,9 @@ protected:
     }
     void OpenChat(const std::string& character) {
         FloatingAIChat::character = character;
+        LoadingBar* before = LoadingBar::instance;
         engine::SceneManager::LoadScene("AIChatScene");
-        ASSERT_TRUE(RunUntil([] { return LoadingBar::instance && LoadingBar::instance->started; }));
+        ASSERT_TRUE(RunUntil([before] { return LoadingBar::instance && LoadingBar::instance != before && LoadingBar::instance->started; }));
         ASSERT_TRUE(RunUntil([] { return !SendAndDisplayMessage::waitAILoading; }));
     }
     // Types a line as the send button does and waits until its request has ended.

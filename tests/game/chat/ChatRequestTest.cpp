@@ -118,6 +118,16 @@ TEST_F(ChatRequest, NoAnswerWithinFiftySecondsOfFrameTimeIsErrorOneHundredOne) {
     EXPECT_EQ(RecordTexts(Stored(), "Jun"), std::vector<std::string>{"P: test slow"});
 }
 
+TEST_F(ChatRequest, LeavingTheSceneMidRequestLetsTheNextChatSend) {
+    screen().SendText("test slow");
+    ASSERT_TRUE(ChatBehaviour::isChatPending);
+    OpenChat("Jun");
+    EXPECT_FALSE(ChatBehaviour::isChatPending);
+    save().FirstChat("Jun");
+    Send("Hello");
+    EXPECT_EQ(server_->Answered(200), 1);
+}
+
 TEST_F(ChatRequest, BlankAndOverlappingQuestionsAreDroppedSilently) {
     ChatBehaviour::instance->SubmitChat("   ", 1);
     EXPECT_FALSE(ChatBehaviour::isChatPending);

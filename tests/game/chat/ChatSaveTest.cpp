@@ -197,6 +197,22 @@ TEST_F(ChatSave, ARestoredBackupIsReloadedNotOverwrittenByTheNextSave) {
     EXPECT_EQ(Stored().ReadChatTime("Jun"), 1);
 }
 
+TEST_F(ChatSave, OnANewDeviceTheBackedUpSaveReplacesTheFreshOne) {
+    save().AddLovePoint("Jun", 40);
+    ASSERT_TRUE(Await(data().SetPlayerPrefsBackup()));
+    // The same account on an empty device: a fresh save is made before the login restores.
+    const std::string customId = Prefs::GetString("GuestLoginCustomId", "");
+    Prefs::DeleteAll();
+    Prefs::SetString("GuestLoginCustomId", customId);
+    Prefs::Save();
+    Restart();
+    RunFrames(1);
+    EXPECT_EQ(save().ReadLovePoint("Jun"), 0);
+    LogIn();
+    EXPECT_EQ(save().ReadLovePoint("Jun"), 40);
+    EXPECT_EQ(Stored().ReadLovePoint("Jun"), 40);
+}
+
 TEST_F(ChatSave, UseTokenSaysWhetherTheShardsWereTaken) {
     backend().local()->SetVirtualCurrency(backend().playFabId(), "SH", 2);
     ASSERT_TRUE(Await(data().FetchInventory()));
