@@ -59,12 +59,6 @@ void SetTexts(const std::vector<engine::Ref<engine::Text>>& texts, const std::st
         if (label) label->text = text;
 }
 
-std::string LocalisedEntry(const std::vector<std::string>& entries) {
-    if (entries.empty()) return {};
-    const int index = MultiLanguageManager::instance ? MultiLanguageManager::instance->ReadLangIndex() : 0;
-    return index >= 0 && index < static_cast<int>(entries.size()) ? entries[index] : entries[0];
-}
-
 }  // namespace
 
 // ---- grids ----------------------------------------------------------------------------------------
@@ -183,7 +177,7 @@ void CardInventory::ShowCardDataPopup(const std::string& cardId, bool owned) {
         if (detailLevelText)
             detailLevelText->text = owned && record ? engine::Format("Lv.{0}", record->Card_Level) : "Lv.60";
         if (!owned) {
-            if (sourceText) sourceText->text = LocalisedEntry(card->source);
+            if (sourceText) sourceText->text = cards::LocalisedEntry(card->source);
             cards::ShowStars(notOwnedRank.get(), card->rarity, true);
         }
         if (owned && record && titleData) {
@@ -262,7 +256,7 @@ void CardInventory::FillInfoPopup(const std::string& cardId, bool owned) {
     SetTexts(LvText, level);
     if (aftLv) aftLv->text = "Lv. " + level;
     SetTexts(LvNext, level + "/" + std::to_string(kMaxLevel));
-    if (CardDesc) CardDesc->text = LocalisedEntry(card->cardDesc);
+    if (CardDesc) CardDesc->text = cards::LocalisedEntry(card->cardDesc);
     if (card->cardName.empty()) Debug::LogWarning("Card name is null or empty!");
     if (CardCharacterName)
         CardCharacterName->text = card->cardName;

@@ -69,4 +69,10 @@ std::string Translate(const std::string& key) {
     return MultiLanguageManager::instance ? MultiLanguageManager::instance->ReadContent(key) : key;
 }
 
+std::string LocalisedEntry(const std::vector<std::string>& entries) {
+    if (entries.empty()) return {};
+    const int index = MultiLanguageManager::instance ? MultiLanguageManager::instance->ReadLangIndex() : 0;
+    return index >= 0 && index < static_cast<int>(entries.size()) ? entries[index] : entries[0];
+}
+
 }  // namespace cards

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/scene/GameObject.h"
 #include "game/foundation/titledata/cards/CardType.h"
@@ -33,5 +34,7 @@ std::string ElementName(CardType::ElementType element);
 std::string ClassName(CardType::CharacterClass characterClass);
 // The translation of a key, or the key when there is no translation manager.
 std::string Translate(const std::string& key);
+// The entry of a per-language list for the current language (the first when it has none).
+std::string LocalisedEntry(const std::vector<std::string>& entries);
 
 }  // namespace cards

@@ -4,7 +4,8 @@
 # MAP_ROAD/chapter-one-home.script, then MAP_ROAD/chapter-two.script) and so holds chapter 2's reward card,
 # which CARDS_ROAD/first-card.script puts in the battle team. A card granted with the backend tool then shows
 # owned after the next launch's inventory fetch and joins and leaves the team (granted-card.script); a later
-# launch finds the team as it was (team-kept.script). The settings file is checked after each launch.
+# launch finds the team as it was (team-kept.script). Three granted small potions take card_001 to level 7
+# (level-up.script), which the backend holds. The settings file is checked after each launch.
 set -euo pipefail
 tavrek=$1 backend=$2 sample=$3 road=$4 cards=$5
 work=$(mktemp -d)
@@ -47,3 +48,9 @@ launch "a granted card" "$cards/granted-card.script"
 
 launch "a later launch" "$cards/team-kept.script"
 [ "$(team)" = "card_019 - - - -" ] || fail "team $(team) after a later launch"
+
+"$backend" grant "$player" item_exps 3 --data "$data" --content "$TAVREK_CONTENT" >/dev/null
+launch "a level-up" "$cards/level-up.script"
+[ "$(items item_exps)" -eq 0 ] || fail "$(items item_exps) potions left after the level-up"
+"$backend" show "$player" --data "$data" | grep card_001 | grep -q '"Card_Level":"7"' ||
+  fail "card_001 not at level 7: $("$backend" show "$player" --data "$data" | grep card_001)"

@@ -15,8 +15,8 @@
 #include "game/cards/CardClickHandler.h"
 #include "game/cards/CardDataManager.h"
 #include "game/cards/CardInventory.h"
-#include "game/cards/SortAndFilter.h"
 #include "game/home/UIMainScreen.h"
+#include "game/scenes/main/CardGrowthPage.h"
 #include "game/scenes/kit/SceneKit.h"
 
 namespace game {
@@ -252,13 +252,14 @@ void BuildCardsPage(GameObject& page, GameObject& managers) {
     BuildTeam(page, cards);
     auto& owned = Grid(page, "GetCardGrid", "CardInventory_Owned", 0.33f, 0.63f);
     auto& notOwned = Grid(page, "NotGetCardGrid", "CardInventory_NotOwnedCards", 0.02f, 0.32f);
-    owned.AddComponent<SortAndFilter>();
+    BuildSortAndFilter(page, owned);
     for (const char* id : kCatalogue) {
         cards.GetCard.emplace_back(&Tile(owned, id, true));
         cards.NotGetCard.emplace_back(&Tile(notOwned, id, false));
     }
     BuildDetailPopup(page, cards);
     BuildInfoPopup(page, cards);
+    BuildLevelUpPanel(page, cards);
 }
 
 }  // namespace game

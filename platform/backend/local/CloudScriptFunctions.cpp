@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/backend/local/BackendFailure.h"
+#include "platform/backend/local/CardGrowthFunctions.h"
 #include "platform/backend/local/CloudScriptContext.h"
 #include "platform/backend/local/LocalContent.h"
 #include "platform/backend/local/PlayerInventory.h"
@@ -76,7 +77,10 @@ Json AddOrUpdateMultipleCardsInInventory(CloudScriptContext& context, const Json
 }
 
 std::map<std::string, CloudScriptFunction> BuiltInCloudScriptFunctions() {
-    return {{"modifyItem", ModifyItem}, {"addOrUpdateMultipleCardsInInventory", AddOrUpdateMultipleCardsInInventory}};
+    std::map<std::string, CloudScriptFunction> functions{
+        {"modifyItem", ModifyItem}, {"addOrUpdateMultipleCardsInInventory", AddOrUpdateMultipleCardsInInventory}};
+    functions.merge(CardGrowthFunctions());
+    return functions;
 }
 
 }  // namespace platform::backend

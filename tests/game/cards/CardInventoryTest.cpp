@@ -22,7 +22,7 @@
 #include "game/foundation/story/SystemController.h"
 #include "game/home/CacheBookShelf.h"
 #include "game/scenes/main/HomeScreen.h"
-#include "tests/game/foundation/player/PlayerDataFixture.h"
+#include "tests/game/cards/CardsFixture.h"
 
 namespace cardinventory_test {
 namespace {
@@ -32,38 +32,8 @@ using platform::backend::PlayFabError;
 using platform::backend::PlayFabErrorCode;
 using Item = PlayFabUserDataManager::ItemInstance;
 
-class Cards : public PlayerDataFixture {
+class Cards : public CardsFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Boot({{"Title", [](engine::Scene& scene) {
-                   BuildPlayerScene(scene);
-                   auto& language = scene.CreateObject("MultiLanguageManager").AddComponent<MultiLanguageManager>();
-                   language.dataCsv = engine::Resources::LoadText("TranslationTable").value_or("");
-                   scene.CreateObject("SystemController").AddComponent<SystemController>();
-                   game::BuildHomeShell(scene);
-                   scene.CreateObject("CacheBookshelfController").AddComponent<CacheBookshelfController>();
-               }}});
-        RunFrames(1);
-        LogIn();
-    }
-    static CardInventory& cards() { return *CardInventory::Instance(); }
-    void Grant(const std::vector<std::string>& ids) {
-        nlohmann::json amounts = nlohmann::json::object();
-        for (const auto& id : ids) amounts[id] = 1;
-        backend().local()->ExecuteCloudScript(
-            backend().playFabId(), {.FunctionName = "modifyItem", .FunctionParameter = {{"itemIdAmountDict", amounts}}});
-    }
-    static Item Card(const std::string& id, std::map<std::string, std::string> data) {
-        Item item;
-        item.ItemId = id;
-        item.CustomData = std::move(data);
-        return item;
-    }
-    static std::map<std::string, std::string> Numbers(int number, int level, int exp, int rank) {
-        return {{"Card_Number", std::to_string(number)}, {"Card_Level", std::to_string(level)},
-                {"Card_Exp", std::to_string(exp)}, {"Card_Rank", std::to_string(rank)}};
-    }
     static std::string Team() {
         std::string team;
         for (const auto& id : TeamSlotPrefs::ReadAll()) team += (team.empty() ? "" : ",") + (id.empty() ? "-" : id);
@@ -73,11 +43,6 @@ protected:
         std::vector<std::string> ids;
         for (const auto& card : cards().PlayerData) ids.push_back(card.cardId);
         return ids;
-    }
-    // Opens the collection, as the Cards button does.
-    void Open() {
-        cards().EnableContainer(true);
-        RunFrames(1);
     }
     // Selects a card as its tile's tap does and adds it, as the popup's button does.
     void Add(const std::string& id) {
@@ -254,14 +219,14 @@ TEST_F(Cards, AutoTeamTakesTheStrongestFiveInFilteredOrderOnTies) {
     EXPECT_EQ(cards().totalTeamPower, 2100 + 2047 + 1994);
 
     // Five of six; card_008 and card_004 both 2205 (1.05 x 1250 + 5 x 1.05 x 170 = 1.05 x 1200 + 5 x 1.05 x 180)
-    // keep the filtered order (the owned list's, with no filter on); card_002 at level 10 after its rank-up:
+    // keep the sort's order (level, then rarity, then id: card_004 first); card_002 at level 10 after its rank-up:
     // 1.7 x 1100 + 5 x 1.7 x 150 = 3145.
     data().cards = {Card("card_008", Numbers(8, 1, 0, 0)), Card("card_019", Numbers(19, 1, 0, 0)),
                     Card("card_004", Numbers(4, 1, 0, 0)), Card("card_002", Numbers(2, 10, 0, 1)),
                     Card("card_005", Numbers(5, 1, 0, 0)), Card("card_001", Numbers(1, 1, 0, 0))};
     cards().UpdateInventoryFromPlayFab();
     cards().AutoTeam();
-    EXPECT_EQ(Team(), "card_002,card_008,card_004,card_001,card_005");
+    EXPECT_EQ(Team(), "card_002,card_004,card_008,card_001,card_005");
     EXPECT_EQ(cards().totalTeamPower, 3145 + 2205 + 2205 + 2100 + 2047);
     EXPECT_EQ(Prefs::GetInt("FilledTeamSlots"), 5);
 }
