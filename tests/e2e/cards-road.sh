@@ -49,8 +49,9 @@ launch "a granted card" "$cards/granted-card.script"
 launch "a later launch" "$cards/team-kept.script"
 [ "$(team)" = "card_019 - - - -" ] || fail "team $(team) after a later launch"
 
+potions=$(items item_exps)
 "$backend" grant "$player" item_exps 3 --data "$data" --content "$TAVREK_CONTENT" >/dev/null
 launch "a level-up" "$cards/level-up.script"
-[ "$(items item_exps)" -eq 0 ] || fail "$(items item_exps) potions left after the level-up"
+[ "$(items item_exps)" -eq "$potions" ] || fail "$(items item_exps) potions left after the level-up, not $potions"
 "$backend" show "$player" --data "$data" | grep card_001 | grep -q '"Card_Level":"7"' ||
   fail "card_001 not at level 7: $("$backend" show "$player" --data "$data" | grep card_001)"

@@ -9,7 +9,7 @@
 namespace platform::backend::testing {
 namespace {
 
-// Levels 1-9 need 400 EXP each; the gate at 10 costs 2000 coins, 5 element and 1 universal
+// Levels 1-9 need 400 EXP each; the gate at 10 costs 200 coins, 5 element and 1 universal
 // material; level 12 is the last.
 void WriteGrowthContent(const std::filesystem::path& content) {
     WriteFile(content / "title-data/ItemData.json",
@@ -26,7 +26,7 @@ void WriteGrowthContent(const std::filesystem::path& content) {
         rows += fmt::format(
             R"({}{{"Level": {}, "EXP": {}, "Coin": {}, "Element Material": {}, "Universal Material": {},
                 "Each Level Strengthen": 0.25, "Bonus Stengthen": {}}})",
-            rows.empty() ? "" : ",", level, exp, gate ? 2000 : 0, gate ? 5 : 0, gate ? 1 : 0, gate ? 0.5 : 0);
+            rows.empty() ? "" : ",", level, exp, gate ? 200 : 0, gate ? 5 : 0, gate ? 1 : 0, gate ? 0.5 : 0);
     }
     WriteFile(content / "title-data/CardLevelData.json", "[" + rows + "]");
 }
@@ -39,7 +39,7 @@ protected:
         player = NewPlayer();
         Grant({{"card_010", 1}, {"card_004", 1}, {"item_exps", 8}, {"item_expm", 1}, {"item_watermaterial", 5},
                {"item_lightmaterial", 5}, {"item_universalmaterial", 2}});
-        backend().AddUserVirtualCurrency(player, {"CN", 2100});
+        backend().AddUserVirtualCurrency(player, {"CN", 210});
     }
 
     void Grant(Json amounts) {
@@ -51,7 +51,7 @@ protected:
                   {"expUsed", {{"item_exps", small}, {"item_expm", medium}, {"item_expl", 0}}}};
         return backend().ExecuteCloudScript(player, {"updateCardLevelAndInventory", args, false}).FunctionResult;
     }
-    Json Evolve(int level, int coins = 2000, int element = 5, int universal = 1,
+    Json Evolve(int level, int coins = 200, int element = 5, int universal = 1,
                 const std::string& cardId = "card_010") {
         Json args{{"cardId", cardId}, {"currentLevel", level}, {"coinCost", coins}, {"elementMaterialCost", element},
                   {"universalMaterialCost", universal}};
@@ -93,7 +93,7 @@ TEST_F(CardGrowthFunctionsTest, LevelsToTheGateRanksUpAndLevelsOn) {
     EXPECT_EQ(Evolve(10)["Card_Rank"], 1);
     EXPECT_EQ(Progress()["Card_Rank"], "1");
     EXPECT_EQ(Progress()["Card_Level"], "10");
-    EXPECT_EQ(backend().GetUserInventory(player).VirtualCurrency["CN"], 100);
+    EXPECT_EQ(backend().GetUserInventory(player).VirtualCurrency["CN"], 10);
     EXPECT_EQ(Count(player, "item_watermaterial"), 0);
     EXPECT_EQ(Count(player, "item_lightmaterial"), 5);
     EXPECT_EQ(Count(player, "item_universalmaterial"), 1);
@@ -155,18 +155,18 @@ TEST_F(CardGrowthFunctionsTest, RankUpChecksCostsHoldingsAndTheGate) {
     LevelUp(7, 0, 9, 300, 3250, 650);
     LevelUp(1, 1, 10, 639, 3500, 700);
     std::string before = Snapshot();
-    EXPECT_EQ(Refusal([&] { Evolve(10, 1000); }).Error, PlayFabErrorCode::InvalidParams);
-    EXPECT_EQ(Refusal([&] { Evolve(10, 2000, 0, 0); }).Error, PlayFabErrorCode::InvalidParams);
-    backend().SubtractUserVirtualCurrency(player, {"CN", 200});
+    EXPECT_EQ(Refusal([&] { Evolve(10, 100); }).Error, PlayFabErrorCode::InvalidParams);
+    EXPECT_EQ(Refusal([&] { Evolve(10, 200, 0, 0); }).Error, PlayFabErrorCode::InvalidParams);
+    backend().SubtractUserVirtualCurrency(player, {"CN", 20});
     EXPECT_EQ(Refusal([&] { Evolve(10); }).Error, PlayFabErrorCode::InsufficientFunds);
-    backend().AddUserVirtualCurrency(player, {"CN", 200});
+    backend().AddUserVirtualCurrency(player, {"CN", 20});
     EXPECT_EQ(Snapshot(), before);
     // Potions are refused while the gate waits.
     Grant({{"item_exps", 1}});
     EXPECT_NE(Refusal([&] { LevelUp(1, 0, 10, 639, 3500, 700); }).ErrorMessage.find("rank up first"),
               std::string::npos);
     Evolve(10);
-    EXPECT_EQ(Refusal([&] { Evolve(10, 2000, 5, 1); }).Error, PlayFabErrorCode::InvalidParams);
+    EXPECT_EQ(Refusal([&] { Evolve(10, 200, 5, 1); }).Error, PlayFabErrorCode::InvalidParams);
 }
 
 TEST_F(CardGrowthFunctionsTest, RankUpTakesTheMaterialOfTheCardsElement) {
@@ -174,9 +174,9 @@ TEST_F(CardGrowthFunctionsTest, RankUpTakesTheMaterialOfTheCardsElement) {
     LevelUp(7, 0, 9, 300, 3250, 650, "card_004");
     LevelUp(2, 0, 10, 639, 3500, 700, "card_004");
     // The water material held does not pay for a Light card.
-    EXPECT_EQ(Refusal([&] { Evolve(10, 2000, 5, 1, "card_004"); }).Error, PlayFabErrorCode::NoRemainingUses);
+    EXPECT_EQ(Refusal([&] { Evolve(10, 200, 5, 1, "card_004"); }).Error, PlayFabErrorCode::NoRemainingUses);
     Grant({{"item_lightmaterial", 5}});
-    Evolve(10, 2000, 5, 1, "card_004");
+    Evolve(10, 200, 5, 1, "card_004");
     EXPECT_EQ(Count(player, "item_lightmaterial"), 0);
     EXPECT_EQ(Count(player, "item_watermaterial"), 5);
     EXPECT_EQ(Progress("card_004")["Card_Rank"], "1");

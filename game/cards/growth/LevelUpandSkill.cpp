@@ -13,6 +13,7 @@
 #include "game/foundation/player/PlayFabUserDataManager.h"
 #include "game/foundation/startup/InternetManager.h"
 #include "game/foundation/titledata/PlayFabTitleDataManager.h"
+#include "game/services/PlayFabAnalyticsManager.h"
 #include "game/stages/TutorialManager.h"
 #include "platform/backend/BackendClient.h"
 
@@ -382,6 +383,8 @@ void LevelUpandSkill::ShowBlocker(bool shown) { cards::SetActive(WhitePanel.get(
 
 void LevelUpandSkill::OnRequestFailed(const std::string& message) {
     Debug::LogError("Failed to update card data in PlayFab: " + message + " 😓");
+    if (auto* analytics = PlayFabAnalyticsManager::instance)
+        analytics->Error("Playfab", "Failed to update card data in PlayFab:" + message);
     SetButtons(true, true);
     if (Auto) Auto->interactable = true;
     levelupTime = false;
@@ -440,8 +443,9 @@ engine::Task<> LevelUpandSkill::OnLevelUpButtonClick() {
         addedExp = 0;
         FillTexts();
     }
-    Debug::Log(engine::Format("Card {0}: level {1} -> {2}, {3} EXP used", cardId, previousLevel, currentLevel,
-                              totalAddedExp));
+    if (auto* analytics = PlayFabAnalyticsManager::instance)
+        analytics->CardGlow(cardId, currentLevel, selectedCardData.Card_Rank, previousLevel, selectedCardData.Card_Rank,
+                            totalAddedExp, "Levelup");
     SetText(EvoulationLv, LevelText(currentLevel));
     ResetUIElements();
     UpdatePredictedStats();

@@ -188,7 +188,7 @@ void BuildSortAndFilter(GameObject& page, GameObject& ownedGrid) {
     sorter.choiceImage = std::make_shared<engine::Sprite>("sort_button", engine::Rect{0, 0, 64, 64});
     sorter.DefultImage = std::make_shared<engine::Sprite>("sort_button_chosen", engine::Rect{0, 0, 64, 64});
     auto& opener = ButtonWith(page, "SortFilterButton", {0.02f, 0.8f}, {0.4f, 0.85f}, "CardInventory_SortFilter_Level", 26);
-    sorter.ChoiceButton = opener.gameObject().GetComponentInChildren<engine::Text>();
+    sorter.ChoiceButton = opener.gameObject().GetComponentInChildren<engine::Text>(true);
 
     auto& panel = Area(page, "SortFilter", {0.05f, 0.2f}, {0.95f, 0.8f});
     panel.AddComponent<engine::Image>().color = {0.1f, 0.08f, 0.15f, 0.97f};
