@@ -22,6 +22,14 @@ class LevelUpandSkill : public engine::Component {
 public:
     static inline LevelUpandSkill* instance = nullptr;
 
+    // The shape of a rank-up's outcome; the panel reads the new rank from the inventory instead.
+    struct EvolutionResult {
+        bool success = false;
+        int newLevel = 0;
+        int newRank = 0;
+        std::string message;
+    };
+
     // --- State ---
     std::string cardId;
     CardInventory::PlayercardData selectedCardData;
