@@ -248,13 +248,13 @@ void BuildRates(GameObject& page, const std::string& pool) {
     rates.CloseButton = &ButtonWith(panel, "CloseButton", {0.3f, 0.02f}, {0.7f, 0.1f}, "Popup_Close", 30);
 }
 
-GachaUI& BuildPoolPage(GameObject& pages, const PoolPage& spec, GachaUIManager& screen) {
-    auto& page = Area(pages, spec.pool, {0, 0}, {1, 0.84f});
+GachaUI& BuildPoolPage(GameObject& pages, const PoolPage& entry, GachaUIManager& screen) {
+    auto& page = Area(pages, entry.pool, {0, 0}, {1, 0.84f});
     auto& gacha = page.AddComponent<GachaUI>();
-    gacha.currentPool = spec.pool;
-    gacha.guaranteedPullsRemaining = spec.guaranteed;
-    gacha.resetguaranteedPullsRemaining = spec.guaranteed;
-    gacha.OneTimePool = spec.oneTime;
+    gacha.currentPool = entry.pool;
+    gacha.guaranteedPullsRemaining = entry.guaranteed;
+    gacha.resetguaranteedPullsRemaining = entry.guaranteed;
+    gacha.OneTimePool = entry.oneTime;
     gacha.MSSprite = Picture("currency_moonstones");
     gacha.DMSprite = Picture("currency_diamonds");
     gacha.RaityStar = Pictures("rarity_badge_", {"5", "4", "3", "low"});
@@ -264,11 +264,11 @@ GachaUI& BuildPoolPage(GameObject& pages, const PoolPage& spec, GachaUIManager& 
 
     auto& banner = Area(page, "GachaPool", {0.05f, 0.7f}, {0.95f, 0.98f});
     banner.AddComponent<engine::Image>().color = {0.35f, 0.25f, 0.5f, 1};
-    Translated(banner, "Name", {0.05f, 0.5f}, {0.95f, 0.95f}, 44, spec.titleKey);
-    if (spec.countdown) gacha.CountdownText = &Label(banner, "Countdown", {0.05f, 0.1f}, {0.95f, 0.45f}, 30);
+    Translated(banner, "Name", {0.05f, 0.5f}, {0.95f, 0.95f}, 44, entry.titleKey);
+    if (entry.countdown) gacha.CountdownText = &Label(banner, "Countdown", {0.05f, 0.1f}, {0.95f, 0.45f}, 30);
     gacha.GachaPool = &banner;
     gacha.Guaranteed_Text = &Label(page, "Guaranteed", {0.05f, 0.62f}, {0.68f, 0.68f}, 28);
-    BuildRates(page, spec.pool);
+    BuildRates(page, entry.pool);
 
     auto& one = ButtonWith(page, "OnePull", {0.05f, 0.4f}, {0.475f, 0.58f}, "Gacha_PullOne", 34);
     CostLabel(one.gameObject(), gacha.gachaItem, gacha.gachaItemText, gacha.gachaItemCurrencyText);

@@ -1,4 +1,4 @@
-// The reply clean-up and splitting, on the spec's examples and the mended cases: whole-word
+// The reply clean-up and splitting, on worked examples and the cases it must survive: whole-word
 // placeholders, labels of an empty name, tags the endpoint wrote, and asterisk runs.
 #include <gtest/gtest.h>
 
