@@ -199,6 +199,25 @@ class Canvas:
             f.write(self.png())
 
 
+def flat_png(rgb, size=4):
+    """A tiny one-colour RGB PNG (size x size): the stand-in picture of bundles not drawn yet."""
+    raw = b"".join(b"\x00" + bytes(rgb) * size for _ in range(size))
+    header = struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", header) + _chunk(b"IDAT", zlib.compress(raw)) + _chunk(b"IEND", b"")
+
+
+def _chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+
+def wav(samples=8, rate=8000):
+    """A tiny silent WAV (8-bit mono); the catalogue gives the length the game believes."""
+    data = b"\x80" * samples
+    fmt = struct.pack("<HHIIHH", 1, 1, rate, rate, 1, 8)
+    body = b"WAVE" + b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", len(data)) + data
+    return b"RIFF" + struct.pack("<I", len(body)) + body
+
+
 def _rgba(colour):
     return tuple(colour) if len(colour) == 4 else (colour[0], colour[1], colour[2], 255)
 

@@ -11,8 +11,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.join(HERE, "..", "story_media"))
-from make_placeholders import png, wav  # noqa: E402  the same tiny PNG and silent WAV
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
+from drawing import flat_png, wav  # noqa: E402
 BUNDLE = "battle"
 
 MAPS = {"map_harbour": (70, 110, 150), "map_forest": (50, 110, 60), "map_caverns": (80, 70, 90)}
@@ -32,7 +32,7 @@ def main():
     entries = []
     for name, rgb in sprites.items():
         with open(os.path.join(HERE, name + ".png"), "wb") as f:
-            f.write(png(rgb))
+            f.write(flat_png(rgb))
         entries.append({"key": name, "kind": "sprite", "bundle": BUNDLE, "file": BUNDLE + "/" + name + ".png"})
     for name, length in AUDIO.items():
         with open(os.path.join(HERE, name + ".wav"), "wb") as f:

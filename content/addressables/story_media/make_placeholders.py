@@ -8,11 +8,10 @@ import json
 import math
 import os
 import random
-import struct
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-from drawing import INK_DARK, Canvas, mix, shade  # noqa: E402
+from drawing import INK_DARK, Canvas, mix, shade, wav  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 BUNDLE = "story_media"
@@ -252,13 +251,6 @@ SPRITES = {
     "bg_dawn_shore": dawn_shore, "req_old_letter": old_letter,
     **{name: portrait(*look) for name, look in CAST_LOOKS.items()},
 }
-
-def wav(samples=8, rate=8000):
-    data = b"\x80" * samples  # 8-bit mono silence
-    fmt = struct.pack("<HHIIHH", 1, 1, rate, rate, 1, 8)
-    body = b"WAVE" + b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", len(data)) + data
-    return b"RIFF" + struct.pack("<I", len(body)) + body
-
 
 def main():
     entries = []
